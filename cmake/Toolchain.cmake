@@ -1,0 +1,34 @@
+# Language level, warnings, sanitizers and everything that keeps the build quick.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+
+# moc needs no compiled dependency, so the layers can compile side by side.
+set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)
+
+# Designated initialisers leave fields at their defaults on purpose.
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -fPIC)
+include_directories(${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
+
+set(TAVLIN_SANITIZERS "" CACHE STRING "The value of -fsanitize=, if any")
+if(TAVLIN_SANITIZERS)
+  add_compile_options(-fsanitize=${TAVLIN_SANITIZERS} -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=${TAVLIN_SANITIZERS})
+endif()
+
+find_program(CCACHE ccache)
+if(CCACHE)
+  # Relative paths let checkouts share one cache; the sloppiness admits precompiled headers.
+  set(CMAKE_CXX_COMPILER_LAUNCHER
+      env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+      CCACHE_INODECACHE=1
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+endif()
+
+find_program(MOLD mold)
+if(MOLD)
+  add_link_options(-fuse-ld=mold)
+endif()

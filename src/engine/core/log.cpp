@@ -1,0 +1,43 @@
+#include "engine/core/log.h"
+
+#include <array>
+#include <cstdio>
+#include <mutex>
+#include <utility>
+
+namespace tavlin::Log {
+namespace {
+
+std::recursive_mutex mutex;
+Sink current_sink;
+
+QString Describe(const std::exception& exception) {
+  QString text = QString::fromUtf8(exception.what());
+  try {
+    std::rethrow_if_nested(exception);
+  } catch (const std::exception& inner) {
+    text += ": " + Describe(inner);
+  }
+  return text;
+}
+
+}  // namespace
+
+Sink SetSink(Sink sink) {
+  const std::scoped_lock lock(mutex);
+  return std::exchange(current_sink, std::move(sink));
+}
+
+void Write(Level level, const QString& line) {
+  const std::scoped_lock lock(mutex);
+  if (current_sink) return current_sink(level, line);
+
+  static constexpr std::array kNames{"info", "warning", "error", "assertion"};
+  std::fprintf(stderr, "%s: %s\n", kNames.at(static_cast<size_t>(level)), qUtf8Printable(line));
+}
+
+void Exception(const std::exception& exception) {
+  Write(Level::kError, "Exception: " + Describe(exception));
+}
+
+}  // namespace tavlin::Log

@@ -1,0 +1,134 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/event.h"
+#include "engine/core/format.h"
+#include "engine/core/global.h"
+#include "engine/core/routine.h"
+#include "engine/core/tasks.h"
+#include "support/sandbox.h"
+
+namespace tavlin::test {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Format, SubstitutesInOnePass) {
+  EXPECT_EQ(Format("{1} {0} {{{2}}} {3}", "{1}", 2.5, true, std::optional<int>()),
+            "2.5 {1} {True} ");
+}
+
+TEST(Format, RefusesBrokenPatterns) {
+  for (const char* pattern : {"{", "}", "{}", "{x}", "{-0}", "{1}", "{99999999999}"}) {
+    EXPECT_THROW(Format(pattern, "only"), FormatError) << pattern;
+  }
+}
+
+TEST(Event, SurvivesChangesDuringDelivery) {
+  auto event = std::make_unique<Event<int>>();
+  QObject first, removed, last;
+  auto deleted = std::make_unique<QObject>();
+  QStringList calls;
+  event->Add(&first, [&](int value) {
+    calls << Format("first {0}", value);
+    event->Remove(&removed);
+    deleted.reset();
+    event->Add(&first, [&] { calls << "added"; });
+  });
+  event->Add(&removed, [&] { calls << "removed"; });
+  event->Add(deleted.get(), [&] { calls << "deleted"; });
+  event->Add(&last, [&] {
+    calls << "last";
+    event.reset();
+  });
+  event->Add(&last, [&] { calls << "after the event's end"; });
+
+  (*event)(7);
+  EXPECT_THAT(calls, ElementsAre("first 7", "last"));
+}
+
+TEST(Global, IsFreshAfterAReset) {
+  Sandbox sandbox;
+  Global<QStringList>() << "kept";
+  EXPECT_EQ(Global<QStringList>().size(), 1);
+  sandbox.ResetGlobals();
+  EXPECT_TRUE(Global<QStringList>().isEmpty());
+}
+
+TEST(FrameLoop, RunsFixedStepsAndContainsExceptions) {
+  Sandbox sandbox;
+  sandbox.AllowExceptions();
+  QObject owner;
+  int fixed_steps = 0;
+  FrameLoop& loop = FrameLoop::Instance();
+  loop.SetFixedStep(1);
+  loop.EveryFrame(Phase::kFixedUpdate, &owner, [] { throw Error("broken hook"); });
+  loop.EveryFrame(Phase::kFixedUpdate, &owner, [&] { ++fixed_steps; });
+
+  sandbox.Advance(3);
+  EXPECT_EQ(fixed_steps, 3);
+  EXPECT_TRUE(sandbox.Logged("broken hook"));
+}
+
+Routine Inner(QStringList* steps) {
+  co_await Seconds(0.1);
+  *steps << "inner";
+}
+
+Routine Outer(QStringList* steps, Completion<QString> reply) {
+  *steps << "begun";
+  co_await EndOfFrame();
+  *steps << "end of frame";
+  co_await Inner(steps);
+  *steps << co_await reply;
+}
+
+TEST(Routine, RunsFromWaitToWait) {
+  Sandbox sandbox;
+  QObject owner;
+  QStringList steps;
+  const Completion<QString> reply;
+  const RoutineHandle routine = StartRoutine(&owner, Outer(&steps, reply));
+  EXPECT_THAT(steps, ElementsAre("begun"));
+
+  sandbox.Step(6);
+  EXPECT_EQ(steps.last(), "end of frame");
+  sandbox.Step();
+  EXPECT_EQ(steps.last(), "inner");
+
+  reply("answer");
+  EXPECT_TRUE(routine.running());
+  sandbox.Step();
+  EXPECT_EQ(steps.last(), "answer");
+  EXPECT_FALSE(routine.running());
+}
+
+TEST(Routine, EndsWithItsOwnerAStopOrAnException) {
+  Sandbox sandbox;
+  sandbox.AllowExceptions();
+  QObject owner;
+  auto short_lived = std::make_unique<QObject>();
+  QStringList calls;
+  CallAfter(&owner, 1, [&] { calls << "stopped"; }).Stop();
+  CallAfter(&owner, 1, [] { throw Error("broken routine"); });
+  CallAfter(&owner, 1, [&] { short_lived.reset(); });
+  CallAfter(short_lived.get(), 1, [&] { calls << "orphan"; });
+  CallAfter(&owner, 1, [&] { calls << "last"; });
+
+  sandbox.Advance(2);
+  EXPECT_THAT(calls, ElementsAre("last"));
+  EXPECT_TRUE(sandbox.Logged("broken routine"));
+}
+
+TEST(Tasks, ContinueOnTheMainThread) {
+  Sandbox sandbox;
+  QObject owner;
+  std::vector<bool> on_main_thread;
+  RunOnWorker(Worker::kPool, &owner, IsMainThread, [&](bool worker_is_main) {
+    on_main_thread = {worker_is_main, IsMainThread()};
+  });
+  sandbox.Step(2);
+  EXPECT_THAT(on_main_thread, ElementsAre(false, true));
+}
+
+}  // namespace
+}  // namespace tavlin::test
