@@ -1,0 +1,45 @@
+#include "foundation/services/svc_services.h"
+
+#include "engine/core/frame_loop.h"
+#include "engine/core/global.h"
+#include "foundation/services/svc_base.h"
+
+namespace tavlin {
+
+SvcServices& SvcServices::Instance() { return Global<SvcServices>(); }
+
+SvcServices::SvcServices() {
+  setObjectName("_SvcServices");
+  FrameLoop& loop = FrameLoop::Instance();
+  loop.EveryFrame(Phase::kUpdate, this, [this] { Dispatch(&SvcBase::OnUpdate); });
+  loop.EveryFrame(Phase::kFixedUpdate, this, [this] { Dispatch(&SvcBase::OnFixedUpdate); });
+  loop.OnPause.Add(this, [this](bool paused) { Dispatch(&SvcBase::OnApplicationPause, paused); });
+  loop.OnFocus.Add(this, [this](bool focus) { Dispatch(&SvcBase::OnApplicationFocus, focus); });
+  loop.OnQuit.Add(this, [this] { services_.clear(); });
+}
+
+void SvcServices::Register(std::unique_ptr<SvcBase> service) {
+  services_.emplace_back(service.get());
+  // Each goes down in its turn among the globals, while all that was there before it still works.
+  AtReset([kept = QPointer(service.get())] { delete kept; });
+  service.release()->setParent(this);
+}
+
+void SvcServices::GetTypeNameList(QStringList& names) const {
+  names.clear();
+  for (const SvcBase* service : services_) {
+    if (service) names << service->GetTypeName();
+  }
+}
+
+template <typename... Args>
+void SvcServices::Dispatch(void (SvcBase::*hook)(Args...), Args... args) {
+  Log::Guarded([&] {
+    const size_t count = services_.size();
+    for (size_t index = 0; index < std::min(count, services_.size()); ++index) {
+      if (SvcBase* service = services_[index]) (service->*hook)(args...);
+    }
+  });
+}
+
+}  // namespace tavlin
