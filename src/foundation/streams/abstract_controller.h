@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QObject>
+
+#include "engine/core/global.h"
+#include "engine/core/weak.h"
+#include "engine/streams/subscription.h"
+
+namespace tavlin {
+
+/// A controller that listens to streams from `Initialize` until `Dispose`.
+class AbstractController : public QObject {
+ public:
+  AbstractController() { disposable_.EndWith(this); }
+
+  virtual void Initialize() { InitializeController(); }
+  virtual void Dispose() { disposable_.Dispose(); }
+
+ protected:
+  virtual void InitializeController() = 0;
+  const Subscription& Disposable() const { return disposable_; }
+
+ private:
+  Subscription disposable_;
+};
+
+/// A controller of class `T` that debugging options can find while it runs.
+template <typename T>
+class AbstractControllerOf : public AbstractController {
+ public:
+  static T* SROptionsInstance() { return Global<Slot>().instance; }
+
+  void Initialize() override {
+    AbstractController::Initialize();
+    Global<Slot>().instance = static_cast<T*>(this);
+  }
+
+  void Dispose() override {
+    AbstractController::Dispose();
+    Global<Slot>().instance = nullptr;
+  }
+
+ private:
+  struct Slot {
+    WeakRef<T> instance;
+  };
+};
+
+}  // namespace tavlin
