@@ -1,5 +1,7 @@
 #pragma once
 
+#include <concepts>
+
 #include "engine/core/global.h"
 #include "engine/core/weak.h"
 #include "foundation/services/svc_base.h"
@@ -10,8 +12,9 @@ namespace tavlin {
 
 /// A singleton service: `class SvcSound : public Svc<SvcSound>`, with a public default constructor.
 /// It is made, registered and started by the first `Instance`, and owns its own routines.
-template <typename T>
-class Svc : public SvcBase {
+/// `Base` lets a family of services share code that is compiled once.
+template <typename T, std::derived_from<SvcBase> Base = SvcBase>
+class Svc : public Base {
  public:
   static T& Instance() {
     WeakRef<T>& instance = Global<Slot>().instance;
@@ -28,7 +31,7 @@ class Svc : public SvcBase {
   QString GetTypeName() const override { return SimpleTypeName(typeid(T)); }
 
  protected:
-  Svc() : SvcBase(SimpleTypeName(typeid(T))) {}
+  Svc() : Base(SimpleTypeName(typeid(T))) {}
 
  private:
   struct Slot {

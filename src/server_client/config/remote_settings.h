@@ -1,0 +1,107 @@
+#pragma once
+
+#include "server_client/config/remote_setting.h"
+
+namespace tavlin {
+
+/// Everything that the game server can tune in the client. Each setting reads like a getter:
+/// `SvcConfigManager::Instance().HintCost()`. Times are in seconds.
+class RemoteSettings : public SettingTable {
+ public:
+  RemoteSettings();
+
+  /// Only in a deployment that has its own debug switch on.
+  bool DebugToolsEnabled() const;
+  static constexpr int LeagueMaxLevel() { return 9; }
+
+  // Pause and start-up.
+  RemoteSetting<double> NetworkMaxAppPauseDurationBeforeFlush{
+      this, "network.maxAppPauseDurationBeforeFlush"};
+  RemoteSetting<double> PlayerStartAppPauseDuration{this, "network.playerStartAppPauseDuration"};
+  RemoteSetting<bool> ForceLoginOnAppUpdate{this, "app.forceLoginOnVersionUpdate"};
+
+  // Advertising.
+  RemoteSetting<double> WaitForOpeningTime{this, "advert.waitForOpening", 1};
+  RemoteSetting<bool> AllowAdOnEndOfGame{this, "advert.allowAdOnEndOfGame", true};
+  RemoteSetting<bool> AdvertShowBannerEnabled{this, "advert.show.banner.enabled", false};
+
+  // The picture cache.
+  RemoteSetting<bool> WWWCacheImagesEnabled{this, "cache.images.enabled", true};
+  RemoteSetting<int> WWWCacheSizeMax{this, "cache.images.sizeBytes", 640'000};
+
+  // The server clock.
+  RemoteSetting<QString> TimeSyncUrl{this, "timeSync.url"};
+  RemoteSetting<double> TimeSyncTolerance{this, "timeSync.tolerance"};
+  RemoteSetting<double> TimeSyncPauseDuration{this, "timeSync.pauseDuration"};
+  RemoteSetting<int> TimeSyncPauseReqCount{this, "timeSync.pauseReqCount"};
+  RemoteSetting<int> TimeSyncFailReqCount{this, "timeSync.failReqCount"};
+
+  // The HTTP client.
+  RemoteSetting<quint8> MaxConnectionPerServer{this, "http.maxConnectionPerServer", 2};
+  RemoteSetting<bool> KeepAliveDefaultValue{this, "http.keepAliveDefaultValue", true};
+  RemoteSetting<bool> IsCachingDisabled{this, "http.isCachingDisabled", false};
+  RemoteSetting<double> MaxConnectionIdleTime{this, "http.maxConnectionIdleTime", 120};
+  RemoteSetting<bool> IsCookiesEnabled{this, "http.isCookiesEnabled", true};
+  RemoteSetting<quint32> CookieJarSize{this, "http.cookieJarSize", 1024 * 1024};
+  RemoteSetting<bool> EnablePrivateBrowsing{this, "http.enablePrivateBrowsing", false};
+  RemoteSetting<double> ConnectTimeout{this, "http.connectTimeout", 30};
+  RemoteSetting<double> RequestTimeout{this, "http.requestTimeout", 60};
+
+  // Retries and expiry of the data services.
+  RemoteSetting<double> DefaultRetryMinValue{this, "retry.min", 10};
+  RemoteSetting<double> DefaultRetryMaxValue{this, "retry.max", 30};
+  RemoteSetting<double> PlayerInventoryRefreshTimeNotif{this, "inventory.refresh.rate.notif", 120};
+  RemoteSetting<double> PlayerGamesRefreshTimeNotif{this, "games.refresh.rate.notif", 120};
+  RemoteSetting<double> PlayerStatsRefreshTime{this, "stats.refresh.rate", 600};
+  RemoteSetting<double> PlayerFriendsStatsRefreshTime{this, "friendsStats.refresh.rate", 600};
+  RemoteSetting<double> LeagueRefreshTime{this, "league.refreshtime", 120};
+  RemoteSetting<double> LeagueHistoryRefreshTime{this, "leaguehistoric.refreshtime", 120};
+
+  // Shop and rewards. The two testing ratios are the share of group "B".
+  RemoteSetting<double> SpecialShopCooldown{this, "shop.special.cooldown", 86'400};
+  RemoteSetting<double> SpecialShopJokersTesting{this, "shop.special.abtesting.jokers", 0.5};
+  RemoteSetting<double> SpecialShopCoinsTesting{this, "shop.special.abtesting.coins", 0.5};
+  RemoteSetting<double> ShopExpireDuration{this, "shop.expiration.duration", 120};
+  RemoteSetting<double> NetworkStoreTimeout{this, "network.store.timeout"};
+  RemoteSetting<double> IncentiveAdsRefreshDelayInSeconds{this, "incentive_ads.refresh_delay",
+                                                          3600};
+  RemoteSetting<double> TimeRefreshDailyBonus{this, "dailyBonus.retryTime", 60};
+
+  // Profile, chat and levels.
+  RemoteSetting<bool> BlackList{this, "blacklist", true};
+  RemoteSetting<bool> ChatHistoric{this, "chathistoric", false};
+  RemoteSetting<int> MaxLevel{this, "Elo.MaxLevel.Server", RemoteSetting<int>::Ceiling{9}};
+  RemoteSetting<int> LeaguesPoolMaxCount{this, "League.Pool.MaxPlayer", 50};
+
+  // The game board. Costs are in jokers.
+  RemoteSetting<qint64> CancelPopupDelay{this, "game.cancelPopupDelay"};
+  RemoteSetting<int> LimForVortexFirstWordPopup{this, "limit.Vortex.FirstWord.Popup", 3};
+  RemoteSetting<int> RemoteAiGamesRefreshDelayInSeconds{this, "games.remoteai.refreshdelay", 5};
+  RemoteSetting<double> ShowAlertPlayTimeDelayInSeconds{this, "show.alert.play.time.delay", 600};
+  RemoteSetting<bool> IsHintEnabled{this, "game.hint.enabled", false};
+  RemoteSetting<int> HintCost{this, "game.hint.cost", 0};
+  RemoteSetting<int> FreeHintNbTutoShow{this, "game.free.hint.nb.tuto.show", 0};
+  RemoteSetting<int> NotFreeHintNbTutoShow{this, "game.not.free.hint.nb.tuto.show", 0};
+  RemoteSetting<bool> IsAutoplayEnabled{this, "game.autoplay.enabled", IsHintEnabled};
+  RemoteSetting<int> AutoplayCost{this, "game.autoplay.cost", HintCost};
+  RemoteSetting<int> FreeAutoplayNbTutoShow{this, "game.free.autoplay.nb.tuto.show",
+                                            FreeHintNbTutoShow};
+  RemoteSetting<int> NotFreeAutoplayNbTutoShow{this, "game.not.free.autoplay.nb.tuto.show", 0};
+
+  // Prompts.
+  RemoteSetting<int> RatingCondition{this, "rating.condition"};
+  RemoteSetting<int> RatingConditionAfterUpgrade{this, "rating.condition.after.upgrade"};
+  RemoteSetting<int> GuiPopupWarningGuestAccountFirst{this, "gui.popup.warningGuestAccount.First",
+                                                      -1};
+  RemoteSetting<int> GuiPopupWarningGuestAccountStep{this, "gui.popup.warningGuestAccount.Step",
+                                                     -1};
+  RemoteSetting<double> CheckBoonIncreaseTimeDelayInSeconds{this, "check.boon.increase.time.delay",
+                                                            10};
+  RemoteSetting<int> FlashBetNbExplainShow{this, "flash.bet.nb.explain.show", 3};
+  RemoteSetting<int> FacebookWillBeRemovedShowEvery{this, "facebook.willRemoved.count"};
+
+ private:
+  RemoteSetting<bool> debug_tools_enabled_{this, "debug.tools.enabled"};
+};
+
+}  // namespace tavlin
