@@ -1,0 +1,25 @@
+#include "app/install_platform.h"
+
+#include "engine/core/wiring.h"
+#include "platform/http/curl_http_client.h"
+#include "platform/storage/desktop_data_folder.h"
+#include "platform/storage/file_key_value_store.h"
+#include "platform/storage/keychain_credential_store.h"
+#include "platform/system/desktop_device.h"
+#include "platform/system/desktop_url_opener.h"
+
+namespace tavlin {
+
+void InstallPlatform(const QString& data_folder) {
+  // First, so that its lock is held until everything else has written its last file.
+  Wiring::ProvideDefault<IDataFolder, DesktopDataFolder>(data_folder);
+  const IDataFolder& folder = Wiring::Get<IDataFolder>();
+
+  Wiring::ProvideDefault<IKeyValueStore, FileKeyValueStore>(folder.FilePath("preferences.json"));
+  Wiring::ProvideDefault<ICredentialStore, KeychainCredentialStore>(folder.Path());
+  Wiring::ProvideDefault<IDevice, DesktopDevice>(folder.FilePath("device_id"));
+  Wiring::ProvideDefault<IUrlOpener, DesktopUrlOpener>();
+  Wiring::ProvideDefault<IHttpClient, CurlHttpClient>(folder.FilePath("cookies.txt"));
+}
+
+}  // namespace tavlin

@@ -1,0 +1,59 @@
+#include "platform/http/cookie_jar.h"
+
+#include <QFile>
+
+#include "platform/storage/private_file.h"
+
+namespace tavlin {
+namespace {
+
+bool EndsWithSession(const QByteArray& line) {
+  constexpr int kExpiryColumn = 4;
+  return line.split('\t').value(kExpiryColumn) == "0";
+}
+
+}  // namespace
+
+CookieJar::CookieJar(QString path) : path_(std::move(path)) {
+  curl_share_setopt(share_.get(), CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
+  ShareWith(access_.get());
+  if (QFile file(path_); file.exists() && file.open(QIODevice::ReadOnly)) {
+    saved_ = file.readAll();
+    Replace(saved_.split('\n'));
+  }
+}
+
+void CookieJar::ShareWith(CURL* transfer) {
+  curl_easy_setopt(transfer, CURLOPT_SHARE, share_.get());
+}
+
+void CookieJar::Settle(const HttpSettings& settings) {
+  QByteArrayList lines = Lines();
+  qint64 room = settings.cookie_jar_size;
+  if (lines.removeIf([&](const QByteArray& line) { return (room -= line.size()) < 0; }) > 0) {
+    Replace(lines);
+  }
+
+  if (path_.isEmpty() || settings.private_browsing) return;
+  lines.removeIf(EndsWithSession);
+  const QByteArray content = lines.join('\n');
+  if (content != saved_ && WritePrivateFile(path_, content)) saved_ = content;
+}
+
+QByteArrayList CookieJar::Lines() const {
+  curl_slist* first = nullptr;
+  curl_easy_getinfo(access_.get(), CURLINFO_COOKIELIST, &first);
+  const curl::List list(first);
+  QByteArrayList lines;
+  for (const curl_slist* entry = first; entry; entry = entry->next) lines << entry->data;
+  return lines;
+}
+
+void CookieJar::Replace(const QByteArrayList& lines) {
+  curl_easy_setopt(access_.get(), CURLOPT_COOKIELIST, "ALL");
+  for (const QByteArray& line : lines) {
+    curl_easy_setopt(access_.get(), CURLOPT_COOKIELIST, line.constData());
+  }
+}
+
+}  // namespace tavlin

@@ -1,0 +1,78 @@
+#include "platform/http/curl_http_client.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "engine/core/frame_loop.h"
+#include "engine/core/log.h"
+
+namespace tavlin {
+
+CurlHttpClient::CurlHttpClient(const QString& cookie_file) : cookies_(cookie_file) {
+  Configure({});
+  FrameLoop::Instance().EveryFrame(Phase::kInput, this, [this] { Poll(); });
+}
+
+void CurlHttpClient::Configure(const HttpSettings& settings) {
+  settings_ = settings;
+  curl_multi_setopt(managed_pool_.get(), CURLMOPT_MAX_HOST_CONNECTIONS,
+                    static_cast<long>(settings.max_connections_per_server));
+}
+
+HttpTransferId CurlHttpClient::Send(HttpRequest request, OnComplete on_complete) {
+  const HttpChannel channel = request.channel;
+  const bool managed = channel == HttpChannel::kManaged;
+  auto transfer = std::make_unique<CurlTransfer>(std::move(request), settings_,
+                                                 (managed ? managed_pool_ : plain_pool_).get());
+  if (managed && settings_.cookies_enabled) cookies_.ShareWith(transfer->handle());
+  entries_.emplace(++last_id_, Entry{channel, std::move(on_complete), std::move(transfer)});
+  return last_id_;
+}
+
+void CurlHttpClient::Abort(HttpTransferId transfer) {
+  const auto found = entries_.find(transfer);
+  if (found == entries_.end()) return;
+  found->second.transfer.reset();
+  found->second.response = {.state = HttpState::kAborted, .error = "Aborted"};
+}
+
+bool CurlHttpClient::IsBusy() const {
+  return std::ranges::any_of(entries_ | std::views::values, [](const Entry& entry) {
+    return entry.channel != HttpChannel::kLongPoll;
+  });
+}
+
+void CurlHttpClient::Poll() {
+  if (entries_.empty()) return;
+  CollectResponses(managed_pool_.get());
+  CollectResponses(plain_pool_.get());
+  Deliver();
+}
+
+void CurlHttpClient::CollectResponses(CURLM* pool) {
+  int remaining = 0;
+  curl_multi_perform(pool, &remaining);
+  while (const CURLMsg* message = curl_multi_info_read(pool, &remaining)) {
+    Entry& entry = std::ranges::find_if(entries_, [message](const auto& candidate) {
+                     const auto& transfer = candidate.second.transfer;
+                     return transfer && transfer->handle() == message->easy_handle;
+                   })->second;
+    entry.response = entry.transfer->Outcome(message->data.result);
+    entry.transfer.reset();
+    if (entry.channel == HttpChannel::kManaged) cookies_.Settle(settings_);
+  }
+}
+
+void CurlHttpClient::Deliver() {
+  // The callbacks send and abort, so the entries to complete are chosen first.
+  std::vector<HttpTransferId> ended;
+  for (const auto& [id, entry] : entries_) {
+    if (!entry.transfer) ended.push_back(id);
+  }
+  for (const HttpTransferId id : ended) {
+    const Entry entry = std::move(entries_.extract(id).mapped());
+    Log::Guarded([&] { entry.on_complete(entry.response); });
+  }
+}
+
+}  // namespace tavlin

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+
+#include <map>
+#include <memory>
+
+#include "platform/http/cookie_jar.h"
+#include "platform/http/curl_transfer.h"
+#include "platform/http/http_client.h"
+
+namespace tavlin {
+
+/// HTTP through libcurl's multi interface, moved along in the input phase of every frame. Its
+/// time-outs run on the system's clock. Destroying it drops what is in flight without a callback.
+class CurlHttpClient final : public QObject, public IHttpClient {
+ public:
+  explicit CurlHttpClient(const QString& cookie_file = {});
+
+  void Configure(const HttpSettings& settings) override;
+  HttpTransferId Send(HttpRequest request, OnComplete on_complete) override;
+  void Abort(HttpTransferId transfer) override;
+  bool IsBusy() const override;
+
+ private:
+  struct Entry {
+    HttpChannel channel;
+    OnComplete on_complete;
+    /// Null once the response is known.
+    std::unique_ptr<CurlTransfer> transfer;
+    HttpResponse response;
+  };
+
+  void Poll();
+  void CollectResponses(CURLM* pool);
+  void Deliver();
+
+  curl::Library library_;
+  HttpSettings settings_;
+  CookieJar cookies_;
+  /// Apart, so that pictures and long polls never use up the game server's few connections.
+  curl::Multi managed_pool_{curl_multi_init()};
+  curl::Multi plain_pool_{curl_multi_init()};
+  std::map<HttpTransferId, Entry> entries_;
+  HttpTransferId last_id_ = 0;
+};
+
+}  // namespace tavlin

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/http/curl_handles.h"
+#include "platform/http/http_client.h"
+
+namespace tavlin {
+
+/// One request, translated for libcurl, and the reply as it comes in.
+class CurlTransfer {
+ public:
+  /// The transfer starts at the next `curl_multi_perform` of `pool`, and stops with this object.
+  CurlTransfer(HttpRequest request, const HttpSettings& settings, CURLM* pool);
+  CurlTransfer(const CurlTransfer&) = delete;
+  CurlTransfer& operator=(const CurlTransfer&) = delete;
+  ~CurlTransfer();
+
+  CURL* handle() const { return handle_.get(); }
+
+  /// What came of a transfer that libcurl ended with `result`.
+  HttpResponse Outcome(CURLcode result) const;
+
+ private:
+  static size_t Receive(char* data, size_t size, size_t count, void* self);
+
+  void Set(CURLoption option, auto value) { curl_easy_setopt(handle(), option, value); }
+  void AddHeader(const QString& name, const QString& value);
+  void SetConnection(const HttpSettings& settings);
+  void SetBody();
+  void SetMultipartBody(const HttpForm& form);
+
+  HttpRequest request_;
+  CURLM* pool_;
+  QByteArray reply_;
+  curl::List headers_;
+  curl::Mime parts_;
+  curl::Easy handle_{curl_easy_init()};
+};
+
+}  // namespace tavlin

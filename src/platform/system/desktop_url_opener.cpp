@@ -1,0 +1,18 @@
+#include "platform/system/desktop_url_opener.h"
+
+#include <QDesktopServices>
+
+#include "engine/core/log.h"
+
+namespace tavlin {
+
+bool DesktopUrlOpener::OpenUrl(const QUrl& url) {
+  // Some addresses come from the server, and another scheme could start any local program.
+  const bool allowed = QStringList{"http", "https", "mailto"}.contains(url.scheme());
+  if (url.isValid() && allowed && QDesktopServices::openUrl(url)) return true;
+  Log::Warning("[UrlOpener] Cannot open {0}",
+               url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment));
+  return false;
+}
+
+}  // namespace tavlin
