@@ -43,13 +43,13 @@ void WriteByTable(Writer& out, const void* object) {
 
 /// A class that only occurs inside others.
 template <class T, class Table>
-consteval Schema Nested(const char* name, Table) {
+constexpr Schema Nested(const char* name, Table) {
   return {name, std::nullopt, &ReadByTable<T, Table>, &WriteByTable<T, Table>};
 }
 
-/// A class that can be a whole message. A root id that is not the name's hash does not compile.
+/// A class that can be a whole message. Under `constinit`, a wrong root id does not compile.
 template <class T, class Table>
-consteval Schema Root(const char* name, std::uint32_t root_id, Table table) {
+constexpr Schema Root(const char* name, std::uint32_t root_id, Table table) {
   if (root_id != NameHash(name)) throw PruvelError("The root id belongs to another name");
   Schema schema = Nested<T>(name, table);
   schema.root_id = root_id;

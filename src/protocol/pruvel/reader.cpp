@@ -1,5 +1,6 @@
 #include "protocol/pruvel/reader.h"
 
+#include <QStringDecoder>
 #include <QtEndian>
 
 #include "protocol/pruvel/errors.h"
@@ -23,6 +24,11 @@ QString Reader::readString() {
   // Most texts of a game are single tiles, which need no allocation.
   if (utf8.size() == 1 && utf8[0] >= 'A' && utf8[0] <= 'Z') {
     return QString::fromRawData(reinterpret_cast<const QChar*>(&kAlphabet[2 * (utf8[0] - 'A')]), 1);
+  }
+  // The format has no byte-order mark, so a leading U+FEFF is text, which Qt would drop.
+  if (utf8.startsWith("\xEF\xBB\xBF")) [[unlikely]] {
+    using enum QStringDecoder::Flag;
+    return QStringDecoder(QStringDecoder::Utf8, Stateless | ConvertInitialBom).decode(utf8);
   }
   return QString::fromUtf8(utf8);
 }

@@ -30,6 +30,7 @@ class Reader {
   /// Bracket every body. A reader that has thrown is not used again, so they need not pair up then.
   void EnterBody() {
     if (++depth_ > kMaxDepth) Fail("Objects are nested too deeply");
+    if (++objects_ > kMaxObjects) Fail("Too many objects");
   }
   void LeaveBody() { --depth_; }
 
@@ -64,6 +65,7 @@ class Reader {
   const char* next_;
   const char* end_;
   int depth_ = 0;
+  int objects_ = 0;
 };
 
 }  // namespace tavlin::pruvel

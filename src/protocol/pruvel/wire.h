@@ -24,6 +24,10 @@ inline constexpr std::uint8_t kDeclaredType = 255;
 /// How many bodies may lie inside each other, the top one included.
 inline constexpr int kMaxDepth = 100;
 
+/// How many bodies a message may hold. Two bytes can stand for an object of hundreds, so without
+/// this a reply of a few megabytes could claim gigabytes. Real ones hold a few thousand at most.
+inline constexpr int kMaxObjects = 200'000;
+
 /// How a value is encoded. Every field says so, which lets a reader skip those it does not know.
 enum class SerializerId : std::uint8_t {
   kBoolean,

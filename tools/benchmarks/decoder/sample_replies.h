@@ -1,0 +1,12 @@
+#pragma once
+
+// The two largest replies of ordinary play, encoded.
+
+#include <QByteArray>
+
+namespace tavlin {
+
+QByteArray FullBoardGame();
+QByteArray ListOf200Games();
+
+}  // namespace tavlin
