@@ -71,9 +71,11 @@ HttpResponse CurlTransfer::Outcome(CURLcode result) const {
     const bool was_sent = Info(handle(), CURLINFO_REQUEST_SIZE) > 0;
     state = was_sent ? HttpState::kTimedOut : HttpState::kConnectionTimedOut;
   }
-  const char* error =
-      result == CURLE_WRITE_ERROR ? "The reply is too large" : curl_easy_strerror(result);
-  return {.state = state, .status = status, .error = error};
+  const bool too_large = result == CURLE_WRITE_ERROR;
+  return {.state = state,
+          .status = status,
+          .error = too_large ? "The reply is too large" : curl_easy_strerror(result),
+          .too_large = too_large};
 }
 
 size_t CurlTransfer::Receive(char* data, size_t size, size_t count, void* self) {

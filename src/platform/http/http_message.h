@@ -66,6 +66,8 @@ struct HttpResponse {
   QByteArray body;
   /// Why the transfer did not finish. Never holds the address.
   QString error;
+  /// Whether the error is a reply beyond `HttpRequest::max_reply_size`.
+  bool too_large = false;
 };
 
 }  // namespace tavlin

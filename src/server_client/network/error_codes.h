@@ -1,0 +1,46 @@
+#pragma once
+
+/// What `ErrorResponseDto::code` can hold, besides an HTTP status in decimal.
+namespace tavlin::ErrorCodes {
+
+// The client's own codes, which travel as their decimal text.
+inline constexpr int NULL_DATA_ERROR_CODE = -400;
+inline constexpr int DESERIALIZE_ERROR_CODE = -401;
+inline constexpr int DESERIALIZE_VERSION_ERROR_CODE = -402;
+inline constexpr int CONNECTION_TIMEOUT_CODE = -405;
+inline constexpr int CONNECTION_ABORTED = -406;
+inline constexpr int REQUEST_TIMEOUT_CODE = -408;
+inline constexpr int UNSUPPORTED_VERSION_ERROR_CODE = -410;
+inline constexpr int MAINTENANCE_STATUS_CODE = 503;
+
+// The server's codes.
+inline constexpr auto DEFAULT = "UK0000";
+inline constexpr auto UNKNOWN = "UK0001";
+inline constexpr auto MAINTENANCE = "HS0503";
+inline constexpr auto INVALID_GAME_ID = "ID1000";
+inline constexpr auto INVALID_PLAYER_ID = "ID1001";
+inline constexpr auto INVALID_PLAYER_TURN = "ID1002";
+inline constexpr auto INVALID_LETTER = "ID1003";
+inline constexpr auto INVALID_FACEBOOK_ID = "ID1004";
+inline constexpr auto INVALID_INSTALL_ID = "ID1005";
+inline constexpr auto INVALID_HMAC = "ID1006";
+inline constexpr auto INVALID_INVITATION_ID = "ID1007";
+inline constexpr auto INVALID_BET_ID = "ID1008";
+inline constexpr auto NO_MORE_JOKER = "GA0001";
+inline constexpr auto NOT_ENOUGH_ITEMS = "GA0003";
+inline constexpr auto HINT_FEATURE_DISABLED = "GA0006";
+inline constexpr auto INVALID_PLAY_STATE = "GA1003";
+inline constexpr auto INVALID_GAME_VERSION = "GA1004";
+inline constexpr auto BOARD_FORMAT = "IA1000";
+inline constexpr auto UNSUPPORTED_LOCALE = "IA1001";
+inline constexpr auto LETTER_FORMAT = "IA1001";
+inline constexpr auto UNSUPPORTED_VERSION = "IA1002";
+inline constexpr auto AUTHENTICATION_FAILURE = "AU0001";
+inline constexpr auto PLAYER_BLOCKED_CANT_ADD_AS_FRIEND = "PB0000";
+inline constexpr auto PLAYER_BLOCKED_CANT_INVITE_PLAYER = "PB0001";
+inline constexpr auto PRIVATE_ACCOUNT_CANT_ADD_AS_FRIEND = "PA0000";
+inline constexpr auto REMOTEAI_REACH_MAX_GAMES = "AI0000";
+inline constexpr auto FACEBOOK_ERROR_PREFIX = "FB";
+inline constexpr auto FACEBOOK_INVALID_TOKEN = "190";
+
+}  // namespace tavlin::ErrorCodes
