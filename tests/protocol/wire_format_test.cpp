@@ -63,6 +63,25 @@ TEST(WireFormat, KeepsAbsentAndEmptyApart) {
   ExpectBody(ListGameResponseDto{.theirMoves = List<ListGameItemDto>::Empty()}, "02FE00 FF");
 }
 
+TEST(WireFormat, DecodedTextsAreIndependentStrings) {
+  const auto text = [](int size) {
+    return QString(size, QChar(size % 7 ? u'a' + size % 26 : u'é'));
+  };
+  PropertiesDto sent;
+  for (int size = 0; size < 600; ++size) sent.entries.push_back(EntryDto{text(size), "K"});
+  auto received = PruvelHelper::deserialize<PropertiesDto>(PruvelHelper::serialize(sent));
+
+  QStringList kept;
+  for (const auto& entry : received->entries) {
+    kept << std::move(entry->key);
+    if (kept.size() % 2) kept.back().append(entry->value.append("ey")).prepend('<');
+  }
+  received.reset();
+  for (int size = 0; size < kept.size(); ++size) {
+    EXPECT_EQ(kept[size].append('>'), (size % 2 ? text(size) : '<' + text(size) + "Key") + '>');
+  }
+}
+
 TEST(WireFormat, WritesInDeclarationOrderWithIdsFromZero) {
   ExpectBody(ShopSettings{{ProductData{.id = "", .description = ""}}},
              "01FE02 00 010700 060700 020100000000 030500 050500 FF FF");

@@ -12,13 +12,34 @@
 
 namespace tavlin::pruvel {
 
-void ReadField(Reader& in, bool& value);
-void ReadField(Reader& in, int& value);
-void ReadField(Reader& in, qint64& value);
-void ReadField(Reader& in, float& value);
-void ReadField(Reader& in, QString& value);
+inline void ExpectSerializer(Reader& in, SerializerId expected) {
+  if (in.ReadSerializerId() != expected) Reader::FailWrongKind();
+}
 
-void ExpectSerializer(Reader& in, SerializerId expected);
+inline void ReadField(Reader& in, bool& value) {
+  ExpectSerializer(in, SerializerId::kBoolean);
+  value = in.readBoolean();
+}
+
+inline void ReadField(Reader& in, int& value) {
+  const SerializerId serializer = in.ReadSerializerId();
+  value = serializer == SerializerId::kInt ? in.readInt() : in.ReadWidened(serializer);
+}
+
+inline void ReadField(Reader& in, qint64& value) {
+  const SerializerId serializer = in.ReadSerializerId();
+  value = serializer == SerializerId::kLong ? in.readLong() : in.ReadWidened(serializer);
+}
+
+inline void ReadField(Reader& in, float& value) {
+  ExpectSerializer(in, SerializerId::kFloat);
+  value = in.readFloat();
+}
+
+inline void ReadField(Reader& in, QString& value) {
+  ExpectSerializer(in, SerializerId::kString);
+  value = in.readString();
+}
 
 template <class T>
 std::shared_ptr<T> ReadBody(Reader& in) {

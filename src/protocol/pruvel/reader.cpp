@@ -1,6 +1,5 @@
 #include "protocol/pruvel/reader.h"
 
-#include <QStringDecoder>
 #include <QtEndian>
 
 #include "protocol/pruvel/errors.h"
@@ -11,26 +10,17 @@ namespace {
 /// A type byte and an end marker.
 constexpr int kSmallestObject = 2;
 
-constexpr char16_t kAlphabet[] =
-    u"A\0B\0C\0D\0E\0F\0G\0H\0I\0J\0K\0L\0M\0"
-    u"N\0O\0P\0Q\0R\0S\0T\0U\0V\0W\0X\0Y\0Z";
-
 }  // namespace
 
 float Reader::readFloat() { return qFromLittleEndian<float>(Take(sizeof(float))); }
 
-QString Reader::readString() {
-  const QByteArrayView utf8 = ReadUtf8();
-  // Most texts of a game are single tiles, which need no allocation.
-  if (utf8.size() == 1 && utf8[0] >= 'A' && utf8[0] <= 'Z') {
-    return QString::fromRawData(reinterpret_cast<const QChar*>(&kAlphabet[2 * (utf8[0] - 'A')]), 1);
-  }
-  // The format has no byte-order mark, so a leading U+FEFF is text, which Qt would drop.
-  if (utf8.startsWith("\xEF\xBB\xBF")) [[unlikely]] {
-    using enum QStringDecoder::Flag;
-    return QStringDecoder(QStringDecoder::Utf8, Stateless | ConvertInitialBom).decode(utf8);
-  }
-  return QString::fromUtf8(utf8);
+QString Reader::readString() { return texts_.Decode(ReadUtf8()); }
+
+std::int32_t Reader::ReadWidened(SerializerId serializer) {
+  if (serializer == SerializerId::kInt) return readInt();
+  if (serializer == SerializerId::kShort) return static_cast<std::int16_t>(readInt());
+  if (serializer == SerializerId::kByte) return readByte();
+  FailWrongKind();
 }
 
 int Reader::ReadCount() {
@@ -78,6 +68,8 @@ void Reader::SkipBody() {
 }
 
 void Reader::Fail(const char* reason) { throw PruvelError(reason); }
+
+void Reader::FailWrongKind() { Fail("The value is of another kind than its field"); }
 
 QByteArrayView Reader::ReadUtf8() {
   const std::int32_t length = readInt();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "protocol/pruvel/text_decoder.h"
 #include "protocol/pruvel/wire.h"
 
 namespace tavlin::pruvel {
@@ -16,7 +17,7 @@ class Reader {
  public:
   explicit Reader(QByteArrayView bytes) : next_(bytes.begin()), end_(bytes.end()) {}
 
-  std::uint8_t readByte() { return static_cast<std::uint8_t>(*Take(1)); }
+  [[gnu::always_inline]] std::uint8_t readByte() { return static_cast<std::uint8_t>(*Take(1)); }
   bool readBoolean() { return readByte() != 0; }
   std::int32_t readInt() { return ReadVarInt<std::int32_t>(); }
   std::int64_t readLong() { return ReadVarInt<std::int64_t>(); }
@@ -24,6 +25,8 @@ class Reader {
   QString readString();
 
   SerializerId ReadSerializerId() { return SerializerId{readByte()}; }
+  /// An integer of up to 32 bits, written by the given serializer.
+  std::int32_t ReadWidened(SerializerId serializer);
   /// The number of entries in a list.
   int ReadCount();
 
@@ -39,9 +42,10 @@ class Reader {
   void SkipBody();
 
   [[noreturn]] static void Fail(const char* reason);
+  [[noreturn]] static void FailWrongKind();
 
  private:
-  const char* Take(qsizetype size) {
+  [[gnu::always_inline]] const char* Take(qsizetype size) {
     if (size > end_ - next_) Fail("Unexpected end of input");
     next_ += size;
     return next_ - size;
@@ -66,6 +70,7 @@ class Reader {
   const char* end_;
   int depth_ = 0;
   int objects_ = 0;
+  TextDecoder texts_;
 };
 
 }  // namespace tavlin::pruvel
