@@ -25,6 +25,12 @@ auto Select(const Stream<T>& source, Selector select) {
   });
 }
 
+/// A tick for every value.
+template <typename T>
+Stream<Unit> Ticks(const Stream<T>& source) {
+  return Select(source, [](const T&) { return Unit(); });
+}
+
 template <typename T, typename Predicate>
 Stream<T> Where(const Stream<T>& source, Predicate passes) {
   return Stream<T>([=](const Observer<T>& observer) {

@@ -4,7 +4,7 @@
 
 #include "engine/core/global.h"
 #include "engine/core/weak.h"
-#include "engine/streams/subscription.h"
+#include "engine/streams/stream.h"
 
 namespace tavlin {
 
@@ -19,6 +19,13 @@ class AbstractController : public QObject {
  protected:
   virtual void InitializeController() = 0;
   const Subscription& Disposable() const { return disposable_; }
+
+  /// Hands the values of `stream` to a member function of `self`, or to any callable, until this
+  /// controller is disposed.
+  template <typename T, typename Self, typename Handler>
+  void Listen(const Stream<T>& stream, Self* self, Handler handler) {
+    disposable_.Add(stream.Subscribe(self, std::move(handler)));
+  }
 
  private:
   Subscription disposable_;

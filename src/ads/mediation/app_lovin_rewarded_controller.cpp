@@ -1,0 +1,28 @@
+#include "ads/mediation/app_lovin_rewarded_controller.h"
+
+#include "engine/streams/operators.h"
+
+namespace tavlin {
+
+bool AppLovinRewardedController::IsReady() const {
+  return !ad_unit_fetched_.isEmpty() && config_.IsRewardedReady(ad_unit_fetched_);
+}
+
+void AppLovinRewardedController::Show(const QString& placement, const QString& hash) {
+  if (Disposable().disposed()) return;
+  // Also without a loaded ad: the game is waiting for this request to end.
+  if (!IsReady()) return events_.skipped.Skipped(ad_unit_fetched_);
+  config_.ShowRewarded(ad_unit_fetched_, placement, hash);
+}
+
+void AppLovinRewardedController::InitializeController() {
+  const auto loads = Streams::Switch(initialized_.Settled(), [this](Unit) { return fetches_; });
+  Listen(Streams::ObserveOnMainThread(loads), this, [this] {
+    config_.LoadRewarded();
+    ad_unit_fetched_.clear();
+  });
+  Listen(events_.fetched, this,
+         [this](const AdRewardedInfo& info) { ad_unit_fetched_ = info.AdUnit; });
+}
+
+}  // namespace tavlin
