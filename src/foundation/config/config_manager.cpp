@@ -5,10 +5,12 @@
 #include <QJsonDocument>
 
 #include "engine/core/global.h"
+#include "engine/core/wiring.h"
 #include "foundation/config/common_config_asset.h"
 #include "foundation/config/json_object.h"
 #include "foundation/config/switch_between_config_asset.h"
 #include "foundation/config/union_config_asset.h"
+#include "platform/system/device.h"
 
 namespace tavlin {
 namespace {
@@ -85,6 +87,6 @@ void ConfigManager::OverrideFromFile(const QString& path) {
   for (const QString& key : values.keys()) Global<Deployment>().Override(key, values[key]);
 }
 
-QString ConfigManager::BUNDLE_VERSION() { return TAVLIN_VERSION; }
+QString ConfigManager::BUNDLE_VERSION() { return Wiring::Get<IDevice>().AppVersion(); }
 
 }  // namespace tavlin

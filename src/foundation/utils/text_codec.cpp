@@ -1,0 +1,19 @@
+#include "foundation/utils/text_codec.h"
+
+#include "engine/core/format.h"
+
+namespace tavlin {
+
+QString DecodeUtf8(QByteArrayView bytes) {
+  const QString mark = bytes.startsWith("\xEF\xBB\xBF") ? QChar(QChar::ByteOrderMark) : QString();
+  return mark + QString::fromUtf8(bytes);
+}
+
+QByteArray DecodeBase64(const QString& text) {
+  const auto result =
+      QByteArray::fromBase64Encoding(text.toUtf8(), QByteArray::AbortOnBase64DecodingErrors);
+  if (!result || text.size() % 4 != 0) throw FormatError("The text is not valid Base64");
+  return *result;
+}
+
+}  // namespace tavlin
