@@ -28,15 +28,19 @@ void CookieJar::ShareWith(CURL* transfer) {
 }
 
 void CookieJar::Settle(const HttpSettings& settings) {
-  QByteArrayList lines = Lines();
+  const QByteArrayList lines = Lines();
   qint64 room = settings.cookie_jar_size;
-  if (lines.removeIf([&](const QByteArray& line) { return (room -= line.size()) < 0; }) > 0) {
-    Replace(lines);
+  QByteArrayList kept;
+  for (const QByteArray& line : lines) {
+    if (line.size() > room) continue;
+    room -= line.size();
+    kept << line;
   }
+  if (kept.size() < lines.size()) Replace(kept);
 
   if (path_.isEmpty() || settings.private_browsing) return;
-  lines.removeIf(EndsWithSession);
-  const QByteArray content = lines.join('\n');
+  kept.removeIf(EndsWithSession);
+  const QByteArray content = kept.join('\n');
   if (content != saved_ && WritePrivateFile(path_, content)) saved_ = content;
 }
 

@@ -1,0 +1,30 @@
+#include "server_client/network/request_parameters.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "foundation/utils/url_encoder.h"
+
+namespace tavlin {
+
+RequestParameters::RequestParameters(std::initializer_list<Parameter> parameters) {
+  for (const Parameter& parameter : parameters) Add(parameter);
+}
+
+void RequestParameters::Add(const Parameter& parameter) {
+  if (!parameter.text.isNull()) fields_.emplace_back(parameter.key, parameter.text);
+}
+
+bool RequestParameters::Contains(const QString& key) const {
+  return std::ranges::count(fields_ | std::views::keys, key) > 0;
+}
+
+QString RequestParameters::Query() const {
+  QString query;
+  for (const auto& [key, text] : fields_) {
+    query += (query.isEmpty() ? '?' : '&') + key + '=' + UrlEncoder::UrlEncode(text);
+  }
+  return query;
+}
+
+}  // namespace tavlin

@@ -1,0 +1,142 @@
+#include "server_client/network/svc_network.h"
+
+#include <algorithm>
+
+#include "engine/core/clock.h"
+#include "engine/core/wiring.h"
+#include "protocol/dto/error.h"
+#include "server_client/config/svc_config_manager.h"
+#include "server_client/network/error_codes.h"
+#include "server_client/network/network_shell.h"
+#include "server_client/network/request.h"
+
+namespace tavlin {
+namespace {
+
+using ErrorPtr = std::shared_ptr<dto::ErrorResponseDto>;
+
+constexpr int kNoAnswer = 0;
+constexpr int kNotFound = 404;
+
+QString Stamped(const QString& pattern, const auto&... arguments) {
+  return Format("{0} - realtimeSinceStartup: {1} sec", Format(pattern, arguments...),
+                Time::RealTime());
+}
+
+std::function<void()> HideThenRetry(void (INetworkShell::*hide_popup)()) {
+  return [hide_popup] {
+    (Wiring::Get<INetworkShell>().*hide_popup)();
+    SvcNetwork::Instance().FlushAndRetry();
+  };
+}
+
+}  // namespace
+
+void SvcNetwork::OnStart() {
+  ConfigureHTTPManager();
+  SvcConfigManager::Instance().OnConfigChanged.Add(this, &SvcNetwork::ConfigureHTTPManager);
+}
+
+void SvcNetwork::Kill(const RequestPtr& request) {
+  if (IsPending(*request)) return request->Cancel();
+  LogWarning(Stamped("Try to kill not pending request  for {0}.", request->Service()));
+}
+
+void SvcNetwork::Flush() {
+  for (const RequestPtr& request : std::vector(pending_requests_)) Kill(request);
+}
+
+void SvcNetwork::FlushAndRetry() {
+  for (const RequestPtr& request : std::vector(pending_requests_)) Retry(request);
+}
+
+RequestPtr SvcNetwork::CreateRequest(const QString& service, RequestParameters parameters,
+                                     std::optional<HttpForm> form, const pruvel::Schema& reply_type,
+                                     OnSuccess<void> on_success, OnServiceError on_error,
+                                     SpinnerOptions spinner) {
+  const int number = ++requests_created_;
+  if (!on_error) on_error = [](const ErrorPtr&) {};
+
+  const auto sent = [this](Request& request) {
+    if (!IsPending(request)) pending_requests_.push_back(request.shared_from_this());
+  };
+  const auto success = [this, on_success](Request& request, const std::shared_ptr<void>& result) {
+    Unlist(request);
+    on_success(result);
+  };
+  const auto service_error = [=, this](Request& request, const ErrorPtr& error) {
+    Unlist(request);
+    LogWarning(Stamped("service error, url: {0}, hash: {1}, code: {2}, message: '{3}'", service,
+                       number, error->code, error->message));
+    on_error(error);
+  };
+  const auto network_error = [=, this](Request& request, int status, const QString& message) {
+    LogError(Stamped("network error, url: {0}, hash: {1}, code: {2}, message: '{3}'", service,
+                     number, status, message));
+    if (NetworkError(request, status)) return;
+    Unlist(request);
+    on_error(dto::Ref<dto::ErrorResponseDto>(
+        dto::ErrorResponseDto{.message = message, .code = QString::number(status)}));
+  };
+
+  const auto request =
+      std::make_shared<Request>(service, std::move(parameters), std::move(form), reply_type,
+                                Request::Routes{.sent = Weak(this, sent),
+                                                .withdrawn = Weak(this, &SvcNetwork::Unlist),
+                                                .success = Weak(this, success),
+                                                .service_error = Weak(this, service_error),
+                                                .network_error = Weak(this, network_error)});
+  request->Send(spinner);
+  return request;
+}
+
+bool SvcNetwork::IsPending(const IRequest& request) const {
+  return std::ranges::any_of(pending_requests_,
+                             [&](const RequestPtr& pending) { return pending.get() == &request; });
+}
+
+void SvcNetwork::Unlist(const IRequest& request) {
+  std::erase_if(pending_requests_,
+                [&](const RequestPtr& pending) { return pending.get() == &request; });
+}
+
+bool SvcNetwork::NetworkError(const IRequest& request, int status) {
+  auto* shell = Wiring::Find<INetworkShell>();
+  switch (status) {
+    case kNoAnswer:
+      if (shell) shell->ShowNoNetworkPopup(HideThenRetry(&INetworkShell::HideNoNetworkPopup));
+      return true;
+    case ErrorCodes::MAINTENANCE_STATUS_CODE:
+      if (shell) shell->ShowMaintenancePopup(HideThenRetry(&INetworkShell::HideMaintenancePopup));
+      return true;
+    // A server that no longer has a path has retired this version of the app.
+    case kNotFound:
+    case ErrorCodes::UNSUPPORTED_VERSION_ERROR_CODE:
+      Unlist(request);
+      Flush();
+      if (shell) shell->SetApplicationVersionNotSupported();
+      return true;
+    case ErrorCodes::CONNECTION_ABORTED:
+      Unlist(request);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void SvcNetwork::ConfigureHTTPManager() {
+  const SvcConfigManager& config = SvcConfigManager::Instance();
+  Wiring::Get<IHttpClient>().Configure({
+      .max_connections_per_server = config.MaxConnectionPerServer(),
+      .keep_alive = config.KeepAliveDefaultValue(),
+      .caching_disabled = config.IsCachingDisabled(),
+      .max_connection_idle_time = config.MaxConnectionIdleTime(),
+      .cookies_enabled = config.IsCookiesEnabled(),
+      .cookie_jar_size = config.CookieJarSize(),
+      .private_browsing = config.EnablePrivateBrowsing(),
+      .connect_timeout = config.ConnectTimeout(),
+      .request_timeout = config.RequestTimeout(),
+  });
+}
+
+}  // namespace tavlin

@@ -1,0 +1,85 @@
+#include "server_client/network/error_response_handler.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/core/wiring.h"
+#include "foundation/localization/locale_utils.h"
+#include "protocol/dto/error.h"
+#include "server_client/network/svc_network.h"
+#include "server_client/operations/svc_network_services.h"
+#include "support/fake_platform.h"
+
+namespace tavlin::test {
+namespace {
+
+using ErrorPtr = dto::Ref<dto::ErrorResponseDto>;
+
+struct Recorder final : IErrorShell, IErrorAccount {
+  void RemoveAllSpinners() override { calls << "no spinners"; }
+  void ShowErrorPopup(const QString& title_key, const QString& text_key,
+                      std::function<void()> on_confirm) override {
+    EXPECT_EQ(title_key, "Txt.Popup.Title.GenericError");
+    calls << text_key;
+    if (!on_confirm) return;
+    calls << "confirm";
+    on_confirm();
+  }
+  void SwitchToLevel(const QString& level) override { calls << level; }
+  bool CheckPrivateAccountError(const std::shared_ptr<dto::ErrorResponseDto>& error) override {
+    return error && error->code == "PA0000";
+  }
+  void Logout() override { calls << "logout"; }
+  void LogoutWithClear() override {
+    calls << Format("clear with {0} pending", SvcNetwork::Instance().PendingRequests().size());
+  }
+
+  QStringList calls;
+};
+
+struct ErrorHandler : testing::Test, Sandbox {
+  ErrorHandler() {
+    Wiring::Provide<IErrorShell>(recorder);
+    Wiring::Provide<IErrorAccount>(recorder);
+  }
+
+  QString Handle(const ErrorPtr& error) {
+    handler.HandleError(error);
+    return std::exchange(recorder->calls, {}).join(", ");
+  }
+
+  FakePlatform platform{*this};
+  std::shared_ptr<Recorder> recorder = std::make_shared<Recorder>();
+  std::unique_ptr<QObject> root = std::make_unique<QObject>();
+  ErrorResponseHandler handler{root.get()};
+};
+
+TEST_F(ErrorHandler, ActsByTheCode) {
+  const std::pair<QString, QString> kCodes[] = {
+      {"GA0001", "no spinners, Error_NET_GA0001"},
+      {"-401", "no spinners, Error_NET_-401"},
+      {"id1001", "no spinners, Error_NET_id1001"},
+      {"", "no spinners, Error_NET_Unspecified"},
+      {"HS0503", "no spinners, " + LocaleUtils::GetErrorServerMaintenance()},
+      {"ID1000", "no spinners, Error_NET_ID1000, confirm, Home"},
+      {"ID1001", "no spinners, clear with 0 pending"},
+      {"ID1005", "no spinners, clear with 0 pending"},
+      {"ID1006", "no spinners, clear with 0 pending"},
+      {"PA0000", ""},
+  };
+  for (const auto& [code, calls] : kCodes) {
+    SvcNetworkServices::GetStoreVersion({}, {});
+    EXPECT_EQ(Handle(dto::ErrorResponseDto{.code = code}), calls) << code;
+  }
+}
+
+TEST_F(ErrorHandler, CopesWithoutAnErrorAndWithoutTheAppRoot) {
+  EXPECT_EQ(Handle(nullptr), "no spinners, Error_NET_Unspecified");
+  EXPECT_TRUE(Logged("Remote request failed dtoCode=null"));
+
+  root.reset();
+  EXPECT_EQ(Handle(dto::ErrorResponseDto{.message = "why", .code = "ID1001"}), "");
+  EXPECT_TRUE(Logged("dtoCode=response error [ID1001]: () why"));
+}
+
+}  // namespace
+}  // namespace tavlin::test

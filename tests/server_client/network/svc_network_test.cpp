@@ -1,0 +1,257 @@
+#include "server_client/network/svc_network.h"
+
+#include <gmock/gmock.h>
+
+#include "foundation/config/config_manager.h"
+#include "platform/http/curl_http_client.h"
+#include "protocol/dto/acknowledgement.h"
+#include "protocol/dto/error.h"
+#include "protocol/dto/inventory.h"
+#include "protocol/pruvel_helper.h"
+#include "server_client/config/svc_config_manager.h"
+#include "support/fake_network_shell.h"
+#include "support/fake_platform.h"
+#include "support/loopback_server.h"
+
+namespace tavlin::test {
+namespace {
+
+using Inventory = dto::UserInventoryResponseDto;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+QByteArray Coins(int count) { return PruvelHelper::serialize(Inventory{.coinsCount = count}); }
+
+QByteArray ServerError(const QString& code) {
+  return PruvelHelper::serialize(dto::ErrorResponseDto{.message = "why", .code = code});
+}
+
+/// The request layer over the real HTTP client and a real socket.
+struct Network : testing::Test, Sandbox {
+  Network() {
+    platform.device().app_version = "1.2";
+    Wiring::Provide<IHttpClient>(client);
+    ConfigManager::Override("GAME_SERVER_URL", server.url());
+  }
+
+  static SvcNetwork& network() { return SvcNetwork::Instance(); }
+  static size_t Pending() { return network().PendingRequests().size(); }
+
+  RequestPtr Send(const QString& path = "/a", const RequestParameters& parameters = {}) {
+    return network().Send(path, parameters, on_success, on_error, kSpinner);
+  }
+  void Settle() {
+    server.RunUntil([this] { return !client->IsBusy(); });
+  }
+  void AwaitArrivals(int count) {
+    server.RunUntil([=, this] { return server.requests().size() == count; });
+  }
+  QString LastRequestLine() const { return server.requests().last().section(" HTTP/", 0, 0); }
+
+  FakePlatform platform{*this};
+  LoopbackServer server{*this};
+  std::shared_ptr<CurlHttpClient> client = std::make_shared<CurlHttpClient>();
+  std::shared_ptr<FakeNetworkShell> shell = FakeNetworkShell::Install();
+
+  QStringList outcomes;
+  OnSuccess<Inventory> on_success = [this](const auto& reply) {
+    outcomes << Format("{0} coins", reply->coinsCount);
+  };
+  OnServiceError on_error = [this](const auto& error) {
+    outcomes << Format("{0}:{1}", error->code, error->message);
+  };
+};
+
+TEST_F(Network, WritesTheQueryInOrderWithTheVersionLast) {
+  Send("/player/update/data", {{"absent", std::optional<int>()},
+                               {"playerId", qint64{1} << 40},
+                               {"name", "a b&c"},
+                               {"empty", ""},
+                               {"lock", true}});
+  AwaitArrivals(1);
+  EXPECT_EQ(LastRequestLine(),
+            "GET /rest/player/update/data?playerId=1099511627776&name=a+b%26c&empty=&lock=True"
+            "&version=1.2");
+
+  Send("/a", {{"version", "9"}});
+  AwaitArrivals(2);
+  EXPECT_EQ(LastRequestLine(), "GET /rest/a?version=9");
+}
+
+TEST_F(Network, HandsEachReplyToExactlyOneCallback) {
+  const struct {
+    QByteArray body;
+    int status;
+    QString outcome;
+  } kReplies[] = {
+      {Coins(7), 200, "7 coins"},
+      {Coins(8), 299, "8 coins"},
+      {ServerError("GA0003"), 200, "GA0003:why"},
+      {"", 200, "-400:"},
+      {Coins(7).chopped(1), 200, "-401:"},
+      {ServerError("GA0003").chopped(3), 200, "-401:"},
+      {PruvelHelper::serialize(dto::DefaultResponseDto{}), 200, "-401:"},
+      {"<html>", 200, "-402:"},
+      {"broken", 500, "500:broken"},
+      {QByteArray(HttpRequest().max_reply_size + 1, 'x'), 200, "-401:"},
+  };
+  for (const auto& [body, status, outcome] : kReplies) {
+    outcomes.clear();
+    server.Reply(body, status);
+    Send("/a", {{"idToken", "secret"}});
+    EXPECT_TRUE(shell->HasSpinner("/a"));
+    Settle();
+    EXPECT_THAT(outcomes, ElementsAre(outcome));
+    EXPECT_EQ(Pending(), 0) << outcome;
+    EXPECT_THAT(shell->spinners, IsEmpty());
+  }
+  EXPECT_TRUE(Logged("service error, url: /a, hash: 3, code: GA0003, message: 'why' - realtime"));
+  EXPECT_FALSE(Logged("secret"));
+}
+
+TEST_F(Network, AReplyCutOffInTransitFailsWithItsStatus) {
+  server.HangUpAfter("HTTP/1.1 200 OK\r\nContent-Length: 50\r\n\r\n" + Coins(7));
+  Send();
+  Settle();
+  ASSERT_EQ(outcomes.size(), 1);
+  EXPECT_TRUE(outcomes[0].startsWith("200:")) << outcomes[0];
+}
+
+TEST_F(Network, TellsTheTwoTimeOutsApart) {
+  network();
+  client->Configure({.request_timeout = 0.5});
+  Send();
+  Settle();
+
+  // The server never begins the handshake, so the connection is never made.
+  ConfigManager::Override("GAME_SERVER_URL", server.url().replace("http", "https"));
+  client->Configure({.connect_timeout = 0.2});
+  Send();
+  Settle();
+  EXPECT_THAT(outcomes, ElementsAre("-408:TimedOut", "-405:ConnectionTimedOut"));
+  EXPECT_EQ(Pending(), 0);
+}
+
+TEST_F(Network, NoAnswerParksRequestsUntilThePopupSendsThemAllAgain) {
+  server.HangUpAfter("");
+  server.HangUpAfter("");
+  Send("/a");
+  Send("/b");
+  Settle();
+  EXPECT_EQ(server.requests().size(), 2) << "nothing is repeated unasked";
+  EXPECT_EQ(Pending(), 2);
+  EXPECT_THAT(outcomes, IsEmpty());
+  ASSERT_TRUE(shell->no_network);
+
+  server.Reply(Coins(1));
+  server.Reply(Coins(1));
+  std::function(shell->no_network)();
+  EXPECT_FALSE(shell->no_network);
+  EXPECT_THAT(shell->spinners, IsEmpty());
+  Settle();
+  EXPECT_THAT(outcomes, ElementsAre("1 coins", "1 coins"));
+}
+
+TEST_F(Network, MaintenanceParksAPostAndSendsTheSamePostAgain) {
+  server.Reply("", 503);
+  network().SendPostForm("/auth", {{"idToken", QString(300, 'x')}}, on_success, on_error);
+  Settle();
+  ASSERT_TRUE(shell->maintenance);
+  EXPECT_FALSE(shell->no_network);
+
+  server.Reply(Coins(1));
+  std::function(shell->maintenance)();
+  Settle();
+  EXPECT_FALSE(shell->maintenance);
+  EXPECT_THAT(outcomes, ElementsAre("1 coins"));
+  EXPECT_EQ(LastRequestLine(), "POST /rest/auth");
+  EXPECT_TRUE(server.requests()[0].endsWith("xxx&version=1.2"));
+  EXPECT_EQ(server.requests()[1], server.requests()[0]);
+}
+
+TEST_F(Network, ARefusedVersionEndsEveryRequestWithoutACallback) {
+  for (const auto& [body, status] : {std::pair{QByteArray(), 404}, {ServerError("IA1002"), 200}}) {
+    server.Ignore();
+    Send("/slow");
+    AwaitArrivals(static_cast<int>(server.requests().size()) + 1);
+    server.Reply(body, status);
+    Send();
+    Settle();
+    EXPECT_EQ(std::exchange(shell->version_refusals, 0), 1);
+    EXPECT_EQ(Pending(), 0);
+    EXPECT_THAT(shell->spinners, IsEmpty());
+  }
+  EXPECT_THAT(outcomes, IsEmpty());
+}
+
+TEST_F(Network, ACancelledRequestEndsSilentlyAndLeavesItsSuccessorAlone) {
+  const RequestPtr request = Send();
+  AwaitArrivals(1);
+  network().Kill(request);
+  EXPECT_EQ(Pending(), 0);
+  EXPECT_TRUE(Logged("code: -406, message: 'Aborted'"));
+
+  Send();
+  AwaitArrivals(2);
+  network().Kill(request);
+  EXPECT_TRUE(Logged("Try to kill not pending request  for /a."));
+  EXPECT_TRUE(shell->HasSpinner("/a"));
+  EXPECT_EQ(Pending(), 1);
+  EXPECT_THAT(outcomes, IsEmpty());
+}
+
+TEST_F(Network, AFlushedParkedRequestIsSentAgainOnlyByItsOwnRetry) {
+  server.Close();
+  const RequestPtr request = Send();
+  Settle();
+  ASSERT_TRUE(shell->no_network);
+
+  network().Flush();
+  network().FlushAndRetry();
+  EXPECT_FALSE(client->IsBusy());
+  request->Retry();
+  EXPECT_TRUE(client->IsBusy());
+  EXPECT_EQ(Pending(), 1);
+}
+
+TEST_F(Network, ARetryReplacesTheTransferInFlight) {
+  const RequestPtr request = Send();
+  AwaitArrivals(1);
+  request->Retry();
+  Step();
+  EXPECT_EQ(Pending(), 1);
+  EXPECT_TRUE(shell->HasSpinner("/a"));
+
+  server.Reply(Coins(2));
+  Settle();
+  EXPECT_THAT(outcomes, ElementsAre("2 coins"));
+}
+
+TEST_F(Network, ARequestHasEndedByTheTimeOfItsCallback) {
+  RequestPtr request;
+  on_error = [&](const auto&) {
+    outcomes << Format("{0} pending", Pending());
+    request->Retry();
+    request->Cancel();
+    request.reset();
+  };
+  server.Reply("", 500);
+  request = Send();
+  Settle();
+  EXPECT_THAT(outcomes, ElementsAre("0 pending"));
+  EXPECT_EQ(server.requests().size(), 1);
+}
+
+TEST(NetworkSettings, AreAppliedAtTheStartAndAfterEachRemoteConfiguration) {
+  Sandbox sandbox;
+  FakePlatform platform(sandbox);
+  for (const auto& trigger :
+       {+[] { SvcNetwork::Instance(); }, +[] { SvcConfigManager::Instance().OnConfigChanged(); }}) {
+    platform.http().Configure({.request_timeout = 1});
+    trigger();
+    EXPECT_EQ(platform.http().settings().request_timeout, 60);
+  }
+}
+
+}  // namespace
+}  // namespace tavlin::test
