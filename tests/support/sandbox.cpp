@@ -18,6 +18,8 @@ constexpr int kLinesShownOnFailure = 40;
 
 void FailOnWarning(QtMsgType type, const QMessageLogContext&, const QString& message) {
   if (type == QtDebugMsg || type == QtInfoMsg) return Log::Info(message);
+  // The off-screen platform says this of every window with a minimum size.
+  if (message.startsWith("This plugin does not support")) return;
   ADD_FAILURE() << "Qt warning: " << message;
 }
 

@@ -1,0 +1,224 @@
+#include "engine/animation/animator.h"
+
+#include <QRegularExpression>
+
+#include "engine/core/clock.h"
+#include "engine/core/global.h"
+#include "engine/core/log.h"
+
+namespace tavlin {
+namespace {
+
+constexpr double kTimeTolerance = 1e-9;
+
+template <typename T>
+void ForEach(const QList<QObject*>& parts, auto action) {
+  for (QObject* part : parts) {
+    if (T* match = qobject_cast<T*>(part)) action(*match);
+  }
+}
+
+AnimState* Find(const QList<AnimState*>& states, const QString& name) {
+  const auto found = std::ranges::find(states, name, &AnimState::name);
+  if (found != states.end()) return *found;
+  qWarning("The animator has no state %s", qUtf8Printable(name));
+  return nullptr;
+}
+
+/// Evaluates all animators in their phase of the frame.
+class Playback : public QObject {
+ public:
+  Playback() {
+    FrameLoop::Instance().EveryFrame(Phase::kAnimators, this, [this] {
+      std::erase_if(animators, [](const auto& animator) { return !animator; });
+      for (size_t i = 0; i < animators.size(); ++i) {
+        Animator* animator = animators[i];
+        if (animator && animator->IsActiveAndEnabled()) animator->Evaluate(Time::DeltaTime());
+      }
+    });
+  }
+
+  std::vector<WeakRef<Animator>> animators;
+};
+
+}  // namespace
+
+TAVLIN_QML_TYPE(Animator)
+
+int Animator::LayerCount() {
+  Build();
+  return static_cast<int>(layers_.size());
+}
+
+AnimatorStateInfo Animator::CurrentState(int layer) {
+  if (layer >= LayerCount() || !layers_[layer].state) return {};
+  const Layer& at = layers_[layer];
+  return {at.state->name, at.state->tag, at.time, at.state->duration, layer};
+}
+
+void Animator::Play(const QString& state, int layer, double normalized_time) {
+  if (layer >= LayerCount()) return;
+  Layer& played = layers_[layer];
+  if (played.state->name == state) {
+    played.time = played.cued_until = normalized_time;
+    Show(played);
+  } else if (AnimState* target = Find(played.states, state)) {
+    Enter(played, target, normalized_time);
+  }
+}
+
+void Animator::Evaluate(double seconds) {
+  Build();
+  for (Layer& layer : layers_) Advance(layer, seconds * speed_);
+
+  // Every layer chooses before any trigger is used up, so that one trigger can move several.
+  QVarLengthArray<std::pair<Layer*, const Transition*>, 4> chosen;
+  for (Layer& layer : layers_) {
+    if (const Transition* transition = NextTransition(layer)) chosen.append({&layer, transition});
+  }
+  for (const auto& [layer, transition] : chosen) {
+    for (const Term& term : transition->terms) triggers_.remove(term.name);
+  }
+  for (const auto& [layer, transition] : chosen) Enter(*layer, transition->to, 0);
+}
+
+void Animator::Restart() {
+  Build();
+  triggers_.clear();
+  values_.clear();
+  for (Layer& layer : layers_) Enter(layer, layer.states.first(), 0);
+}
+
+void Animator::Awake() {
+  Global<Playback>().animators.emplace_back(this);
+  Build();
+}
+
+std::vector<Animator::Term> Animator::Parse(const QString& condition) {
+  using enum Term::Test;
+  static const QRegularExpression kTerm(R"(^\s*(!?)(\w+)\s*(?:(==|!=|>|<)\s*(-?\d+))?\s*$)");
+  static const QHash<QString, Term::Test> kTests{
+      {"", kIsSet}, {"==", kEqual}, {"!=", kNotEqual}, {">", kAbove}, {"<", kBelow}};
+
+  std::vector<Term> terms;
+  for (const QString& text : condition.split("&&", Qt::SkipEmptyParts)) {
+    const QRegularExpressionMatch match = kTerm.match(text);
+    if (!match.hasMatch()) qWarning("Malformed animator condition %s", qUtf8Printable(condition));
+    const Term::Test test = match.capturedLength(1) > 0 ? kEqual : kTests[match.captured(3)];
+    terms.push_back({match.captured(2), test, match.captured(4).toInt()});
+  }
+  return terms;
+}
+
+void Animator::Build() {
+  if (std::exchange(built_, true)) return;
+  AddLayer(parts_);
+  ForEach<AnimLayer>(parts_, [this](const AnimLayer& layer) { AddLayer(layer.parts); });
+  for (Layer& layer : layers_) Enter(layer, layer.states.first(), 0);
+}
+
+void Animator::AddLayer(const QList<QObject*>& parts) {
+  Layer layer{.index = static_cast<int>(layers_.size())};
+  ForEach<AnimState>(parts, [&](AnimState& state) { layer.states << &state; });
+  if (layer.states.isEmpty()) return;
+
+  ForEach<AnimTransition>(parts, [&](const AnimTransition& way) {
+    const AnimState* from = way.from.isEmpty() ? nullptr : Find(layer.states, way.from);
+    layer.transitions.push_back(
+        {from, Find(layer.states, way.to), Parse(way.when), way.exitTime, from != nullptr});
+  });
+  for (AnimState* state : layer.states) {
+    if (state->when.isEmpty()) continue;
+    layer.transitions.push_back({nullptr, state, Parse(state->when), 0, true});
+  }
+  for (const AnimState* state : layer.states) {
+    if (state->next.isEmpty()) continue;
+    layer.transitions.push_back({state, Find(layer.states, state->next), {}, 1, true});
+  }
+  std::erase_if(layer.transitions, [](const Transition& way) { return !way.to; });
+  layers_.push_back(std::move(layer));
+}
+
+bool Animator::Holds(const Term& term) const {
+  const int value = values_.value(term.name);
+  switch (term.test) {
+    case Term::Test::kIsSet:
+      return value != 0 || triggers_.contains(term.name);
+    case Term::Test::kEqual:
+      return value == term.value;
+    case Term::Test::kNotEqual:
+      return value != term.value;
+    case Term::Test::kAbove:
+      return value > term.value;
+    case Term::Test::kBelow:
+      return value < term.value;
+  }
+  return false;
+}
+
+const Animator::Transition* Animator::NextTransition(const Layer& layer) const {
+  const auto is_trigger = [this](const Term& term) { return triggers_.contains(term.name); };
+  for (const Transition& way : layer.transitions) {
+    if (way.from && way.from != layer.state) continue;
+    if (layer.time < way.exit_time - kTimeTolerance) continue;
+    if (!std::ranges::all_of(way.terms, [this](const Term& term) { return Holds(term); })) continue;
+    // A condition that simply stays true must not restart its state in every frame.
+    if (!way.from && way.to == layer.state &&
+        !(way.may_restart && std::ranges::any_of(way.terms, is_trigger))) {
+      continue;
+    }
+    return &way;
+  }
+  return nullptr;
+}
+
+void Animator::Advance(Layer& layer, double seconds) {
+  if (seconds <= 0) return;
+  const AnimState* state = layer.state;
+  const bool had_ended = !state->loop && layer.time >= 1;
+  layer.time += state->duration > 0 ? seconds / state->duration : 1;
+  if (had_ended) return;
+
+  Show(layer);
+  const double now = layer.time + kTimeTolerance;
+  const double before = std::exchange(layer.cued_until, now);
+  ForEach<Cue>(state->parts, [&](Cue& cue) {
+    const double due = cue.at + (state->loop ? std::max(0.0, std::floor(now - cue.at)) : 0);
+    if (before <= due && due < now && IsAlive(this)) emit cue.reached();
+  });
+  if (layer.state == state) Notify(layer, &StateBehaviour::OnStateUpdate);
+}
+
+void Animator::Enter(Layer& layer, AnimState* state, double time) {
+  if (layer.state) {
+    Notify(layer, &StateBehaviour::OnStateExit);
+    if (IsAlive(this)) emit layer.state->exited();
+  }
+  if (!IsAlive(this)) return;
+  layer.state = state;
+  layer.time = layer.cued_until = time;
+  ForEach<Track>(state->parts, [this](Track& track) { track.Begin(object()); });
+  Show(layer);
+  Notify(layer, &StateBehaviour::OnStateEnter);
+  if (IsAlive(this)) emit state->entered();
+}
+
+void Animator::Show(const Layer& layer) {
+  const AnimState& state = *layer.state;
+  double time = state.loop ? layer.time - std::floor(layer.time) : std::clamp(layer.time, 0.0, 1.0);
+  if (state.duration <= 0 || time > 1 - kTimeTolerance) time = 1;
+  ForEach<Track>(state.parts, [time](Track& track) { track.Apply(time); });
+}
+
+void Animator::Notify(const Layer& layer,
+                      void (StateBehaviour::*hook)(Animator&, const AnimatorStateInfo&)) {
+  const AnimState& state = *layer.state;
+  const AnimatorStateInfo info{state.name, state.tag, layer.time, state.duration, layer.index};
+  ForEach<StateBehaviour>(state.parts, [&](StateBehaviour& behaviour) {
+    if (IsAlive(this)) Log::Guarded([&] { (behaviour.*hook)(*this, info); });
+  });
+}
+
+}  // namespace tavlin
+
+#include "moc_animator.cpp"

@@ -1,0 +1,56 @@
+#include "engine/scene/qml_type.h"
+
+#include <QDirIterator>
+#include <QSet>
+
+#include <mutex>
+#include <vector>
+
+namespace tavlin::detail {
+namespace {
+
+using Declaration = std::pair<const char*, void (*)(const char*)>;
+
+std::vector<Declaration>& Declarations() {
+  static std::vector<Declaration> declarations;
+  return declarations;
+}
+
+void RegisterAll() {
+  QSet<QByteArray> names;
+  const auto claim = [&names](const QByteArray& name) {
+    if (names.contains(name)) qWarning("Two QML types are named %s", name.constData());
+    names.insert(name);
+  };
+
+  for (const auto& [name, register_type] : Declarations()) {
+    claim(name);
+    register_type(name);
+  }
+  for (QDirIterator files(":/qml", {"*.qml"}, QDir::Files, QDirIterator::Subdirectories);
+       files.hasNext();) {
+    QFile file(files.next());
+    const QUrl url("qrc" + file.fileName());
+    const QByteArray name = files.fileInfo().baseName().toUtf8();
+    claim(name);
+    if (file.open(QIODevice::ReadOnly) && file.readAll().contains("pragma Singleton")) {
+      qmlRegisterSingletonType(url, kQmlModule, 1, 0, name);
+    } else {
+      qmlRegisterType(url, kQmlModule, 1, 0, name);
+    }
+  }
+}
+
+}  // namespace
+
+bool DeclareQmlType(const char* name, void (*register_type)(const char*)) {
+  Declarations().emplace_back(name, register_type);
+  return true;
+}
+
+void RegisterQmlTypes() {
+  static std::once_flag once;
+  std::call_once(once, RegisterAll);
+}
+
+}  // namespace tavlin::detail

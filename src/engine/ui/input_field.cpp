@@ -1,0 +1,47 @@
+#include "engine/ui/input_field.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/qml_type.h"
+
+namespace tavlin {
+
+TAVLIN_QML_TYPE_AS(InputField, "Editable")
+
+void InputField::SetText(const QString& text) {
+  const QString kept = limit_ > 0 ? text.left(limit_) : text;
+  if (std::exchange(text_, kept) == kept) return;
+  emit textChanged();
+  if (!isComponentComplete()) return;
+  emit valueChanged(kept);
+  Log::Guarded([&] { OnValueChanged(kept); });
+}
+
+void InputField::SetCharacterLimit(int limit) {
+  limit_ = limit;
+  emit limitChanged();
+}
+
+void InputField::Activate() {
+  if (editor_ && interactable()) editor_->forceActiveFocus();
+}
+
+void InputField::Deactivate() {
+  if (editor_) editor_->setFocus(false);
+}
+
+bool InputField::IsFocused() const { return editor_ && editor_->hasActiveFocus(); }
+
+void InputField::Finish(bool submit) {
+  if (!IsAlive(this)) return;
+  const QString text = text_;
+  if (submit) {
+    emit submitted(text);
+    Log::Guarded([&] { OnSubmit(text); });
+  }
+  emit endEdit(text);
+  Log::Guarded([&] { OnEndEdit(text); });
+}
+
+}  // namespace tavlin
+
+#include "moc_input_field.cpp"

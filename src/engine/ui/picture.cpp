@@ -1,0 +1,146 @@
+#include "engine/ui/picture.h"
+
+#include <QCache>
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSvgRenderer>
+
+#include "engine/core/format.h"
+#include "engine/core/global.h"
+#include "engine/core/resources.h"
+#include "engine/scene/qml_type.h"
+#include "engine/scene/stage.h"
+
+namespace tavlin {
+namespace {
+
+/// Lists show the same few pictures many times over. The cost is in bytes.
+struct Rendered : QCache<QString, QImage> {
+  Rendered() : QCache(4 << 20) {}
+};
+
+/// Where the whole of an image goes, so that its part `uv` is fitted into `area`.
+QRectF Place(QSizeF image, const QRectF& uv, QSizeF area, Picture::Fit fit) {
+  static constexpr std::array kModes{Qt::KeepAspectRatio, Qt::KeepAspectRatioByExpanding,
+                                     Qt::IgnoreAspectRatio};
+  const QSizeF part =
+      QSizeF(image.width() * uv.width(), image.height() * uv.height()).scaled(area, kModes.at(fit));
+  const QSizeF whole(part.width() / uv.width(), part.height() / uv.height());
+  return {QPointF((area.width() - part.width()) / 2 - uv.x() * whole.width(),
+                  (area.height() - part.height()) / 2 - (1 - uv.bottom()) * whole.height()),
+          whole};
+}
+
+void Tint(QImage& image, const QColor& color) {
+  const QRgb tint = qPremultiply(color.rgba());
+  for (int y = 0; y < image.height(); ++y) {
+    for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.scanLine(y)), image.width())) {
+      pixel = qRgba(qRed(pixel) * qRed(tint) / 255, qGreen(pixel) * qGreen(tint) / 255,
+                    qBlue(pixel) * qBlue(tint) / 255, qAlpha(pixel) * qAlpha(tint) / 255);
+    }
+  }
+}
+
+QImage Blank(QSize size) {
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  return image;
+}
+
+QImage Rounded(const QImage& image, double radius) {
+  QImage rounded = Blank(image.size());
+  QPainter painter(&rounded);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(image);
+  painter.drawRoundedRect(image.rect(), radius, radius);
+  return rounded;
+}
+
+}  // namespace
+
+TAVLIN_QML_TYPE(Picture)
+
+Picture::Picture() {
+  setFlag(ItemHasContents);
+  connect(this, &Picture::changed, this, &QQuickItem::update);
+  connect(this, &Picture::colorChanged, this, &QQuickItem::update);
+  Stage::Instance().OnScaleChanged.Add(this, &QQuickItem::update);
+}
+
+void Picture::SetSource(const QString& path) {
+  if (path == source_ && texture_.isNull()) return;
+  const bool exists = !Resources::ImageUrl(path).isEmpty();
+  if (!exists && !path.isEmpty()) qWarning("There is no image %s", qUtf8Printable(path));
+  source_ = exists ? path : QString();
+  texture_ = {};
+  emit changed();
+}
+
+QImage Picture::texture() const {
+  return source_.isEmpty() ? texture_ : Resources::LoadImage(source_);
+}
+
+void Picture::SetTexture(const QImage& texture) {
+  source_.clear();
+  texture_ = texture;
+  emit changed();
+}
+
+void Picture::SetFit(Fit fit) {
+  if (std::exchange(fit_, fit) != fit) emit changed();
+}
+
+void Picture::SetUvRect(const QRectF& rect) {
+  if (!rect.isEmpty() && std::exchange(uv_rect_, rect) != rect) emit changed();
+}
+
+void Picture::geometryChange(const QRectF& now, const QRectF& before) {
+  QQuickItem::geometryChange(now, before);
+  if (now.size() != before.size()) update();
+}
+
+QSGNode* Picture::updatePaintNode(QSGNode* old_node, UpdatePaintNodeData*) {
+  delete old_node;
+  const Stage& stage = Stage::Instance();
+  const QSize pixels = (size() * (window() == stage.window() ? stage.PixelsPerUnit() : 1)).toSize();
+  if (empty() || pixels.isEmpty()) return nullptr;
+
+  const QString key =
+      Format("{0} {1} {2} {3} {4} {5} {6} {7} {8} {9} {10}", source_, texture_.cacheKey(),
+             pixels.width(), pixels.height(), color_.rgba(), fit_, radius_, uv_rect_.x(),
+             uv_rect_.y(), uv_rect_.width(), uv_rect_.height());
+  auto& cache = Global<Rendered>();
+  const QImage image = cache.contains(key) ? *cache[key] : Render(pixels);
+  cache.insert(key, new QImage(image), image.sizeInBytes());
+
+  QSGImageNode* node = window()->createImageNode();
+  node->setTexture(window()->createTextureFromImage(image));
+  node->setOwnsTexture(true);
+  node->setFiltering(QSGTexture::Linear);
+  node->setSourceRect(image.rect());
+  node->setRect(boundingRect());
+  return node;
+}
+
+QImage Picture::Render(QSize pixels) const {
+  QImage image = Blank(pixels);
+  {
+    QPainter painter(&image);
+    if (const QString file = Resources::ImageUrl(source_).path(); file.endsWith(".svg")) {
+      QSvgRenderer svg(':' + file);
+      svg.render(&painter, Place(svg.viewBoxF().size(), uv_rect_, pixels, fit_));
+    } else if (const QImage original = texture(); !original.isNull()) {
+      const QRect target = Place(original.size(), uv_rect_, pixels, fit_).toRect();
+      painter.drawImage(target.topLeft(), original.scaled(target.size(), Qt::IgnoreAspectRatio,
+                                                          Qt::SmoothTransformation));
+    }
+  }
+  if (color_ != Qt::white) Tint(image, color_);
+  return radius_ > 0 ? Rounded(image, radius_ * pixels.width() / width()) : image;
+}
+
+}  // namespace tavlin
+
+#include "moc_picture.cpp"

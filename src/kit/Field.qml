@@ -1,0 +1,49 @@
+import QtQuick
+import Tavlin
+
+// A line of text input, with a hint while it is empty.
+Editable {
+    id: field
+
+    property alias placeholder: placeholder
+    property alias color: box.color
+    property alias align: input.horizontalAlignment
+    property alias validator: input.validator
+
+    implicitWidth: 600
+    implicitHeight: 124
+    editor: input
+    onTextChanged: if (input.text !== text) input.text = text
+
+    Box {
+        id: box
+        anchors.fill: parent
+        radius: 32
+        color: Theme.paper
+        borderWidth: 5
+        borderColor: input.activeFocus ? Theme.blue : field.hovered ? Theme.inkFaint : Theme.line
+    }
+    Label {
+        id: placeholder
+        anchors.fill: input
+        visible: field.text === ""
+        align: input.horizontalAlignment
+        color: Theme.inkFaint
+    }
+    TextInput {
+        id: input
+        anchors { fill: parent; leftMargin: 36; rightMargin: 36 }
+        clip: true
+        enabled: field.interactable
+        maximumLength: field.characterLimit > 0 ? field.characterLimit : 32767
+        selectByMouse: true
+        verticalAlignment: TextInput.AlignVCenter
+        color: field.interactable ? Theme.ink : Theme.inkFaint
+        selectionColor: Theme.blue
+        font { family: Theme.font; pixelSize: Theme.body; bold: true; hintingPreference: Font.PreferNoHinting }
+        cursorDelegate: Rectangle { width: 4; color: Theme.blueDark; visible: input.activeFocus }
+        onTextChanged: field.text = text
+        onAccepted: field.Finish(true)
+        onActiveFocusChanged: if (!activeFocus) field.Finish(false)
+    }
+}

@@ -1,0 +1,66 @@
+#include <gmock/gmock.h>
+
+#include "engine/ui/label.h"
+#include "support/ui.h"
+
+namespace tavlin::test {
+namespace {
+
+TEST(Kit, DrawsEveryPartWithoutCuttingText) {
+  Ui ui;
+  ui.Load(R"(Page {
+    TopBar { id: bar; text: "The kit" }
+    ScrollColumn {
+      anchors { fill: parent; topMargin: bar.height }
+      Row { spacing: 24
+        Chip { picture: "icons/coin"; text: "1,250" }
+        Chip { picture: "icons/joker"; text: "5" }
+        Chip { picture: "icons/ruby"; text: "40" }
+        IconButton { icon: "card_giftcard"; color: Theme.card; ink: Theme.pink; Badge { x: 70; text: "2" } }
+        Avatar { source: "icons/app" }
+      }
+      Button { width: parent.width; text: "New game" }
+      Row { spacing: 24
+        Button { width: 330; text: "Zurücksetzen jetzt"; color: Theme.card }
+        Button { icon: "lightbulb"; color: Theme.card; ink: Theme.joker }
+        Button { text: "Play"; icon: "check"; interactable: false }
+      }
+      Row { spacing: 8
+        Tile { letter: "T" } Tile { letter: "A"; color: Theme.pink; dotted: true } Toggle { isOn: true } Toggle {}
+        Tab { text: "One"; isOn: true } Tab { text: "Two" }
+      }
+      MenuRow { icon: "settings"; text: "Settings" }
+      Field { width: parent.width; placeholder.text: "Your name" }
+      ProgressBar { width: parent.width; value: 0.4 }
+      Item { width: parent.width; height: 700
+        PopupFrame { title.text: "Unknown word"; closable: true
+          Paragraph { text: "This word is not in the dictionary. Use 1\u2011 or 200\u2010 to <b>try</b> again?" }
+          Button { width: parent.width; color: Theme.joker; text: "Use a joker: 5\u2011" }
+          Button { width: parent.width; color: Theme.paper; text: "Skip my turn" }
+        }
+      }
+    }
+  })");
+  ui.Step();
+  EXPECT_EQ(ui.Screenshot("kit").pixelColor(2, 400), QColor("#F3F1EC"));
+  EXPECT_THAT(ui.CutOffTexts(), testing::IsEmpty());
+}
+
+TEST(Label, NeverTakesAnArgumentForMarkup) {
+  Ui ui;
+  auto* label = GetComponent<Label>(ui.Load("Label { rich: true }"));
+  label->SetFormatted(R"(<a href="rules">{0}</a>)", {R"(<a href="trap">Eve</a>)"});
+  EXPECT_THAT(label->Links(), testing::ElementsAre("rules"));
+}
+
+TEST(Label, ShrinksBeforeItCutsOff) {
+  Ui ui;
+  auto* label = GetComponent<Label>(ui.Load("Label { width: 300; text: 'Einstellungen ändern' }"));
+  EXPECT_GT(label->implicitWidth(), 300);
+  EXPECT_FALSE(label->IsCutOff());
+  label->SetText(label->text().repeated(3));
+  EXPECT_TRUE(label->IsCutOff());
+}
+
+}  // namespace
+}  // namespace tavlin::test
