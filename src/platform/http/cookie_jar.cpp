@@ -16,7 +16,7 @@ bool EndsWithSession(const QByteArray& line) {
 
 CookieJar::CookieJar(QString path) : path_(std::move(path)) {
   curl_share_setopt(share_.get(), CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
-  ShareWith(access_.get());
+  curl_easy_setopt(access_.get(), CURLOPT_SHARE, share_.get());
   if (QFile file(path_); file.exists() && file.open(QIODevice::ReadOnly)) {
     saved_ = file.readAll();
     Replace(saved_.split('\n'));
@@ -25,6 +25,8 @@ CookieJar::CookieJar(QString path) : path_(std::move(path)) {
 
 void CookieJar::ShareWith(CURL* transfer) {
   curl_easy_setopt(transfer, CURLOPT_SHARE, share_.get());
+  // Naming a file, even an empty one, is what switches libcurl's cookie handling on.
+  curl_easy_setopt(transfer, CURLOPT_COOKIEFILE, "");
 }
 
 void CookieJar::Settle(const HttpSettings& settings) {

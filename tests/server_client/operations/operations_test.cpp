@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "foundation/config/config_manager.h"
 #include "foundation/model/app_context.h"
 #include "protocol/dto/game.h"
 #include "protocol/pruvel_helper.h"
@@ -15,6 +16,7 @@ using S = SvcNetworkServices;
 struct Operations : testing::Test, Sandbox {
   Operations() {
     platform.device().identifier = "U";
+    ConfigManager::Override("BUNDLE_IDENTIFIER", "app");
     const auto player = Player::CreateEmpty();
     player->PlayerId = 42;
     AppContext& context = AppContext::Instance();
@@ -56,7 +58,7 @@ struct Operations : testing::Test, Sandbox {
 };
 
 TEST_F(Operations, Accounts) {
-  const QString app = "udid=U&applicationPackage=example.tavlin.game";
+  const QString app = "udid=U&applicationPackage=app";
   Expect("/facebook/connect/fbid?" + app + "&osName=android", kShown, S::ConnectPlayer, 0, false);
   Expect("/facebook/connect/fbid?playerId=7&mayBeFacebookConnected=True&" + app + "&osName=android",
          kShown, S::ConnectPlayer, 7, true);
@@ -93,7 +95,7 @@ TEST_F(Operations, ProfileAndFriends) {
   Expect("/player/suggestions?playerId=42", kNone, S::GetPlayerSuggestions);
   Expect("/player/start?playerId=42", kNone, S::PlayerStart);
   Expect(
-      "/data/update?playerId=42&applicationName=Tavlin&applicationPackage=example.tavlin.game"
+      "/data/update?playerId=42&applicationName=Tavlin&applicationPackage=app"
       "&applicationVersion=1.0.0&locale=fr_FR&deviceBrand=Acme&deviceFamily=Slate"
       "&deviceLayout=HANDHELD&deviceVersion=3&udid=U&osName=android&osVersion=12",
       kNone, S::UpdateData);
@@ -167,7 +169,7 @@ TEST_F(Operations, SettingsShopAndRewards) {
   Expect("/settings/config/options?playerId=42", kNone, S::GetConfigOptions);
   const QString shop =
       "/settings/shop?playerId=7&shopVersion=6&platform=android&country=US&lang=en"
-      "&applicationPackage=example.tavlin.game";
+      "&applicationPackage=app";
   Expect(shop, kBrief, S::GetStoreProducts, 7, "");
   Expect(shop + "&v=3", kBrief, S::GetStoreProducts, 7, "3");
   Expect("/settings/shop/version", kNone, S::GetStoreVersion);
