@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "local_server/messages.h"
+
+namespace tavlin::server {
+
+struct World;
+
+struct ServerOptions {
+  /// Where the database is kept; it is created if need be. Empty keeps everything in memory.
+  QString data_folder;
+  /// Decides every rack, every move of the server's own players and every id.
+  int64_t seed = 0;
+  /// Milliseconds since 1970, UTC. Empty is the system's clock.
+  std::function<int64_t()> clock;
+  /// Names from Scenarios(), separated by commas, to apply to every new account.
+  QString scenario;
+  /// What picture addresses start with. An HttpFront replaces it with its own address.
+  QString base_url = "http://127.0.0.1";
+  /// The Api-Key that the analytics collector asks for.
+  QByteArray collector_key = "tavlin-local";
+};
+
+/// The whole game server as a function from request to reply. It has no thread and no timer:
+/// whatever has fallen due on its clock (a time-out, the computer's move) happens at the next
+/// request. Any thread may call it.
+class GameServer {
+ public:
+  /// Throws a std::exception for an unknown scenario or a database that cannot be opened.
+  explicit GameServer(ServerOptions options);
+  ~GameServer();
+
+  /// Never throws and never waits, not even for a push poll.
+  Reply Handle(const Request& request);
+
+  void SetBaseUrl(const QString& url);
+
+  /// The latest analytics batches that the collector accepted, unzipped, the oldest first.
+  std::vector<QByteArray> CollectedBatches();
+
+ private:
+  std::mutex mutex_;
+  std::function<int64_t()> clock_;
+  std::unique_ptr<World> world_;
+};
+
+}  // namespace tavlin::server

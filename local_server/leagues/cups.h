@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+namespace tavlin::server {
+
+/// The look of a cup. Colours are "#RRGGBB".
+struct Cup {
+  const char* city;
+  const char* main;
+  const char* dark;
+  const char* accent;
+
+  /// The colour of each part of the client's cup screens, as JSON.
+  QString ColourConfig() const;
+};
+
+inline constexpr std::array kCups{Cup{"Lisbon", "#1F7A8C", "#14505C", "#FFC857"},
+                                  Cup{"Kyoto", "#B5475B", "#7A2E3E", "#FFD9A0"},
+                                  Cup{"Oslo", "#3D5A98", "#263A66", "#9FE3D0"}};
+
+/// Null for a city without a cup.
+const Cup* FindCup(const QString& city);
+
+}  // namespace tavlin::server

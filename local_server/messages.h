@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <map>
+
+namespace tavlin::server {
+
+/// An HTTP request, without the socket.
+struct Request {
+  QByteArray method = "GET";
+  /// From the root, without the query: "/rest/game/list".
+  QString path;
+  /// Parameters that are already decoded, among them the fields and files of a multipart form.
+  std::map<QString, QByteArray> parameters;
+  /// Still percent-encoded, without the question mark. Adds to the parameters, as does a body
+  /// whose type is application/x-www-form-urlencoded.
+  QByteArray query;
+  QByteArray body;
+  QByteArray content_type;
+  /// Names are matched whatever their case.
+  std::map<QByteArray, QByteArray> headers;
+};
+
+struct Reply {
+  int status = 200;
+  QByteArray content_type;
+  QByteArray body;
+  /// A push poll without messages, which is worth asking again before it is answered.
+  bool nothing_yet = false;
+};
+
+}  // namespace tavlin::server

@@ -1,0 +1,84 @@
+#include "local_server/operations/call.h"
+
+#include "local_server/world/players.h"
+
+namespace tavlin::server {
+namespace {
+
+void RequireParameter(bool condition, const QString& key, const char* fault) {
+  if (!condition) throw Refusal(code::kBadRequest, key.toStdString() + " is " + fault);
+}
+
+}  // namespace
+
+Call::Call(World& its_world, const Request& its_request)
+    : world(its_world), request(its_request), parameters_(its_request.parameters) {
+  AddEncoded(request.query);
+  if (request.content_type.startsWith("application/x-www-form-urlencoded")) {
+    AddEncoded(request.body);
+  }
+}
+
+void Call::AddEncoded(const QByteArray& form) {
+  for (const QByteArray& pair : QByteArray(form).replace('+', ' ').split('&')) {
+    const qsizetype equals = pair.indexOf('=');
+    if (equals < 0) continue;
+    parameters_[QByteArray::fromPercentEncoding(pair.first(equals))] =
+        QByteArray::fromPercentEncoding(pair.sliced(equals + 1));
+  }
+}
+
+const QByteArray& Call::Bytes(const QString& key) const {
+  RequireParameter(Has(key), key, "missing");
+  return parameters_.at(key);
+}
+
+QString Call::Text(const QString& key, int longest) const {
+  const QString text = QString::fromUtf8(Bytes(key));
+  RequireParameter(text.size() <= longest, key, "too long");
+  return text;
+}
+
+int64_t Call::Number(const QString& key) const {
+  bool ok = false;
+  const int64_t number = Text(key).toLongLong(&ok);
+  RequireParameter(ok, key, "not a number");
+  return number;
+}
+
+bool Call::Flag(const QString& key) const {
+  const QString text = Text(key).toLower();
+  RequireParameter(text == "true" || text == "false", key, "neither True nor False");
+  return text == "true";
+}
+
+QByteArray Call::Header(const QByteArray& name) const {
+  for (const auto& [key, value] : request.headers) {
+    if (key.compare(name, Qt::CaseInsensitive) == 0) return value;
+  }
+  return {};
+}
+
+std::optional<Player> Call::FindCaller() const {
+  if (IsAnonymous()) return std::nullopt;
+  return world.players.First("secret = ? AND kind = ?", {Number("playerId"), Player::Kind::kHuman});
+}
+
+Player Call::Caller() const {
+  // Not kUnknownPlayer, at which the client would drop a sign-in that is under way.
+  Require(!IsAnonymous(), code::kBadRequest, "nobody is signed in");
+  const auto player = FindCaller();
+  Require(player.has_value(), code::kUnknownPlayer, "there is no such player");
+  return *player;
+}
+
+Player Call::Opponent(const QString& key) const { return PlayerByPublicId(world, Text(key)); }
+
+Game Call::OwnGame(const QString& key) const {
+  const auto game =
+      world.games.First("id = ? AND ? IN (player0, player1)", {Number(key), Caller().id});
+  Require(game.has_value(), code::kUnknownGame, "the player has no such game");
+  return *game;
+}
+
+}  // namespace tavlin::server

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "local_server/messages.h"
+#include "local_server/world/world.h"
+
+namespace tavlin::server {
+
+/// One request as an operation sees it. Every accessor refuses what is missing, malformed or too
+/// long.
+class Call {
+ public:
+  static constexpr int kLongestText = 256;
+
+  Call(World& its_world, const Request& its_request);
+
+  bool Has(const QString& key) const { return parameters_.contains(key); }
+  const QByteArray& Bytes(const QString& key) const;
+  QString Text(const QString& key, int longest = kLongestText) const;
+  int64_t Number(const QString& key) const;
+  bool Flag(const QString& key) const;
+
+  /// Empty for a parameter that is missing.
+  QString OptionalText(const QString& key) const { return Has(key) ? Text(key) : QString(); }
+
+  /// Empty for a header that is missing.
+  QByteArray Header(const QByteArray& name) const;
+
+  /// The player whom "playerId" names, if it names one.
+  std::optional<Player> FindCaller() const;
+
+  /// The client asks for much before anybody has signed in, with the id 0.
+  bool IsAnonymous() const { return !Has("playerId") || Number("playerId") <= 0; }
+
+  Player Caller() const;
+
+  /// For operations that only read: before the sign-in, a player who has nothing.
+  Player CallerOrNobody() const { return IsAnonymous() ? Player() : Caller(); }
+
+  /// The player whose public id the parameter holds.
+  Player Opponent(const QString& key = "opponentId") const;
+
+  /// One of the caller's games.
+  Game OwnGame(const QString& key = "gameId") const;
+
+  World& world;
+  const Request& request;
+
+ private:
+  void AddEncoded(const QByteArray& form);
+
+  std::map<QString, QByteArray> parameters_;
+};
+
+}  // namespace tavlin::server

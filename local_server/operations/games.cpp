@@ -1,0 +1,164 @@
+// Starting, listing and loading games.
+
+#include "local_server/games/bets.h"
+#include "local_server/games/game_view.h"
+#include "local_server/games/match.h"
+#include "local_server/operations/routes.h"
+#include "local_server/world/lists.h"
+#include "local_server/world/players.h"
+#include "protocol/dto/game_configs.h"
+
+namespace tavlin::server {
+namespace {
+
+using enum dto::GameTypeDto;
+
+constexpr int kMostComputerGames = 3;
+/// Whoever has not made the first move by then has probably left.
+constexpr int kFreshGameTime = 5 * kMinute;
+
+QString Locale(const Call& call) {
+  const QString locale = call.Text("locale");
+  Require(FindLanguage(locale.toStdString()), code::kUnknownLocale, "there is no such dictionary");
+  return locale;
+}
+
+Bet ChosenBet(const Call& call, dto::GameTypeDto type) {
+  const Player player = call.Caller();
+  const QString id = call.OptionalText("betId");
+  for (const BetOffer& offer : BetsFor(call.world, player, type)) {
+    if ((id.isEmpty() || id == offer.bet.id) && LevelOf(player) >= offer.min_level)
+      return offer.bet;
+  }
+  throw Refusal(code::kUnknownBet, "the bet is not on offer");
+}
+
+Game Offer(const Call& call, dto::GameTypeDto type, const Bet& bet, int64_t opponent) {
+  return Match::Offer(call.world, type, Locale(call), bet, call.Caller().id, opponent);
+}
+
+GameView Enter(const Call& call, const Game& game) {
+  const int64_t player = call.Caller().id;
+  Match match(call.world, game, player);
+  match.Enter();
+  return {call.world, match.State(), player};
+}
+
+dto::GameDataResponseDto NewPassAndPlay(const Call& call) {
+  return Enter(call, Offer(call, PASS_AND_PLAY, {}, call.Caller().id)).Created();
+}
+
+dto::GameDataResponseDto NewTutorial(const Call& call) {
+  Game game = Offer(call, REMOTE_AI, {}, Computer(call.world).id);
+  game.is_tutorial = true;
+  return Enter(call, game).Created();
+}
+
+dto::GameDataResponseDto NewComputerGame(const Call& call) {
+  const int running = call.world.games.Count("player0 = ? AND type = ? AND phase = ?",
+                                             {call.Caller().id, REMOTE_AI, Phase::kRunning});
+  Require(running < kMostComputerGames, code::kTooManyComputerGames, "too many such games");
+  const Game game = Offer(call, REMOTE_AI, ChosenBet(call, REMOTE_AI), Computer(call.world).id);
+  return Enter(call, game).Created();
+}
+
+template <dto::GameTypeDto type>
+dto::GameDataResponseDto NewInvitation(const Call& call) {
+  const Player player = call.Caller();
+  const Player opponent = call.Opponent("opponentPublicId");
+  Require(opponent.id != player.id, code::kUnknownOpponent, "that is the player's own code");
+  Require(!EitherBlocks(call.world, player.id, opponent.id), code::kBlockedInvitation, "blocked");
+  return Enter(call, Offer(call, type, ChosenBet(call, type), opponent.id)).Created();
+}
+
+dto::GameDataResponseDto NewRandomGame(const Call& call) {
+  World& world = call.world;
+  const int64_t player = call.Caller().id;
+  const Bet bet = ChosenBet(call, BET_AND_WIN);
+  for (const Game& waiting : world.games.Where(
+           "player1 = 0 AND player0 != ? AND locale = ? AND bet_type = ? AND bet_price = ? AND "
+           "phase IN (?, ?) AND played_at > ? ORDER BY id",
+           {player, Locale(call), bet.type, bet.price, Phase::kInitialMove,
+            Phase::kWaitingForOpponent, world.Now() - kFreshGameTime})) {
+    if (EitherBlocks(world, player, waiting.seats[0].player)) continue;
+    Match match(world, waiting, player);
+    match.Join();
+    return GameView(world, match.State(), player).Created();
+  }
+  return Enter(call, Offer(call, BET_AND_WIN, bet, 0)).Created();
+}
+
+dto::GameDataWithReplayResponseDto Load(const Call& call) {
+  return Enter(call, call.OwnGame()).Loaded();
+}
+
+dto::ListGameResponseDto List(const Call& call) {
+  const int64_t player = call.CallerOrNobody().id;
+  const auto none = dto::List<dto::ListGameItemDto>::Empty();
+  dto::ListGameResponseDto list{none, none};
+  if (call.IsAnonymous()) return list;
+  for (const Game& game : OpenGames(call.world, player)) {
+    const dto::ListGameItemDto item = GameView(call.world, game, player).Listed();
+    (item.isActivePlayer ? list.yourMoves : list.theirMoves).push_back(item);
+  }
+  return list;
+}
+
+/// The named game or else the latest, of the named player or else the caller.
+dto::GameReplayResponseDto Replay(const Call& call) {
+  Player player = call.Caller();
+  if (call.Has("hofPlayerPublicId")) {
+    const Player other = call.Opponent("hofPlayerPublicId");
+    Require(!other.is_private || other.id == player.id, code::kUnknownGame, "a private account");
+    player = other;
+  }
+  const auto game = call.world.games.First(
+      "(player0 = ?1 OR player1 = ?1) AND ?2 IN (0, id) AND phase BETWEEN ?3 AND ?4 "
+      "ORDER BY played_at DESC, id DESC LIMIT 1",
+      {player.id, call.Has("gameId") ? call.Number("gameId") : 0, Phase::kWon, Phase::kTimedOut});
+  Require(game.has_value(), code::kUnknownGame, "there is no such finished game");
+  return GameView(call.world, *game, player.id).Replay();
+}
+
+dto::GameConfigsDto Configurations(const Call& call) {
+  World& world = call.world;
+  Player player;
+  if (!call.IsAnonymous()) {
+    player = world.players.Update(call.Caller().id, [&](Player& p) { RotateSpecialBet(world, p); });
+  }
+  dto::GameConfigsDto configs;
+  for (const auto type : {BET_AND_WIN, FRIEND_CODE, REMOTE_AI}) {
+    const std::vector<BetOffer> offers = BetsFor(world, player, type);
+    configs.gameConfs.push_back(dto::GameConfDto{
+        type, offers.front().bet.turn_seconds,
+        ListOf(offers, [](const BetOffer& offer) { return dto::BetIdDto{offer.bet.id}; })});
+    for (const auto& [bet, name, min_level, until] : offers) {
+      configs.betConfs.push_back(dto::BetConfDto{.id = bet.id,
+                                                 .bet = bet.price,
+                                                 .gain = bet.gain,
+                                                 .minEloLevel = min_level,
+                                                 .durationInSec = until ? until - world.Now() : 0,
+                                                 .name = name,
+                                                 .type = bet.type,
+                                                 .turnDuration = bet.turn_seconds});
+    }
+  }
+  return configs;
+}
+
+}  // namespace
+
+Routes GameRoutes() {
+  return {{"/rest/game/new/pass_and_play", NewPassAndPlay},
+          {"/rest/game/new/tutorial", NewTutorial},
+          {"/rest/game/new/remote_ai", NewComputerGame},
+          {"/rest/game/new/friend_code", NewInvitation<FRIEND_CODE>},
+          {"/rest/game/new/player_code", NewInvitation<PLAYER_CODE>},
+          {"/rest/game/new/bet_and_win", NewRandomGame},
+          {"/rest/game/load2", Load},
+          {"/rest/game/list", List},
+          {"/rest/game/conf", Configurations},
+          {"/rest/gamereplay/hof/load", Replay}};
+}
+
+}  // namespace tavlin::server

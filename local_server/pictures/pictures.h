@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include "local_server/leagues/cups.h"
+
+// The pictures that the server draws itself, as PNG, and the paths it serves them under.
+namespace tavlin::server {
+
+inline QString AvatarPath(int number) { return QString("/pictures/avatar?id=%1").arg(number); }
+inline QString UploadPath(int64_t id) { return QString("/pictures/upload?id=%1").arg(id); }
+inline QString BadgePath(const QString& city) { return "/pictures/badge?city=" + city; }
+inline QString SkylinePath(const QString& city) { return "/pictures/skyline?city=" + city; }
+
+/// A face; each number gives another.
+QByteArray DrawAvatar(int64_t number);
+
+QByteArray DrawBadge(const Cup& cup);
+
+/// Rooftops on a clear ground, to lie over the cup's main colour.
+QByteArray DrawSkyline(const Cup& cup);
+
+}  // namespace tavlin::server

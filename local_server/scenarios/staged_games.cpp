@@ -1,0 +1,94 @@
+#include "local_server/scenarios/staged_games.h"
+
+#include "local_server/games/bets.h"
+#include "local_server/games/match.h"
+#include "local_server/pictures/pictures.h"
+#include "local_server/rules/move_search.h"
+#include "local_server/world/players.h"
+
+namespace tavlin::server {
+namespace {
+
+using enum dto::GameTypeDto;
+
+constexpr char kLocale[] = "en_US";
+
+class StagedGame {
+ public:
+  StagedGame(World& world, dto::GameTypeDto type, int64_t first, int64_t second) : world_(world) {
+    const Bet bet = type == PASS_AND_PLAY ? Bet() : BetsFor(world, {}, type).front().bet;
+    game_ = Match::Offer(world, type, kLocale, bet, first, second);
+    Enter(first);
+  }
+
+  const Game& State() const { return game_; }
+
+  std::optional<Move> Choose(int level) const {
+    return ChooseMove(WordList::For(kLocale), game_.position, level, Dice{game_.version});
+  }
+
+  /// Seat 0 plays at the first level, seat 1 at the second.
+  StagedGame& Play(int turns, std::array<int, 2> levels = {3, 3}) {
+    for (; turns > 0 && !game_.IsOver(); --turns) {
+      const int seat = game_.position.active;
+      Enter(game_.seats[seat].player);
+      const auto move = Choose(levels[seat]);
+      Game game = game_;
+      if (!move) ++game.seats[seat].skips_left;
+      Match match(world_, game);
+      move ? void(match.Play(move->tiles)) : match.Skip();
+      game_ = match.State();
+    }
+    return *this;
+  }
+
+ private:
+  /// The house pays the stake.
+  void Enter(int64_t player) {
+    if (game_.seats[game_.SeatOf(player)].paid) return;
+    Credit(world_, player, game_.bet.price);
+    Match match(world_, game_, player);
+    match.Enter();
+    game_ = match.State();
+  }
+
+  World& world_;
+  Game game_;
+};
+
+int64_t Rival(World& world, const QString& name) {
+  Player rival = CreateHuman(world, name);
+  rival.picture = AvatarPath(static_cast<int>(rival.id));
+  world.players.Save(rival);
+  return rival.id;
+}
+
+}  // namespace
+
+void StageFullList(World& world, int64_t player) {
+  constexpr int kToTheEnd = 200;
+  const int64_t talker = Rival(world, "Margot");
+  const Game chatty = StagedGame(world, FRIEND_CODE, player, talker).Play(4).State();
+  for (const char* line : {"Hello again!", "Good luck, you will need it."}) {
+    world.chat.Add({0, chatty.id, talker, line, world.Now()});
+  }
+  StagedGame(world, FRIEND_CODE, player, Rival(world, "Anselm")).Play(3);
+  StagedGame(world, PLAYER_CODE, Rival(world, "Priya"), player).Play(1);
+  StagedGame(world, PLAYER_CODE, player, Rival(world, "Tomas")).Play(1);
+  StagedGame(world, PLAYER_CODE, player, Rival(world, "Edda")).Play(kToTheEnd, {kTopLevel, 1});
+  StagedGame(world, PLAYER_CODE, player, Rival(world, "Lorenzo")).Play(kToTheEnd, {1, kTopLevel});
+  StagedGame(world, REMOTE_AI, player, Computer(world).id).Play(2);
+  StagedGame(world, PASS_AND_PLAY, player, player).Play(2);
+  StagedGame(world, BET_AND_WIN, player, 0);
+}
+
+void StageMatchPoint(World& world, int64_t player) {
+  StagedGame game(world, REMOTE_AI, player, Computer(world).id);
+  const auto can_win = [&] {
+    return game.State().position.scores[0] + game.Choose(kTopLevel).value_or(Move()).points >=
+           kWinningScore;
+  };
+  while (!game.State().IsOver() && !can_win()) game.Play(2, {kTopLevel, 1});
+}
+
+}  // namespace tavlin::server

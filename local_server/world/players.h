@@ -1,0 +1,38 @@
+#pragma once
+
+#include "local_server/world/world.h"
+
+// Accounts, their levels and purses, and what they are to each other.
+namespace tavlin::server {
+
+inline constexpr int kLongestName = 40;
+
+/// Gives a new database the computer opponent and the simulated players.
+void Populate(World& world);
+
+Player CreateHuman(World& world, const QString& name = {});
+Player Computer(World& world);
+std::vector<Player> SimulatedPlayers(World& world);
+
+/// Refuses a code that belongs to nobody.
+Player PlayerByPublicId(World& world, const QString& public_id);
+
+/// The rating at which a level begins.
+constexpr int RatingFor(int level) { return 50 * level * (level - 1); }
+int LevelOf(const Player& player);
+
+void Credit(World& world, int64_t player, int coins, int jokers = 0);
+
+bool IsFavourite(World& world, int64_t player, int64_t other);
+bool HasBlocked(World& world, int64_t player, int64_t other);
+bool EitherBlocks(World& world, int64_t player, int64_t other);
+
+/// Why the other cannot become one of the player's favourites, if there is a reason.
+std::optional<Refusal> CheckFavourite(World& world, int64_t player, const Player& other);
+
+/// Does nothing if they are one already.
+void AddFavourite(World& world, int64_t player, int64_t other);
+
+int GamesWonAgainst(World& world, int64_t player, int64_t other);
+
+}  // namespace tavlin::server
