@@ -1,6 +1,10 @@
 #include "app/install_platform.h"
 
 #include "engine/core/wiring.h"
+#include "platform/attribution/local_attribution_sdk.h"
+#include "platform/firebase/local_firebase.h"
+#include "platform/system/device_capacity.h"
+#include "platform/system/device_identifiers.h"
 #include "platform/http/curl_http_client.h"
 #include "platform/storage/desktop_data_folder.h"
 #include "platform/storage/file_key_value_store.h"
@@ -18,6 +22,10 @@ void InstallPlatform(const QString& data_folder) {
   Wiring::ProvideDefault<IKeyValueStore, FileKeyValueStore>(folder.FilePath("preferences.json"));
   Wiring::ProvideDefault<ICredentialStore, KeychainCredentialStore>(folder.Path());
   Wiring::ProvideDefault<IDevice, DesktopDevice>(folder.FilePath("device_id"));
+  Wiring::ProvideDefault<IDeviceCapacity, DesktopDeviceCapacity>();
+  Wiring::ProvideDefault<IDeviceIdentifiers, DesktopDeviceIdentifiers>();
+  Wiring::ProvideDefault<IAttributionSdk, LocalAttributionSdk>();
+  Wiring::ProvideDefault<IFirebase, LocalFirebase>();
   Wiring::ProvideDefault<IUrlOpener, DesktopUrlOpener>();
   Wiring::ProvideDefault<IHttpClient, CurlHttpClient>(folder.FilePath("cookies.txt"));
 }

@@ -1,0 +1,85 @@
+#include "analytics/library/delivery/batch_saver.h"
+
+#include "analytics/library/runtime/log_helper.h"
+#include "analytics/library/storage/compression_helper.h"
+#include "analytics/library/versions.h"
+#include "engine/core/format.h"
+
+namespace tavlin::analytics {
+namespace {
+
+constexpr qsizetype kMaxBatchSize = 3072;
+constexpr int kMaxProgression = 20;
+
+}  // namespace
+
+Routine BatchSaver::SaveBatchLoopAction(int loopCount, std::stop_token stop) {
+  const bool due = loopCount >= nextBatchLoopCount_;
+  if (!due && !batchManager_.DirtyWithFile()) co_return;
+
+  const auto batch = batchManager_.PrepareBatchToWrite(due, kMaxBatchSize);
+  const bool finished = batch && batch->finished;
+  if (due || finished) {
+    batchProgression_ = std::min(batchProgression_ + 1, kMaxProgression);
+    nextBatchLoopCount_ = loopCount + batchProgression_;
+  }
+  if (!batch) co_return;
+
+  // Not a scope guard: a routine that is cut short may outlive this object.
+  std::exception_ptr failure;
+  if (finished) unsettled_.insert(batch->index);
+  try {
+    co_await SaveCurrentBatchAsync(*batch, stop);
+  } catch (const std::exception&) {
+    failure = std::current_exception();
+  }
+  if (finished) unsettled_.erase(batch->index);
+  if (failure) std::rethrow_exception(failure);
+}
+
+// The write goes ahead even if the logger stops: a finished batch exists nowhere else.
+Routine BatchSaver::SaveCurrentBatchAsync(SerialisedBatch batch, std::stop_token stop) {
+  const BatchFile file{files_.GetBinaryFilePath(batch.index, kSchemaVersion), batch.index,
+                       kSchemaVersion};
+  auto writing = OnFileWorker([this, path = file.path, bytes = batch.bytes] {
+    const QByteArray compressed = CompressionHelper::Compress(bytes);
+    return std::pair(compressed, WriteBatchFile(path, compressed));
+  });
+  const auto [compressed, written] = co_await writing;
+  if (written) co_return;
+
+  batchManager_.MarkDirtyWithFile();
+  if (batch.finished) co_await uploader_.Send(compressed, file, /*isImmediate=*/true, stop);
+}
+
+bool BatchSaver::WriteBatchFile(const QString& path, const QByteArray& compressed) {
+  try {
+    files_.disk().CreateFolder(files_.GetRootPathForSchema(kSchemaVersion));
+    files_.Replace(path, compressed);
+    return true;
+  } catch (const Error&) {
+    batchManager_.ReportDiskError();
+    LogHelper::LogException(std::current_exception(),
+                            "[Vintor] - SaveCurrentBatchAsync - Cannot write batch");
+  }
+  try {
+    files_.DiscardFailedWrite(path);
+  } catch (const Error&) {
+    LogHelper::LogException(std::current_exception(),
+                            "[Vintor] - SaveCurrentBatchAsync - Cannot delete failed write");
+  }
+  return false;
+}
+
+void BatchSaver::SavePreferencesLoopAction() {
+  if (!preferences_.dirty()) return;
+  RunOnWorker(Worker::kSerial, [this] {
+    if (!preferences_.Write()) batchManager_.ReportDiskError();
+  });
+}
+
+quint64 BatchSaver::FirstUnsettledIndex() const {
+  return unsettled_.empty() ? preferences_.CurrentBatchIndex() : *unsettled_.begin();
+}
+
+}  // namespace tavlin::analytics

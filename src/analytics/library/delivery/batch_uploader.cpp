@@ -1,0 +1,113 @@
+#include "analytics/library/delivery/batch_uploader.h"
+
+#include <limits>
+
+#include "analytics/library/runtime/log_helper.h"
+#include "analytics/library/runtime/pending.h"
+#include "analytics/library/runtime/time_helper.h"
+#include "analytics/library/versions.h"
+#include "engine/core/random.h"
+#include "engine/core/wiring.h"
+#include "platform/http/http_client.h"
+#include "platform/system/device.h"
+
+namespace tavlin::analytics {
+namespace {
+
+using TaskHelper::TaskRhythmTarget;
+
+constexpr double kTimeoutSeconds = 30;
+constexpr int kRequestTimeout = 408;
+constexpr int kGatewayTimeout = 504;
+
+}  // namespace
+
+BatchUploader::BatchUploader(Collector collector, const FileHelper& files, Preferences& preferences)
+    : collector_(std::move(collector)),
+      hash_(Random::Range(0, std::numeric_limits<int>::max())),
+      preferences_(preferences),
+      backlog_(files, preferences) {}
+
+Routine BatchUploader::SendBatchAsync(quint64 end, std::stop_token stop, TaskRhythmTarget& result) {
+  if (!Wiring::Get<IDevice>().IsInternetReachable()) {
+    result = TaskRhythmTarget::NotApplicable;
+    co_return;
+  }
+
+  auto search = OnFileWorker([this, end, stop] { return backlog_.GetFilePathToSend(end, stop); });
+  const std::optional<BatchFile> file = co_await search;
+  if (!file || stop.stop_requested()) {
+    result = TaskRhythmTarget::CruisingSpeed;
+    co_return;
+  }
+
+  using Status = Backlog::Content::Status;
+  auto reading = OnFileWorker([this, file] { return backlog_.Read(*file); });
+  const Backlog::Content content = co_await reading;
+  if (content.status != Status::kRead) {
+    result = content.status == Status::kUnreadable ? TaskRhythmTarget::CruisingSpeed
+                                                   : TaskRhythmTarget::Error;
+    co_return;
+  }
+
+  co_await Send(content.bytes, *file, /*isImmediate=*/false, stop);
+  const bool pending = preferences_.OldestBatchIndex() != preferences_.CurrentBatchIndex();
+  result =
+      pending && !stop.stop_requested() ? TaskRhythmTarget::Fast : TaskRhythmTarget::CruisingSpeed;
+}
+
+Routine BatchUploader::Send(QByteArray bytes, BatchFile file, bool isImmediate,
+                            std::stop_token stop) {
+  bool delivered = bytes.isEmpty();
+  if (!delivered) co_await UploadPost(BuildRequest(bytes, file, isImmediate), stop, delivered);
+  if (!delivered) co_return;
+  auto deletion = OnFileWorker([this, file] { backlog_.Drop(file); });
+  co_await deletion;
+}
+
+Routine BatchUploader::UploadPost(HttpRequest request, std::stop_token stop, bool& delivered) {
+  if (stop.stop_requested()) co_return;
+  try {
+    IHttpClient& http = Wiring::Get<IHttpClient>();
+    const Completion<HttpResponse> answer;
+    const HttpTransferId transfer = http.Send(std::move(request), answer);
+    Wait ending = Until([&] { return answer.await_ready() || stop.stop_requested(); });
+    co_await ending;
+    if (!answer.await_ready()) {
+      http.Abort(transfer);
+      co_return;
+    }
+    const HttpResponse response = co_await answer;
+    delivered = response.IsSuccess();
+    if (!delivered) LogError(response);
+  } catch (const std::exception& exception) {
+    LogHelper::LogError(Format("[Vintor] - Upload - Failed with exception {0}", exception.what()));
+  }
+}
+
+HttpRequest BatchUploader::BuildRequest(const QByteArray& bytes, const BatchFile& file,
+                                        bool isImmediate) const {
+  return {.url = collector_.base_url + "/v1/event" + Format("?b={0}&h={1}", file.index, hash_) +
+                 (isImmediate ? "&f=1" : ""),
+          .method = HttpMethod::kPost,
+          .headers = {{"Content-Type", "application/octet-stream"},
+                      {"Api-Key", collector_.api_key},
+                      {"App-Version", collector_.application_version},
+                      {"Schema-Version", SchemaVersionText(file.schema)},
+                      {"vintor-version", PackageVersion::Version},
+                      {"Ts", ToText(TimeHelper::GetTs())}},
+          .body = bytes,
+          .timeout = kTimeoutSeconds};
+}
+
+void BatchUploader::LogError(const HttpResponse& response) const {
+  if (response.status != kRequestTimeout && response.status != kGatewayTimeout) {
+    const QString message = Format("Upload failed {0} {1}", response.status, response.error);
+    LogHelper::LogException(std::make_exception_ptr(Error(message)), "[Vintor] - " + message);
+  }
+  if (!collector_.is_production_mode && response.state == HttpState::kFinished) {
+    LogHelper::LogError(Format("[Vintor] - Upload - Error {0}", response.status));
+  }
+}
+
+}  // namespace tavlin::analytics

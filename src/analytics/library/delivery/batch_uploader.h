@@ -1,0 +1,43 @@
+#pragma once
+
+#include <stop_token>
+
+#include "analytics/library/runtime/task_helper.h"
+#include "analytics/library/storage/backlog.h"
+#include "platform/http/http_message.h"
+
+namespace tavlin::analytics {
+
+/// Where batches go, and who they say they are from.
+struct Collector {
+  QString base_url;
+  QString api_key;
+  QString application_version;
+  bool is_production_mode = true;
+};
+
+/// Delivers finished batches to the collector, the newest first. Main thread only.
+class BatchUploader {
+ public:
+  BatchUploader(Collector collector, const FileHelper& files, Preferences& preferences);
+
+  /// Sends the newest batch file below the index `end`; `result` is how soon to come back.
+  Routine SendBatchAsync(quint64 end, std::stop_token stop, TaskHelper::TaskRhythmTarget& result);
+
+  /// Uploads a batch, and deletes its file once the collector has accepted it. An immediate upload
+  /// is that of a batch which could not be written.
+  Routine Send(QByteArray bytes, BatchFile file, bool isImmediate, std::stop_token stop);
+
+ private:
+  Routine UploadPost(HttpRequest request, std::stop_token stop, bool& delivered);
+  HttpRequest BuildRequest(const QByteArray& bytes, const BatchFile& file, bool isImmediate) const;
+  void LogError(const HttpResponse& response) const;
+
+  const Collector collector_;
+  /// Lets the collector tell one launch's uploads from another's.
+  const int hash_;
+  Preferences& preferences_;
+  Backlog backlog_;
+};
+
+}  // namespace tavlin::analytics

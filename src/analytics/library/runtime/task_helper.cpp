@@ -1,0 +1,84 @@
+#include "analytics/library/runtime/task_helper.h"
+
+#include <cstdlib>
+
+#include "analytics/library/runtime/log_helper.h"
+#include "engine/core/clock.h"
+#include "engine/core/format.h"
+
+namespace tavlin::analytics::TaskHelper {
+namespace {
+
+Wait Delay(int milliseconds, std::stop_token stop) {
+  // Half a microsecond, the clock's resolution, absorbs the rounding of the sum.
+  const double end = Time::RealTime() + milliseconds / 1e3 - 5e-7;
+  return {Phase::kEndOfFrame,
+          [end, stop = std::move(stop)] { return stop.stop_requested() || Time::RealTime() >= end; }};
+}
+
+Routine Guarded(Routine step) {
+  try {
+    co_await step;
+  } catch (const std::exception&) {
+    LogHelper::LogException(std::current_exception(), "RunLoopTask - uncaught exception");
+  }
+}
+
+Routine Loop(int delay, std::stop_token stop, AsyncStep action) {
+  for (int loopCount = 1; !stop.stop_requested(); ++loopCount) {
+    co_await Delay(delay, stop);
+    if (!stop.stop_requested()) co_await Guarded(action(loopCount, stop));
+  }
+}
+
+Routine Loop(Rhythm rhythm, std::stop_token stop, PacedStep action) {
+  for (int delay = rhythm.delayStart; !stop.stop_requested();) {
+    co_await Delay(delay, stop);
+    auto result = TaskRhythmTarget::Error;
+    if (!stop.stop_requested()) co_await Guarded(action(stop, result));
+    delay = rhythm.Next(delay, result);
+  }
+}
+
+Routine Loop(int delay, std::stop_token stop, Step action) {
+  for (int loopCount = 1; !stop.stop_requested(); ++loopCount) {
+    co_await Delay(delay, stop);
+    if (!stop.stop_requested()) action(loopCount);
+  }
+}
+
+int Approach(int delay, int target) {
+  constexpr int kSteps = 5;
+  const int distance = target - delay;
+  return std::abs(distance) < kSteps ? target : delay + distance / kSteps;
+}
+
+}  // namespace
+
+int Rhythm::Next(int delay, TaskRhythmTarget target) const {
+  switch (target) {
+    case TaskRhythmTarget::Fast:
+      return Approach(delay, delayMin);
+    case TaskRhythmTarget::CruisingSpeed:
+      return Approach(delay, delayMid);
+    case TaskRhythmTarget::Error:
+      return Approach(delay, delayMaxOnError);
+    case TaskRhythmTarget::NotApplicable:
+      return delayMin;
+  }
+  throw Error("Argument out of range: target");
+}
+
+void RunLoopTask(const QObject* owner, int delay, std::stop_token stop, AsyncStep action) {
+  StartRoutine(owner, Loop(delay, std::move(stop), std::move(action)));
+}
+
+void RunLoopTask(const QObject* owner, Rhythm rhythm, std::stop_token stop, PacedStep action) {
+  StartRoutine(owner, Loop(rhythm, std::move(stop), std::move(action)));
+}
+
+void RunLoopTask(const QObject* owner, int delay, std::stop_token stop, Step action) {
+  StartRoutine(owner, Loop(delay, std::move(stop), std::move(action)));
+}
+
+}  // namespace tavlin::analytics::TaskHelper

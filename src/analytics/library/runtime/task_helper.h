@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <stop_token>
+
+#include "engine/core/routine.h"
+
+/// The runners of the library's loops. Each waits in real time, runs a step at the end of a frame
+/// and starts over, until `stop` is requested or `owner` is gone. Steps are counted from 1, and
+/// delays are in milliseconds.
+namespace tavlin::analytics::TaskHelper {
+
+enum class TaskRhythmTarget { Fast, CruisingSpeed, Error, NotApplicable };
+
+/// The delays of a loop whose steps set its pace.
+struct Rhythm {
+  /// Moves a fifth of the way to the target's delay. `NotApplicable` takes the shortest at once.
+  int Next(int delay, TaskRhythmTarget target) const;
+
+  int delayStart;
+  int delayMin;
+  int delayMid;
+  int delayMaxOnError;
+};
+
+using AsyncStep = std::function<Routine(int loopCount, std::stop_token stop)>;
+/// `result` is `Error` until the step says otherwise.
+using PacedStep = std::function<Routine(std::stop_token stop, TaskRhythmTarget& result)>;
+using Step = std::function<void(int loopCount)>;
+
+/// These two log an exception of a step and go on.
+void RunLoopTask(const QObject* owner, int delay, std::stop_token stop, AsyncStep action);
+void RunLoopTask(const QObject* owner, Rhythm rhythm, std::stop_token stop, PacedStep action);
+
+/// An exception of a step ends this one.
+void RunLoopTask(const QObject* owner, int delay, std::stop_token stop, Step action);
+
+}  // namespace tavlin::analytics::TaskHelper

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <stop_token>
+
+#include "analytics/library/storage/preferences.h"
+
+namespace tavlin::analytics {
+
+struct BatchFile {
+  QString path;
+  quint64 index = 0;
+  quint32 schema = 0;
+};
+
+/// The batch files that wait for delivery. All of it runs on the file worker.
+class Backlog {
+ public:
+  /// Beyond this many the oldest are deleted unsent.
+  static constexpr quint64 kMaxPending = 1000;
+
+  /// The outcome of `Read`; there are no bytes unless it is `kRead`.
+  struct Content {
+    enum class Status { kRead, kCorrupt, kMissing, kUnreadable };
+
+    Status status;
+    QByteArray bytes;
+  };
+
+  Backlog(const FileHelper& files, Preferences& preferences)
+      : files_(files), preferences_(preferences) {}
+
+  /// Trims the backlog and returns its newest file. Batches from `end` on are still to be written,
+  /// and are neither offered nor passed over.
+  std::optional<BatchFile> GetFilePathToSend(quint64 end, const std::stop_token& stop);
+
+  /// A corrupt file is dropped.
+  Content Read(const BatchFile& file);
+
+  /// Deletes a file that needs no sending any more.
+  void Drop(const BatchFile& file);
+
+ private:
+  void Trim(quint64 end, const std::stop_token& stop);
+  std::optional<BatchFile> Find(quint64 index) const;
+
+  const FileHelper& files_;
+  Preferences& preferences_;
+};
+
+}  // namespace tavlin::analytics

@@ -1,0 +1,136 @@
+#include <QFile>
+
+#include "analytics/library/library_fixture.h"
+#include "analytics/library/runtime/task_helper.h"
+#include "engine/core/frame_loop.h"
+
+namespace tavlin::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+
+using Delivery = AnalyticsLibrary;
+
+TEST(SendRhythm, MovesAFifthOfTheWayToItsTarget) {
+  using enum analytics::TaskHelper::TaskRhythmTarget;
+  const analytics::TaskHelper::Rhythm rhythm{3000, 500, 5000, 30000};
+  for (const auto& [delay, target, next] :
+       {std::tuple{3000, Fast, 2500}, {510, Fast, 508}, {502, Fast, 500}, {500, Error, 6400},
+        {3000, CruisingSpeed, 3400}, {30000, NotApplicable, 500}}) {
+    EXPECT_EQ(rhythm.Next(delay, target), next) << delay;
+  }
+}
+
+TEST_F(Delivery, PostsAFinishedBatchAsStoredAndDeletesIt) {
+  Launch();
+  Run(2.9);
+  const QByteArray stored = ReadFile(BatchPath(1));
+  Run(1);
+
+  ASSERT_EQ(accepted.size(), 1);
+  const SentRequest& request = accepted[0];
+  EXPECT_EQ(request.method, HttpMethod::kPost);
+  EXPECT_THAT(request.url.toStdString(),
+              testing::MatchesRegex(R"(https://collector\.example/v1/event\?b=1&h=[0-9]+)"));
+  EXPECT_THAT(request.headers,
+              ElementsAre(Pair("Content-Type", "application/octet-stream"), Pair("Api-Key", "key"),
+                          Pair("App-Version", "1.0.0"), Pair("Schema-Version", "2.2.0"),
+                          Pair("vintor-version", "1.2.6"), Pair("Ts", "1772625603200000")));
+  EXPECT_EQ(request.timeout, 30);
+  EXPECT_EQ(request.body, stored);
+  EXPECT_FALSE(QFile::exists(BatchPath(1)));
+  EXPECT_FALSE(QFile::exists(BatchPath(2))) << "A batch without events is never written";
+}
+
+TEST_F(Delivery, FinishesBatchesEverMoreRarelyAndWhenTheyGrowLarge) {
+  platform.device().reachable = false;
+  Launch();
+  for (int step = 1; step <= 15; ++step) {
+    Log("step");
+    Run(0.6);
+  }
+  std::vector<qsizetype> sizes;
+  for (int index = 1; index <= 5; ++index) sizes.push_back(StoredBatch(index).EventNames().size());
+  EXPECT_THAT(sizes, ElementsAre(5, 1, 2, 3, 4));
+
+  Log(QString(3000, 'x'));
+  Run(0.6);
+  Log("after");
+  Run(0.6);
+  EXPECT_THAT(StoredBatch(7).EventNames(), ElementsAre("after"));
+  EXPECT_THAT(UploadedIndexes(), IsEmpty());
+}
+
+TEST_F(Delivery, SendsTheNewestFirstUnderItsOwnSchema) {
+  PlantState(8, 5, 10000);
+  PlantBatch(5, ".");
+  PlantBatch(6, "20100");
+  PlantBatch(7);
+  Launch();
+  Run(18);
+
+  EXPECT_THAT(UploadedIndexes(), ElementsAre(8, 7, 6, 5));
+  QStringList versions;
+  for (const auto& request : accepted) versions << request.headers[3].second;
+  EXPECT_THAT(versions, ElementsAre("2.2.0", "2.2.0", "2.1.0", "1.0.0"));
+  EXPECT_EQ(ReadFile(StatePath()).mid(18).toHex(), "09000000000000000900000000000000e84e0000");
+}
+
+TEST_F(Delivery, KeepsABatchUntilTheCollectorAcceptsIt) {
+  Launch();
+  for (const auto& [status, logged] : {std::pair{503, true}, {0, true}, {408, false}, {504, false}}) {
+    collector_status = [status] { return status; };
+    sandbox.ClearLog();
+    Run(4);
+    EXPECT_EQ(sandbox.Logged(Format("[Vintor] - Upload failed {0}", status)), logged) << status;
+    EXPECT_TRUE(QFile::exists(BatchPath(1)));
+  }
+  collector_status = [] { return 200; };
+  Run(4);
+  EXPECT_FALSE(QFile::exists(BatchPath(1)));
+}
+
+TEST_F(Delivery, DropsACorruptFileAndGoesOn) {
+  sandbox.AllowExceptions();
+  PlantBatch(1);
+  PlantBatch(2);
+  WriteFile(BatchPath(2), "\x1F");
+  Launch();
+  Run(18);
+  EXPECT_THAT(UploadedIndexes(), ElementsAre(3, 1));
+  EXPECT_FALSE(QFile::exists(BatchPath(2)));
+  EXPECT_TRUE(sandbox.Logged("File corrupted, path: " + BatchPath(2) + " file length: 1"));
+}
+
+TEST_F(Delivery, KeepsTheNewestThousandBatches) {
+  collector_status = [] { return 504; };
+  for (int index = 1; index <= 1001; ++index) PlantBatch(index);
+  Launch();
+  Run(4);
+  EXPECT_FALSE(QFile::exists(BatchPath(2)));
+  EXPECT_TRUE(QFile::exists(BatchPath(3)));
+}
+
+TEST_F(Delivery, APauseAbortsTheUploadAndKeepsNewEventsForTheResume) {
+  platform.http().Hold("");
+  Launch();
+  Run(4);
+  FrameLoop::Instance().SetPaused(true);
+  Log("paused");
+  Run(1);
+  platform.http().Release("");
+  Run(4);
+  EXPECT_THAT(accepted, IsEmpty());
+  EXPECT_FALSE(QFile::exists(BatchPath(2)));
+  EXPECT_THAT(sandbox.LogLines(Log::Level::kError), IsEmpty());
+
+  FrameLoop::Instance().SetPaused(false);
+  Run(10);
+  EXPECT_EQ(accepted.size(), 2);
+  EXPECT_EQ(DeliveredEvents(), QSet<QString>{"paused"});
+}
+
+}  // namespace
+}  // namespace tavlin::test

@@ -1,0 +1,151 @@
+#include <QDir>
+#include <QFile>
+
+#include "analytics/library/library_fixture.h"
+
+namespace tavlin::test {
+namespace {
+
+using testing::ElementsAre;
+
+struct Faults : AnalyticsLibrary {
+  Faults() { sandbox.AllowExceptions(); }
+
+  /// A new installation.
+  void Wipe() {
+    sandbox.ResetGlobals();
+    QDir(sandbox.folder()).removeRecursively();
+    QDir().mkpath(sandbox.folder());
+    platform.http().ClearRequests();
+    accepted.clear();
+    disk->stored_events.clear();
+  }
+};
+
+TEST_F(Faults, AKillAtAnyFileStepLosesNoEventThatWasStored) {
+  for (int steps = 0;; ++steps) {
+    SCOPED_TRACE(steps);
+    Wipe();
+    disk->steps_left = steps;
+    collector_status = [this] { return disk->failing() ? 0 : 200; };
+    Launch();
+    for (int event = 0; event < 14 && !disk->failing(); ++event) {
+      Log(Format("before {0}", event));
+      Run(0.5);
+    }
+    Run(0.5);
+    const bool killed = disk->failing();
+    sandbox.ResetGlobals();
+
+    disk->Mend();
+    Launch();
+    for (int event = 0; event < 8; ++event) {
+      Log(Format("after {0}", event));
+      Run(0.5);
+    }
+    Run(20);
+    ASSERT_EQ(DeliveredEvents(), disk->stored_events);
+    if (killed) continue;
+    EXPECT_GT(steps, 30);
+    break;
+  }
+}
+
+TEST_F(Faults, AFullDiskSendsTheFinishedBatchAtOnceAndSaysSo) {
+  Launch();
+  Log("stored");
+  Run(0.6);
+  disk->Fail();
+  Log("unstored");
+  Run(1.5);
+  EXPECT_THAT(StoredBatch(1).EventNames(), ElementsAre("stored"));
+  EXPECT_TRUE(accepted.empty());
+
+  platform.http().Hold("");
+  Run(5);
+  EXPECT_THAT(UploadedIndexes(), ElementsAre(1)) << "The outdated file must not go out meanwhile";
+  disk->Mend();
+  platform.http().Release("");
+  Run(10);
+
+  ASSERT_EQ(accepted.size(), 1);
+  EXPECT_TRUE(accepted[0].url.endsWith("&f=1"));
+  const DecodedBatch batch(accepted[0].body);
+  EXPECT_THAT(batch.EventNames(), ElementsAre("stored", "unstored"));
+  EXPECT_TRUE(batch->device_status()->disk_error_reported());
+  EXPECT_TRUE(sandbox.Logged("[Vintor] - SaveCurrentBatchAsync - Cannot write batch"));
+}
+
+TEST_F(Faults, AFolderThatCannotBeMadeStopsNothing) {
+  WriteFile(sandbox.folder() + "/20200", "in the way");
+  Launch();
+  Log("event");
+  Run(4);
+  EXPECT_TRUE(sandbox.Logged("[Vintor] - cannot create root folder"));
+  EXPECT_EQ(DeliveredEvents(), QSet<QString>{"event"});
+}
+
+TEST_F(Faults, AFailedWriteOfTheStateIsReported) {
+  QDir().mkpath(StatePath());
+  Launch();
+  Run(0.6);
+  EXPECT_TRUE(sandbox.Logged("[Vintor] - Preferences - Write failed"));
+  EXPECT_TRUE(StoredBatch(1)->device_status()->disk_error_reported());
+}
+
+TEST_F(Faults, AnEventAddedDuringAWriteReachesTheFileAtTheNextStep) {
+  disk->while_writing_batch = [this, once = true]() mutable {
+    if (std::exchange(once, false)) Log("late");
+  };
+  Launch();
+  Run(1.1);
+  EXPECT_THAT(StoredBatch(1).EventNames(), ElementsAre("late"));
+}
+
+TEST_F(Faults, ADamagedStateNeitherOverwritesNorForgetsABatch) {
+  const auto truncate = [this](int size) {
+    return [this, size] { QFile::resize(StatePath(), size); };
+  };
+  const std::pair<const char*, std::function<void()>> damages[] = {
+      {"missing", [this] { QFile::remove(StatePath()); }},
+      {"empty", truncate(0)},
+      {"cut in the GUID", truncate(10)},
+      {"cut in the current index", truncate(20)},
+      {"cut in the schema", truncate(36)},
+      {"unknown format", [this] { WriteFile(StatePath(), QByteArray(38, 3)); }},
+      {"stale", [this] { PlantState(2, 2); }},
+      {"oldest above current", [this] { PlantState(6, 900); }},
+      {"unknown schema", [this] { PlantState(6, 3, 7); }},
+  };
+  for (const auto& [name, damage] : damages) {
+    SCOPED_TRACE(name);
+    Wipe();
+    PlantState(6, 3, 20100);
+    PlantBatch(3, "20100");
+    PlantBatch(5);
+    damage();
+    Launch();
+    Run(15);
+    EXPECT_THAT(UploadedIndexes(), ElementsAre(6, 5, 3));
+  }
+}
+
+TEST_F(Faults, AnAbsurdIndexDoesNotStallTheTrim) {
+  PlantState(1ULL << 62, 0);
+  Launch();
+  Run(4);
+  EXPECT_THAT(UploadedIndexes(), ElementsAre(1ULL << 62));
+}
+
+TEST_F(Faults, AFirstFormatStateIsUpgradedAndItsGuidNamesADeviceWithoutAnId) {
+  const QByteArray values = "33221100554477668899aabbccddeeff05000000000000000300000000000000";
+  WriteFile(StatePath(), QByteArray::fromHex("0100" + values));
+  platform.device().identifier = "cd9e459ea708a948d5c2f5a6ca8838cf";
+  Launch();
+  Run(0.6);
+  EXPECT_EQ(ReadFile(StatePath()).toHex(), "0200" + values + "10270000");
+  EXPECT_EQ(StoredBatch(5)->device_pseudo_id()->str(), "FB-00112233445566778899aabbccddeeff");
+}
+
+}  // namespace
+}  // namespace tavlin::test
