@@ -1,0 +1,150 @@
+#include "foundation/localization/localization.h"
+
+#include <gmock/gmock.h>
+
+#include "foundation/localization/byte_reader.h"
+#include "foundation/localization/locale_utils.h"
+#include "foundation/time/date_time_to_string_utils.h"
+#include "foundation/time/date_time_utils.h"
+#include "protocol/dto/error.h"
+#include "protocol/dto/game_configs.h"
+#include "support/foundation.h"
+
+namespace tavlin::test {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace DateTimeToStringUtils;
+using namespace LocaleUtils;
+using Table = QHash<QString, QString>;
+
+struct Texts : testing::Test {
+  Sandbox sandbox;
+  Foundation foundation{sandbox};
+  Localization& localization = Localization::instance();
+};
+
+TEST(ByteReader, ReadsEntriesAndIgnoresTheRest) {
+  const std::pair<QByteArray, Table> kCases[]{
+      {"a = b \r\n\r\n\tc=é", {{"a", "b"}, {"c", "é"}}},
+      {"a==b=c\n=d=e", {{"a", "b=c"}, {"d", "e"}}},
+      {"a=\nb==\n=c\nd\n//e=f\n\x01\n", {}},
+      {"a= \n //b=c", {{"a", ""}, {"//b", "c"}}},
+      {"a=1\na=x\\ny", {{"a", "x\ny"}}},
+      {"\xEF\xBB\xBFk=v", {{QChar(QChar::ByteOrderMark) + QString("k"), "v"}}},
+      {"k=\xC3", {{"k", QChar(QChar::ReplacementCharacter)}}}};
+  for (const auto& [file, table] : kCases) {
+    EXPECT_EQ(ByteReader(file).ReadDictionary(), table) << file.toStdString();
+  }
+}
+
+TEST(LanguageFiles, HoldOnlySoundLinesAndDefineEachKeyOnce) {
+  for (const auto& [name, bytes] : LanguageFile::LoadSupported()) {
+    QSet<QString> keys;
+    for (ByteReader reader(bytes); const auto line = reader.ReadLine();) {
+      if (line->startsWith("//")) continue;
+      const Table entry = ByteReader(line->toUtf8()).ReadDictionary();
+      ASSERT_EQ(entry.size(), 1) << name << ": " << *line;
+      EXPECT_FALSE(keys.contains(entry.begin().key())) << name << " repeats " << *line;
+      EXPECT_NO_THROW(FormatList(*entry.begin(), QStringList(10, "x"))) << name << ": " << *line;
+      keys << entry.begin().key();
+    }
+  }
+}
+
+TEST_F(Texts, LookUpsPreferTheMobileTextAndFallBackToTheKey) {
+  localization.languages.push_back({"xx", "tap=Click\ntap Mobile=Tap {0}\nbroken={"});
+  localization.SetCurrentLanguage("xx");
+  QStringList missing;
+  localization.OnMissingKey.Add(&localization, [&](const QString& key) { missing << key; });
+
+  EXPECT_EQ(Get("tap", "{1}"), "Tap {1}");
+  EXPECT_EQ(Get("tap"), "tap");
+  EXPECT_EQ(Get("broken"), "broken");
+  EXPECT_EQ(sandbox.LogLines(Log::Level::kError).size(), 2);
+  EXPECT_EQ(Localization::Localize("unknown"), "unknown");
+  EXPECT_EQ(missing, QStringList{"unknown"});
+}
+
+TEST_F(Texts, ASwitchNotifiesOnceAndAFailedOneEmptiesTheTable) {
+  QStringList seen;
+  localization.OnLocalize.Add(&localization, [&] { seen << GetNumberFormatted(12345.5, 1); });
+  localization.SetCurrentLanguage("de_DE");
+  localization.SetCurrentLanguage("de_DE");
+  EXPECT_EQ(seen, QStringList{"12.345,5"});
+  EXPECT_EQ(foundation.preferences().GetString("Language"), "de_DE");
+
+  localization.SetCurrentLanguage("nowhere");
+  EXPECT_EQ(localization.currentLanguage(), "de_DE");
+  EXPECT_EQ(Get("labelCoins"), "labelCoins");
+  EXPECT_FALSE(foundation.preferences().HasKey("Language"));
+  localization.SetCurrentLanguage("de_DE");
+  EXPECT_EQ(GetCurrencyLocale("COINS"), "Münzen");
+}
+
+TEST_F(Texts, CodesMapToSupportedOnes) {
+  for (const auto& [device, code] : {std::pair{"en_IE", "en_UK"},
+                                     {"th_TH", "en_UK"},
+                                     {"en_IN", "en_US"},
+                                     {"ja_JP", "en_US"},
+                                     {"pt_PT", "pt_BR"},
+                                     {"fr_CA", "fr_FR"},
+                                     {"C", "en_US"}}) {
+    foundation.device().locale = QLocale(device);
+    EXPECT_EQ(GetDeviceLocaleCode(), code) << device;
+  }
+  EXPECT_EQ(GetSupportedLocaleCode("FR"), "fr_FR");
+  EXPECT_EQ(GetSupportedLocaleCode("en_UK"), "en_UK");
+  EXPECT_EQ(GetSupportedLocaleCode("zz"), "zz");
+  EXPECT_EQ(GetSupportedLocaleCode("xx"), std::nullopt);
+  EXPECT_TRUE(LocaleEquals("en") && !LocaleEquals("en_UK"));
+  EXPECT_EQ(GetLocaleNameByKey("it"), "Italian");
+}
+
+TEST_F(Texts, ErrorsAndBetsHaveTheirKeys) {
+  const dto::ErrorResponseDto coded{.code = "GA0003"}, maintenance{.code = "HS0503"};
+  EXPECT_EQ(GetErrorKey(&coded, 0, {}), "Error_NET_GA0003");
+  EXPECT_EQ(GetErrorKey(nullptr, 404, "network_unreachable"), "Error_NET_Unspecified");
+  EXPECT_EQ(GetErrorKey(nullptr, 0, "network_unreachable"), "Error_NET_UNREACHABLE");
+  EXPECT_EQ(GetErrorKey(&coded, 503, {}), Get("Error_NET_MAINTENANCE_1"));
+  EXPECT_EQ(GetError(&maintenance, 200, {}), Get("Error_NET_MAINTENANCE_1"));
+  EXPECT_EQ(GetBetName({.name = "Blitz", .type = dto::BetTypeDto::FLASH_BET}), "Blitz");
+  EXPECT_EQ(GetBetName({.name = "Blitz", .type = dto::BetTypeDto::HAPPY_HOUR_BET}), "Happy Hour");
+}
+
+TEST_F(Texts, DurationsShowTheirLargestUnits) {
+  constexpr qint64 kDay = 86400;
+  const std::pair<qint64, const char*> kTimers[]{{-30, "0 s"},
+                                                 {1, "0 s"},
+                                                 {2, "2 s"},
+                                                 {61, "01 min "},
+                                                 {62, "01 min 2 s"},
+                                                 {3600, "01 h "},
+                                                 {3662, "01 h 01 min "},
+                                                 {kDay + 300, "1 d "},
+                                                 {7 * kDay, "7 d "},
+                                                 {8 * kDay + 5 * 3600, "1 w 1 d 05 h "},
+                                                 {14 * kDay + 300, "2 w "}};
+  for (const auto& [seconds, text] : kTimers) EXPECT_EQ(DescTimer(seconds), text);
+  EXPECT_EQ(DescTimer(Time::UtcNow().addSecs(90).toLocalTime()), "01 min 30 s");
+  EXPECT_EQ(DescDuration(9 * kDay + 61), "9 d 1 min 1 s ");
+  EXPECT_EQ(DescDuration(-5), "");
+  EXPECT_EQ(DescDurationTwoDigit(27h), "01d.03h.");
+  EXPECT_EQ(DescDurationTwoDigit(-5min), "00h.-05m.");
+  EXPECT_EQ(DescDurationMinimalDigit(45s), "00m.45s.");
+  EXPECT_EQ(DescDurationMinimalDigit(1h), "01h.00m.");
+
+  localization.SetCurrentLanguage("fr_FR");
+  EXPECT_EQ(DescDay(QDateTime({2026, 3, 4}, {15, 4, 5}).toMSecsSinceEpoch()), "mercredi 15:04:05");
+}
+
+TEST(DateTimeUtils, CutsTowardZeroAndRefusesImpossibleTimes) {
+  using namespace DateTimeUtils;
+  EXPECT_EQ(UnixUtcTimeFromDateTimeUtc(DateTimeUtcFromUnixUtcTimeMillis(1999)), 1);
+  EXPECT_EQ(UnixUtcTimeFromDateTimeUtc(DateTimeUtcFromUnixUtcTimeMillis(-500)), 0);
+  EXPECT_EQ(DateTimeUtcFromUnixUtcTime(86400).toString(Qt::ISODate), "1970-01-02T00:00:00Z");
+  EXPECT_THROW(DateTimeUtcFromUnixUtcTime(std::numeric_limits<qint64>::max()), Error);
+}
+
+}  // namespace
+}  // namespace tavlin::test
