@@ -43,16 +43,19 @@ class Match {
   void Skip();
   void UseJoker();
 
+  /// Takes the active seat's turn as a player of that level would.
+  void PlayAtLevel(int level);
+
   /// Declines or withdraws a game that has not begun, and gives up one that has.
   void Resign();
 
   /// Does all that has fallen due: time-outs and the moves of the server's own players.
   void CatchUp();
 
-  /// Stores the game. An actor who is shown a finished game is not shown it again.
+ private:
+  /// An actor who is shown a finished game is not shown it again.
   void Save();
 
- private:
   Seat& ActiveSeat() { return game_.seats[game_.position.active]; }
   Dice RackDice() const;
   void Begin();

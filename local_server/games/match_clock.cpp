@@ -71,12 +71,17 @@ void Match::PlayForMachine() {
     game_.machine_level = LevelOf(world_.players.Get(ActiveSeat().player));
     Begin();
   }
+  PlayAtLevel(game_.machine_level);
+}
+
+void Match::PlayAtLevel(int level) {
   const Dice dice = world_.Roll(Chance::kMachineMove, game_.id, game_.version);
-  if (const auto move = ChooseMove(Words(), game_.position, game_.machine_level, dice)) {
+  if (const auto move = ChooseMove(Words(), game_.position, level, dice)) {
     Lay(*move);
   } else {
     Pass(false);
   }
+  Save();
 }
 
 void Match::TimeOut() {

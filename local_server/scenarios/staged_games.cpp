@@ -23,20 +23,13 @@ class StagedGame {
 
   const Game& State() const { return game_; }
 
-  std::optional<Move> Choose(int level) const {
-    return ChooseMove(WordList::For(kLocale), game_.position, level, Dice{game_.version});
-  }
-
   /// Seat 0 plays at the first level, seat 1 at the second.
   StagedGame& Play(int turns, std::array<int, 2> levels = {3, 3}) {
     for (; turns > 0 && !game_.IsOver(); --turns) {
       const int seat = game_.position.active;
       Enter(game_.seats[seat].player);
-      const auto move = Choose(levels[seat]);
-      Game game = game_;
-      if (!move) ++game.seats[seat].skips_left;
-      Match match(world_, game);
-      move ? void(match.Play(move->tiles)) : match.Skip();
+      Match match(world_, game_);
+      match.PlayAtLevel(levels[seat]);
       game_ = match.State();
     }
     return *this;
@@ -85,8 +78,9 @@ void StageFullList(World& world, int64_t player) {
 void StageMatchPoint(World& world, int64_t player) {
   StagedGame game(world, REMOTE_AI, player, Computer(world).id);
   const auto can_win = [&] {
-    return game.State().position.scores[0] + game.Choose(kTopLevel).value_or(Move()).points >=
-           kWinningScore;
+    const Position& position = game.State().position;
+    const Move best = BestMove(WordList::For(kLocale), position).value_or(Move());
+    return position.scores[0] + best.points >= kWinningScore;
   };
   while (!game.State().IsOver() && !can_win()) game.Play(2, {kTopLevel, 1});
 }

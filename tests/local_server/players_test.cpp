@@ -1,0 +1,193 @@
+#include "protocol/dto/players.h"
+
+#include <QImage>
+
+#include "local_server/server_fixture.h"
+#include "protocol/dto/chat.h"
+#include "protocol/dto/friends.h"
+#include "protocol/dto/rewards.h"
+#include "protocol/dto/settings.h"
+#include "protocol/dto/shop.h"
+
+namespace tavlin::test {
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class Players : public ServerTest {
+ protected:
+  dto::AuthenticationResponseDto Google(const Account& as, const char* id) {
+    return Ask<dto::AuthenticationResponseDto>(as, "/player/auth/google",
+                                               {{"id", id}, {"idToken", "t"}});
+  }
+
+  dto::PlayerProfileResponseDto Profile(const Account& viewer, const Account& of) {
+    return Ask<dto::PlayerProfileResponseDto>(viewer, "/player/profile",
+                                              {{"opponentId", of.publicId}});
+  }
+
+  Account ann_ = SignUp();
+  Account bob_ = SignUp();
+};
+
+TEST_F(Players, AGoogleAccountLinksToOneGameAccount) {
+  EXPECT_EQ(Error(ann_, "/player/auth/google", {{"id", "a"}}), "AU0001");
+  EXPECT_EQ(Google(ann_, "a").id, ann_.id);
+  EXPECT_TRUE(Ask<dto::AccountCheckResponseDto>(bob_, "/player/account/google/check", {{"id", "a"}})
+                  .hasAccount);
+  EXPECT_EQ(Google(bob_, "a").id, ann_.id);
+  EXPECT_TRUE(Google(ann_, "b").isNewPlayer);
+  EXPECT_EQ(Ask<dto::LogoutInfoResponseDto>(ann_, "/player/logout/withinfo").guestPlayerId, 0);
+  EXPECT_EQ(Error(ann_, "/player/auth/apple/quick", {{"id", "a"}}), "AU0001");
+}
+
+TEST_F(Players, RecoveryHandsBackTheDevicesEarlierGuest) {
+  EXPECT_FALSE(Ask<dto::ConfigOptionsDto>(ann_, "/settings/config/options").showRecovery);
+  Start();
+  const Account lost = SignUp();
+  Wait(60);
+  const Account fresh = SignUp();
+  Ask<dto::RecoveryResponseDto>(fresh, "/player/account/recovery");
+  EXPECT_EQ(Ask<dto::LogoutInfoResponseDto>(fresh, "/player/logout/withinfo").guestPlayerId,
+            lost.id);
+}
+
+TEST_F(Players, DeletingAnAccountGivesUpItsGames) {
+  const qint64 game = Meet(ann_, bob_);
+  Ask(ann_, "/player/account/delete");
+  EXPECT_EQ(Error(ann_, "/facebook/connect/fbid"), "ID1001");
+  EXPECT_NE(Load(bob_, game).info->player1->name, ann_.username);
+  EXPECT_EQ(Purse(bob_).coinsCount, kStartingCoins + 25);
+}
+
+TEST_F(Players, NobodyIsLoggedOutForAskingBeforeTheSignIn) {
+  for (const char* path :
+       {"/settings/global", "/settings/config/options", "/settings/shop", "/settings/shop/version",
+        "/player/update/data", "/data/update", "/player/dailybonus/remaining_time_ex",
+        "/news/current", "/game/list", "/game/conf", "/player/inventory", "/player/stats/user",
+        "/friend/stats", "/player/opponents", "/player/suggestions", "/reward/list",
+        "/rewardads/list", "/league/player/status", "/league/history"}) {
+    EXPECT_EQ(Error({}, path), "") << path;
+  }
+  EXPECT_EQ(Error({.id = 5}, "/settings/global"), "");
+  EXPECT_EQ(Error({}, "/player/start"), "UK0000");
+  EXPECT_NE(Error({}, "/no/such/path"), "");
+  EXPECT_EQ(Get("/rest/time/sync", {{"t", qint64{now_ms_ + 250}}}).body, "1800000000000,-250");
+}
+
+TEST_F(Players, PicturesFollowTheServersAddress) {
+  const auto fetch = [&](const QString& address) {
+    const QUrl url(address);
+    EXPECT_EQ(url.port(), 4242);
+    return server_->Handle({.path = url.path(), .query = url.query().toUtf8()});
+  };
+  const QByteArray jpeg("\xFF\xD8\xFF\0bytes", 9);
+  EXPECT_EQ(Error(ann_, "/player/update/picture", {{"picture", "<svg>"}}), "UK0000");
+  Ask<dto::PlayerPictureDto>(ann_, "/player/update/picture", {{"picture", jpeg}});
+
+  server_->SetBaseUrl("http://127.0.0.1:4242");
+  const QString address = Profile(bob_, ann_).opponentPictureUrl;
+  EXPECT_EQ(fetch(address).body, jpeg);
+  Ask(ann_, "/player/picture/remove");
+  EXPECT_EQ(fetch(address).status, 404);
+
+  const auto list = Ask<dto::PlayerSuggestionsResponseDto>(ann_, "/player/suggestions").suggestions;
+  EXPECT_FALSE(QImage::fromData(fetch(list.back()->pictureUrl).body).isNull());
+}
+
+TEST_F(Players, ABlockEndsFriendshipGamesAndInvitations) {
+  const Parameters ann{{"opponentId", ann_.publicId}, {"opponentPublicId", ann_.publicId}};
+  const Parameters bob{{"opponentId", bob_.publicId}};
+  Ask(bob_, "/player/update/private/account", {{"isPrivateAccount", "True"}});
+  EXPECT_EQ(Error(ann_, "/friend/new", bob), "PA0000");
+  EXPECT_EQ(Error(bob_, "/friend/new", ann), "");
+  const qint64 game = Meet(ann_, bob_);
+  EXPECT_THAT(Ask<dto::OpponentsHistoryResponseDto>(bob_, "/player/opponents").opponents,
+              SizeIs(1));
+
+  EXPECT_TRUE(Ask<dto::BlockPlayerResponseDto>(ann_, "/block/player", bob).success);
+  EXPECT_FALSE(Ask<dto::BlockPlayerResponseDto>(ann_, "/block/player", bob).success);
+  EXPECT_TRUE(Load(bob_, game).newState->state->isFinished);
+  EXPECT_THAT(Ask<dto::FriendsStatsListResponseDto>(bob_, "/friend/stats").items, IsEmpty());
+  EXPECT_EQ(Profile(bob_, ann_).blockedStatus, dto::PlayerBlockedStatusDto::BLOCKED_BY_OPPONENT);
+  EXPECT_EQ(Profile(bob_, ann_).nbWonGamesAgainstHim, 1);
+  EXPECT_EQ(Error(bob_, "/friend/new", ann), "PB0000");
+  EXPECT_EQ(Error(bob_, "/friend/delete", ann), "FR0003");
+  EXPECT_EQ(Error(bob_, "/game/new/friend_code", ann), "PB0001");
+}
+
+TEST_F(Players, ChatIsCountedPushedLockedAndHidden) {
+  const QString room = Load(ann_, Meet(ann_, bob_)).info->roomId;
+  const auto in_room = [&](const char* key, const QVariant& value) {
+    return Parameters{{"roomId", room}, {key, value}};
+  };
+  const auto messages = [&](const Account& who, qint64 after) {
+    return Ask<dto::ChatMessageListResponseDto>(who, "/chat/messages2",
+                                                in_room("lastMessageId", after))
+        .messages;
+  };
+  const auto unread = [&](const Account& who) {
+    return Ask<dto::ChatUnreadMessageCountResponseDto>(who, "/chat/count",
+                                                       {{"roomId", room + ",x"}})
+        .count.at(0)
+        ->count;
+  };
+  for (const char* line : {"'); DROP TABLE games; --", "ça va ?"}) {
+    Call(ann_, "/chat/send2", in_room("message", QString(line)));
+  }
+  const auto both = messages(bob_, -1);
+  ASSERT_THAT(both, SizeIs(2));
+  EXPECT_TRUE(both[1]->content == "ça va ?" && both[1]->userId == ann_.userId);
+  EXPECT_THAT(messages(bob_, both[0]->id), SizeIs(1));
+  const QJsonObject push = Pushes(bob_).at(1);
+  EXPECT_TRUE(push["r"] == room && push["u"] == QString::number(bob_.userId));
+  EXPECT_THAT(Pushes(bob_), IsEmpty());
+
+  Call(bob_, "/chat/mark", in_room("lastMessageId", both[0]->id));
+  EXPECT_EQ(unread(bob_), 1);
+  EXPECT_EQ(unread(ann_), 0);
+  EXPECT_EQ(Error(SignUp(), "/chat/messages2", in_room("lastMessageId", 0)), "ID1000");
+
+  Call(bob_, "/chat/lock", in_room("lock", "True"));
+  EXPECT_EQ(Pushes(ann_).at(0)["b"], QString::number(bob_.userId));
+  EXPECT_NE(Error(ann_, "/chat/send2", in_room("message", "hello?")), "");
+  Call(bob_, "/chat/hide", {{"roomId", room}});
+  EXPECT_THAT(messages(bob_, -1), IsEmpty());
+  EXPECT_THAT(messages(ann_, -1), SizeIs(2));
+}
+
+TEST_F(Players, TheShopSellsWhatItsCatalogueSaysWhileRubiesLast) {
+  const auto shop = Ask<dto::StoreProductsResponseDto>(ann_, "/settings/shop");
+  const dto::ProductDto& pack = *shop.coins.at(2);
+  const int packs = Purse(ann_).rubyCount / static_cast<int>(pack.price);
+  for (int bought = 0; bought <= packs; ++bought) {
+    EXPECT_EQ(Error(ann_, "/shop/virtual/purchase", {{"productId", pack.id}}),
+              bought < packs ? "" : "GA0003");
+  }
+  EXPECT_EQ(Purse(ann_).coinsCount, kStartingCoins + packs * pack.quantity);
+  EXPECT_EQ(Purse(ann_).stopAdsUntil, packs * pack.stopAdsDuration * kDay);
+  EXPECT_TRUE(Ask<dto::StoreProductsResponseDto>(ann_, "/settings/shop", {{"v", shop.version}})
+                  .version.isNull());
+}
+
+TEST_F(Players, GiftsAreGivenOnceAndComeBackWithTime) {
+  const auto claims = [&](const char* path, const Parameters& parameters) {
+    int count = 0;
+    while (count < 99 && Error(ann_, path, parameters).empty()) ++count;
+    return count;
+  };
+  for (int visit = 0; visit < 2; ++visit) {
+    Wait(7 * kDay);
+    Ask(ann_, "/player/start");
+    const auto reward = Ask<dto::ListRewardDto>(ann_, "/reward/list").rewards.at(0);
+    EXPECT_NE(Error(bob_, "/reward/accept", {{"rewardId", reward->id}}), "");
+    EXPECT_EQ(claims("/reward/accept", {{"rewardId", reward->id}}), 1);
+    EXPECT_EQ(claims("/player/dailybonus", {}), 1);
+    EXPECT_EQ(claims("/rewardads/give", {{"category", "GIFT_COINS"}}), 5);
+  }
+  EXPECT_EQ(Purse(ann_).coinsCount, kStartingCoins + 2 * (250 + 100 + 5 * 25));
+}
+
+}  // namespace
+}  // namespace tavlin::test

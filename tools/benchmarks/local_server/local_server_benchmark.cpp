@@ -1,0 +1,78 @@
+// How long the local server takes to start, to answer, to think and to stop.
+
+#include <benchmark/benchmark.h>
+#include <httplib.h>
+
+#include <QTemporaryDir>
+
+#include "local_server/game_server.h"
+#include "local_server/http_front.h"
+#include "local_server/rules/move_search.h"
+#include "local_server/rules/turns.h"
+#include "protocol/dto/accounts.h"
+#include "protocol/pruvel_helper.h"
+
+namespace tavlin::server {
+namespace {
+
+void LoadWordList(benchmark::State& state) {
+  const Language& language = Languages()[state.range(0)];
+  state.SetLabel(std::string(language.locale));
+  for (auto _ : state) benchmark::DoNotOptimize(WordList::Load(language));
+}
+
+/// The argument is how many letters lie on the board.
+void FindBestMove(benchmark::State& state) {
+  const WordList& words = WordList::For("fr_FR");
+  Position position = OpeningPosition(words, {0});
+  for (int turn = 0; std::ssize(position.board.Letters()) < state.range(0); ++turn) {
+    const auto move = ChooseMove(words, position, 5, {turn});
+    position =
+        move ? AfterMove(position, *move, words, {turn}) : AfterPass(position, words, {turn});
+    position.scores = {};
+  }
+  position.rack = "ERSTAI";
+  for (auto _ : state) benchmark::DoNotOptimize(BestMove(words, position));
+}
+
+void StartOnNewDatabase(benchmark::State& state) {
+  for (auto _ : state) {
+    const QTemporaryDir folder;
+    const GameServer server({.data_folder = folder.path()});
+  }
+}
+
+void Ask(benchmark::State& state, const std::string& path) {
+  const QTemporaryDir folder;
+  GameServer server({.data_folder = folder.path(), .scenario = "full-list"});
+  const HttpFront front(server);
+  httplib::Client client(front.Url().toStdString());
+  client.set_keep_alive(true);
+  const auto player = PruvelHelper::deserialize<dto::FacebookConnectResponseDto>(
+      client.Get("/rest/facebook/connect/fbid")->body);
+  const std::string target = path + "?gameId=1&playerId=" + std::to_string(player->id);
+  for (auto _ : state) benchmark::DoNotOptimize(client.Get(target));
+}
+
+void StartAndStopWithIdleConnection(benchmark::State& state) {
+  GameServer server({});
+  for (auto _ : state) {
+    std::optional<HttpFront> front(std::in_place, server);
+    httplib::Client client(front->Url().toStdString());
+    client.set_keep_alive(true);
+    client.Get("/rest/settings/global");
+    front.reset();
+  }
+}
+
+BENCHMARK(LoadWordList)->DenseRange(0, 6)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(FindBestMove)->Arg(10)->Arg(25)->Arg(45)->Unit(benchmark::kMillisecond);
+BENCHMARK(StartOnNewDatabase)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Ask, List, "/rest/game/list")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Ask, Load, "/rest/game/load2")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(StartAndStopWithIdleConnection)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tavlin::server
+
+BENCHMARK_MAIN();
