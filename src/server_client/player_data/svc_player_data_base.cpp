@@ -1,0 +1,109 @@
+#include "server_client/player_data/svc_player_data_base.h"
+
+#include "engine/core/random.h"
+#include "foundation/time/date_time_utils.h"
+#include "protocol/dto/error.h"
+#include "server_client/config/svc_config_manager.h"
+#include "server_client/player_data/login_source.h"
+
+namespace tavlin {
+
+void SvcPlayerDataBase::Init(ILoginSource& auth) {
+  auth.OnLoginSuccess.Add(this, &SvcPlayerDataBase::OnLoggedIn);
+  auth.OnLogoutSuccess.Add(this, &SvcPlayerDataBase::OnLoggedOut);
+  ClearData();
+}
+
+void SvcPlayerDataBase::OnLoggedIn(const Player& /*player*/) {
+  ClearData();
+  LoadData();
+  accessible_ = true;
+}
+
+void SvcPlayerDataBase::OnLoggedOut() {
+  ClearData();
+  accessible_ = false;
+}
+
+void SvcPlayerDataBase::LoadData() {
+  OnPlayerDataUpdating();
+  if (activeRequest_) {
+    activeRequest_->Retry();
+    return;
+  }
+  activeRequest_ = CreateRequest();
+  dirty_ = true;
+}
+
+void SvcPlayerDataBase::ClearData() {
+  dirty_ = false;
+  available_ = false;
+  Expire();
+  CancelActiveRequest();
+  OnPlayerDataCleared();
+}
+
+void SvcPlayerDataBase::CancelActiveRequest() {
+  if (const auto request = std::exchange(activeRequest_, nullptr)) request->Cancel();
+}
+
+void SvcPlayerDataBase::OnFixedUpdate() {
+  if (!Updatable() || !accessible_ || activeRequest_) return;
+  if (dirty_ || IsRefreshTimePassed()) LoadData();
+}
+
+bool SvcPlayerDataBase::IsRefreshTimePassed() const {
+  return DateTimeUtils::UnixTimeFromUtcNowSeconds() - lastGoodResultTime_ > ExpirationTime();
+}
+
+void SvcPlayerDataBase::FireDataChanged() {
+  dirty_ = true;
+  OnPlayerDataChanged();
+}
+
+bool SvcPlayerDataBase::OnSuccessConfig() {
+  if (!std::exchange(activeRequest_, nullptr)) return false;
+  dirty_ = false;
+  available_ = true;
+  lastGoodResultTime_ = DateTimeUtils::UnixTimeFromUtcNowSeconds();
+  return true;
+}
+
+bool SvcPlayerDataBase::OnErrorConfig(const dto::ErrorResponseDto& error) {
+  if (!std::exchange(activeRequest_, nullptr)) return false;
+  dirty_ = false;
+  available_ = false;
+  onPlayerDataFailed();
+  LogWarning("update failed {0} - {1}", error.code, error.message);
+  return true;
+}
+
+void SvcPlayerDataBase::OnDefaultRetryError(const std::shared_ptr<dto::ErrorResponseDto>& error) {
+  if (OnErrorConfig(*error)) RetryLater();
+}
+
+void SvcPlayerDataBase::RetryLater() {
+  const auto& config = SvcConfigManager::Instance();
+  const double delay = Random::Range(config.DefaultRetryMinValue(), config.DefaultRetryMaxValue());
+  // Otherwise the data's age would start a load at the next fixed step, ahead of the retry.
+  lastGoodResultTime_ = kNever;
+  LogError("Update error, retry in {0} sec", delay);
+  retry_.Stop();
+  retry_ = CallAfter(this, delay, [this] { LoadData(); });
+}
+
+void SvcPlayerDataBase::AwaitLoad(std::function<void()> onUpdated, std::function<void()> onFailed) {
+  // Both handlers end with their owner, so the first to run silences the other.
+  auto* waiter = new QObject(this);
+  const auto once = [waiter](std::function<void()> callback) {
+    return [waiter, callback = std::move(callback)] {
+      MarkDead(waiter);
+      if (callback) callback();
+    };
+  };
+  OnPlayerDataUpdated.Add(waiter, once(std::move(onUpdated)));
+  onPlayerDataFailed.Add(waiter, once(std::move(onFailed)));
+  if (!activeRequest_) LoadData();
+}
+
+}  // namespace tavlin
