@@ -38,7 +38,10 @@ target_compile_options(tavlin_core_pch PRIVATE ${TAVLIN_CORE_OPTIONS})
 function(tavlin_find_sources out)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.h)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-  file(CONFIGURE OUTPUT empty.cpp CONTENT "// A folder may hold no C++ at all.\n")
+  # A folder may hold no C++ at all. And AUTOMOC looks for new files only when one that it knows
+  # has changed, so this one changes with the list.
+  string(MD5 digest "${sources}")
+  file(CONFIGURE OUTPUT empty.cpp CONTENT "// ${digest}\n")
   set(${out} ${sources} ${CMAKE_CURRENT_BINARY_DIR}/empty.cpp PARENT_SCOPE)
 endfunction()
 
