@@ -66,6 +66,10 @@ void SvcFirebaseAnalytics::TrackEvent(const QString& name, bool userAction, auto
                  std::move(parameters)...);
 }
 
+void SvcFirebaseAnalytics::TrackDisplay(const OptionalText& network, const OptionalText& adUnit, auto log) {
+  WithParameters(log, UnlessEmpty(AdvertisingADUnit, adUnit), UnlessEmpty(AdvertisingADNetworkParam, network));
+}
+
 void SvcFirebaseAnalytics::SetUserId(const OptionalText& userId, const OptionalText& loginService) {
   if (!eventLogger_) return;
   eventLogger_->SetUserId(userId);
@@ -134,25 +138,19 @@ void SvcFirebaseAnalytics::TrackGuestLogin() { TrackLogin("Guest", std::nullopt)
 
 void SvcFirebaseAnalytics::TrackAdvertisingBanner(const OptionalText& network,
                                                   const OptionalText& adUnit) {
-  WithParameters([&](auto* list) { eventLogger_->BannerDisplay(list); },
-                 UnlessEmpty(AdvertisingADUnit, adUnit),
-                 UnlessEmpty(AdvertisingADNetworkParam, network));
+  TrackDisplay(network, adUnit, [&](auto* list) { eventLogger_->BannerDisplay(list); });
 }
 
 void SvcFirebaseAnalytics::TrackAdvertisingInterstitial(const OptionalText& network,
                                                         const OptionalText& adUnit,
                                                         const OptionalText& placement) {
-  WithParameters([&](auto* list) { eventLogger_->InterstitialDisplay(placement, list); },
-                 UnlessEmpty(AdvertisingADUnit, adUnit),
-                 UnlessEmpty(AdvertisingADNetworkParam, network));
+  TrackDisplay(network, adUnit, [&](auto* list) { eventLogger_->InterstitialDisplay(placement, list); });
 }
 
 void SvcFirebaseAnalytics::TrackAdvertisingRewarded(const OptionalText& network,
                                                     const OptionalText& adUnit,
                                                     const OptionalText& placement) {
-  WithParameters([&](auto* list) { eventLogger_->RewardedDisplay(placement, list); },
-                 UnlessEmpty(AdvertisingADUnit, adUnit),
-                 UnlessEmpty(AdvertisingADNetworkParam, network));
+  TrackDisplay(network, adUnit, [&](auto* list) { eventLogger_->RewardedDisplay(placement, list); });
 }
 
 }  // namespace tavlin

@@ -56,6 +56,7 @@ class SvcFirebaseAnalytics {
   /// Lends `log` a list that holds those of the parameters that are there.
   void WithParameters(auto log, auto... parameters);
   void TrackEvent(const QString& name, bool userAction, auto... parameters);
+  void TrackDisplay(const OptionalText& network, const OptionalText& adUnit, auto log);
 
   std::shared_ptr<analytics::IEventLogger> eventLogger_;
   std::shared_ptr<analytics::IParameterListPool> parameterListPool_;

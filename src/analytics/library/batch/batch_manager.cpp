@@ -77,7 +77,8 @@ void BatchManager::ChangeUserProperty(const UserPropertyT& property) {
 
 std::optional<SerialisedBatch> BatchManager::PrepareBatchToWrite(bool createNext,
                                                                  qsizetype maxSizeToCreateNext) {
-  const std::unique_lock lock(batchMutex_, kLockTimeout);
+  // A deadline on the system clock, because ThreadSanitizer cannot see the other timed waits.
+  const std::unique_lock lock(batchMutex_, std::chrono::system_clock::now() + kLockTimeout);
   if (!lock) {
     LogHelper::LogError("[Vintor] - BatchManager - Locked mutex");
     return std::nullopt;

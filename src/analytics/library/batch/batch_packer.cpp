@@ -25,7 +25,9 @@ class Writer {
   Offset<wire::Batch> Pack(const BatchT& batch);
 
  private:
-  Offset<flatbuffers::String> Pack(const QString& text) { return fbb_.CreateString(text.toStdString()); }
+  Offset<flatbuffers::String> Pack(const QString& text) {
+    return fbb_.CreateString(text.toStdString());
+  }
 
   template <typename Record>
   auto Pack(const std::vector<Record>& records) {
@@ -124,7 +126,8 @@ Offset<UserProperty> Writer::Pack(const UserPropertyT& property) {
                   CreateStockCoinsProperty(fbb_, std::get<qint64>(property.value)));
     case StopPub:
       return with(&Builder::add_stop_pub,
-                  CreateStopPubProperty(fbb_, StopPubType(std::get<quint8>(property.value))));
+                  CreateStopPubProperty(
+                      fbb_, wire::UserProperties::StopPubType(std::get<quint8>(property.value))));
     case UserId:
       return with_text(&Builder::add_user_id_user_property, CreateUserIdProperty);
     case AdId:
