@@ -8,8 +8,12 @@ Rectangle {
     property alias title: frame.title
     default property alias content: frame.content
 
+    // The back key, which does not reach the app while the dialog is on the overlay.
+    signal back
+
     anchors.fill: parent
     color: Theme.scrim
+    onBack: if (frame.closable) frame.closeClicked()
 
     PopupFrame { id: frame }
 }

@@ -2,13 +2,13 @@
 
 #include <QDataStream>
 #include <QDir>
-#include <QSaveFile>
 
 #include <cmath>
 #include <limits>
 
 #include "ads/contracts/ad_exception.h"
 #include "engine/core/log.h"
+#include "platform/storage/private_file.h"
 
 namespace tavlin {
 namespace {
@@ -79,10 +79,9 @@ CeilingDataMap CeilingDataSerialization::Deserialize(const QByteArray& bytes) {
 void CeilingDataSerialization::SerializeToFile(const CeilingDataMap& data) const {
   const auto bytes = Serialize(data);
   if (!bytes) return;
-  QSaveFile file(path_);
-  const bool saved = QDir().mkpath(QFileInfo(path_).path()) && file.open(QIODevice::WriteOnly) &&
-                     file.write(*bytes) == bytes->size() && file.commit();
-  if (!saved) QFile::remove(path_);
+  if (!QDir().mkpath(QFileInfo(path_).path()) || !WritePrivateFile(path_, *bytes)) {
+    QFile::remove(path_);
+  }
 }
 
 CeilingDataMap CeilingDataSerialization::DeserializeFromFile() const {

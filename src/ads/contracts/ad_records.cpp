@@ -1,8 +1,7 @@
 #include "ads/contracts/ad_records.h"
 
-#include <cmath>
-
 #include "ads/contracts/ad_exception.h"
+#include "platform/ads/screen_density.h"
 
 namespace tavlin {
 
@@ -23,11 +22,7 @@ QString WaterfallInfo::ToString() const {
                    {"Length", Length}});
 }
 
-int AdBannerInfo::HeightInPixel(float dpi) const {
-  constexpr float kBaselineDpi = 160;
-  if (qFuzzyIsNull(dpi)) return HeightInDp();
-  return static_cast<int>(std::ceil(dpi * static_cast<float>(HeightInDp()) / kBaselineDpi));
-}
+int AdBannerInfo::HeightInPixel() const { return DpToPixels(HeightInDp(), ScreenDpi()); }
 
 QString AdBannerInfo::ToString() const {
   return TextForm({{"AdUnit", AdUnit},

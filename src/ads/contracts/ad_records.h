@@ -53,8 +53,7 @@ using AdInterstitialInfo = FullScreenAdInfo<AdType::Interstitial>;
 struct AdBannerInfo {
   bool HasHeight() const { return height.has_value(); }
   int HeightInDp() const { return height.value_or(0); }
-  /// On a screen of that density, in dots per inch; 0 stands for an unknown one.
-  int HeightInPixel(float dpi) const;
+  int HeightInPixel() const;
   QString ToString() const;
 
   QString AdUnit;

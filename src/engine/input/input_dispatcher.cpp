@@ -5,6 +5,7 @@
 
 #include "engine/input/handlers.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/scene/stage.h"
 
 namespace tavlin {
 namespace {
@@ -19,6 +20,15 @@ constexpr double kWheelSpeed = 1.5;
 bool IsTextInput(const SceneObject* object) {
   return object && object->isEnabled() &&
          (object->inherits("QQuickTextInput") || object->inherits("QQuickTextEdit"));
+}
+
+/// The topmost thing on the overlay that has a `back` signal gets the key in place of the app.
+bool OverlayTakesBack() {
+  const QList<SceneObject*> layers = Children(Stage::Instance().overlay());
+  const auto taker = std::find_if(layers.rbegin(), layers.rend(), [](const SceneObject* layer) {
+    return IsActive(layer) && layer->metaObject()->indexOfSignal("back()") >= 0;
+  });
+  return taker != layers.rend() && QMetaObject::invokeMethod(*taker, "back");
 }
 
 }  // namespace
@@ -55,7 +65,7 @@ bool InputDispatcher::eventFilter(QObject*, QEvent* event) {
     case QEvent::KeyPress: {
       const auto& key = *static_cast<QKeyEvent*>(event);
       if (key.key() != Qt::Key_Escape && key.key() != Qt::Key_Back) return false;
-      if (!key.isAutoRepeat()) queue_.emplace_back([this] { back_pressed_ = true; });
+      if (!key.isAutoRepeat()) queue_.emplace_back([this] { back_pressed_ = !OverlayTakesBack(); });
       return true;
     }
     default:
