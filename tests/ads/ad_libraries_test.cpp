@@ -154,6 +154,16 @@ TEST_F(AdLibraries, KeepsAnInterstitialLoadedWhileEnabled) {
   EXPECT_THAT(Calls(), ElementsAre("load inter"));
 }
 
+TEST_F(AdLibraries, AShowThatThrowsIsSkipped) {
+  AllowExceptions();
+  const StreamRecorder<AdRewardedInfo> skipped(ads.adapter.rewarded_events.skipped);
+  sdk.videos.OnLoaded("video", kVideo);
+  Step();
+  sdk.videos.broken = true;
+  game.rewarded.Show("Gifts", {});
+  EXPECT_EQ(skipped.values.at(0).AdUnit, "video");
+}
+
 TEST_F(AdLibraries, TiesTheFirstResultToTheLatestRequest) {
   const StreamRecorder completed(game.rewarded_results.completed);
   const StreamRecorder hidden(game.rewarded_results.hidden);

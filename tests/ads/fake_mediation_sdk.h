@@ -10,8 +10,9 @@ struct FakeMediationSdk final : IMediationSdk {
   struct FullScreen final : IFullScreenAds {
     explicit FullScreen(QStringList& log) : calls(log) {}
     void Load(const QString& unit) override { calls << "load " + unit; }
-    bool IsReady(const QString&) const override { return ready; }
+    bool IsReady(const QString&) const override { return true; }
     void Show(const QString& unit, const QString& placement, const QString& data) override {
+      if (broken) throw Error("The SDK is broken");
       calls << Format("show {0} {1}", unit, placement);
       custom_data = data;
     }
@@ -21,7 +22,7 @@ struct FakeMediationSdk final : IMediationSdk {
     }
 
     QStringList& calls;
-    bool ready = true;
+    bool broken = false;
     QString custom_data;
   };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ads/contracts/ad_records.h"
+#include "engine/core/log.h"
 #include "engine/streams/subject.h"
 
 /// The events of a mediation adapter, by ad format. All arrive on the main thread.
@@ -11,6 +12,13 @@ template <typename Info>
 class AdSkippedStream : public Subject<Info> {
  public:
   void Skipped(const QString& ad_unit) const { this->OnNext({.AdUnit = ad_unit}); }
+
+  /// Reports a skip when `show` returns false or throws: the game waits for each show to end.
+  void SkipUnlessShown(const QString& ad_unit, const std::function<bool()>& show) const {
+    bool shown = false;
+    Log::Guarded([&] { shown = show(); });
+    if (!shown) Skipped(ad_unit);
+  }
 };
 
 using IAdRewardedFetchedStream = Stream<AdRewardedInfo>;

@@ -11,8 +11,11 @@ bool AppLovinInterstitialController::IsAdReadyToShow() const {
 
 void AppLovinInterstitialController::Show(const QString& placement, const QString& hash) {
   if (Disposable().disposed()) return;
-  if (!IsAdReadyToShow()) return events_.skipped.Skipped(ad_unit_);
-  config_.ShowInterstitial(ad_unit_, placement, hash);
+  events_.skipped.SkipUnlessShown(ad_unit_, [&] {
+    const bool ready = IsAdReadyToShow();
+    if (ready) config_.ShowInterstitial(ad_unit_, placement, hash);
+    return ready;
+  });
 }
 
 void AppLovinInterstitialController::InitializeController() {

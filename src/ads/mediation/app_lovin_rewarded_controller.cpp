@@ -10,9 +10,11 @@ bool AppLovinRewardedController::IsReady() const {
 
 void AppLovinRewardedController::Show(const QString& placement, const QString& hash) {
   if (Disposable().disposed()) return;
-  // Also without a loaded ad: the game is waiting for this request to end.
-  if (!IsReady()) return events_.skipped.Skipped(ad_unit_fetched_);
-  config_.ShowRewarded(ad_unit_fetched_, placement, hash);
+  events_.skipped.SkipUnlessShown(ad_unit_fetched_, [&] {
+    const bool ready = IsReady();
+    if (ready) config_.ShowRewarded(ad_unit_fetched_, placement, hash);
+    return ready;
+  });
 }
 
 void AppLovinRewardedController::InitializeController() {
