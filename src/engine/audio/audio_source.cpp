@@ -70,6 +70,10 @@ void AudioSource::SetVolume(double volume) {
   if (effect_) effect_->setVolume(static_cast<float>(volume_));
 }
 
+void AudioSource::OnEnable() {
+  if (playOnAwake) Play();
+}
+
 void AudioSource::Sound() {
   if (!Global<Device>().IsUsable()) return;
   if (!effect_) effect_ = std::make_unique<QSoundEffect>();

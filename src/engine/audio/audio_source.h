@@ -16,6 +16,7 @@ class AudioSource : public Component {
   Q_PROPERTY(QString clip MEMBER clip)
   Q_PROPERTY(double volume READ volume WRITE SetVolume)
   Q_PROPERTY(bool loop MEMBER loop)
+  Q_PROPERTY(bool playOnAwake MEMBER playOnAwake)
 
  public:
   AudioSource();
@@ -35,8 +36,10 @@ class AudioSource : public Component {
 
   QString clip;
   bool loop = false;
+  bool playOnAwake = false;
 
  protected:
+  void OnEnable() override;
   void OnDisable() override { Stop(); }
 
  private:

@@ -33,13 +33,14 @@ TAVLIN_QML_TYPE_AS(Label, "LabelBase")
 Label::Label() : item_(new QQuickText(this)) {
   // Qt's default would render HTML from a player's name.
   item_->setTextFormat(QQuickText::PlainText);
-  connect(this, &Label::styleChanged, this, &Label::Refresh);
+  for (const auto changed : {&Label::styleChanged, &Label::sizeChanged, &Label::richChanged}) {
+    connect(this, changed, this, &Label::Refresh);
+  }
   connect(item_, &QQuickItem::implicitWidthChanged, this,
           [this] { setImplicitWidth(std::ceil(item_->implicitWidth())); });
-  connect(item_, &QQuickItem::implicitHeightChanged, this, [this] {
-    setImplicitHeight(item_->implicitHeight());
-    item_->setY((height() - item_->implicitHeight()) / 2);
-  });
+  connect(item_, &QQuickItem::implicitHeightChanged, this,
+          [this] { setImplicitHeight(item_->implicitHeight()); });
+  connect(item_, &QQuickText::contentSizeChanged, this, &Label::Centre);
 }
 
 void Label::SetText(const QString& text) {
@@ -68,7 +69,9 @@ void Label::SetBold(bool bold) {
   if (std::exchange(bold_, bold) != bold) emit styleChanged();
 }
 
-bool Label::IsCutOff() const { return item_->truncated() || item_->contentWidth() > width() + 2; }
+bool Label::IsCutOff() const {
+  return !text_.isEmpty() && (item_->truncated() || item_->contentWidth() > width() + 2);
+}
 
 QStringList Label::Links() const {
   static const QRegularExpression kLink(R"re(<a\s+href="([^"]*)")re");
@@ -131,8 +134,10 @@ void Label::Refresh() {
 
 void Label::Place() {
   if (widthValid()) item_->setWidth(width());
-  item_->setY((height() - item_->implicitHeight()) / 2);
+  Centre();
 }
+
+void Label::Centre() { item_->setY((height() - item_->contentHeight()) / 2); }
 
 }  // namespace tavlin
 

@@ -15,11 +15,11 @@ class Label : public QQuickItem {
   Q_PROPERTY(QString text READ text WRITE SetText NOTIFY textChanged)
   Q_PROPERTY(QColor color READ color WRITE SetColor NOTIFY colorChanged)
   Q_PROPERTY(QString family MEMBER family_ NOTIFY styleChanged)
-  Q_PROPERTY(double size MEMBER size_ NOTIFY styleChanged)
+  Q_PROPERTY(double size MEMBER size_ NOTIFY sizeChanged)
   Q_PROPERTY(bool bold READ bold WRITE SetBold NOTIFY styleChanged)
   Q_PROPERTY(bool italic MEMBER italic_ NOTIFY styleChanged)
   /// Qt's styled text: <b>, <i>, <u>, <font color>, <a href>.
-  Q_PROPERTY(bool rich MEMBER rich_ NOTIFY styleChanged)
+  Q_PROPERTY(bool rich MEMBER rich_ NOTIFY richChanged)
   Q_PROPERTY(bool wrap MEMBER wrap_ NOTIFY styleChanged)
   /// Text.AlignLeft, Text.AlignHCenter or Text.AlignRight.
   Q_PROPERTY(int align MEMBER align_ NOTIFY styleChanged)
@@ -50,6 +50,8 @@ class Label : public QQuickItem {
   void textChanged();
   void colorChanged();
   void styleChanged();
+  void sizeChanged();
+  void richChanged();
 
  private:
   void classBegin() override;
@@ -57,6 +59,7 @@ class Label : public QQuickItem {
   void geometryChange(const QRectF& now, const QRectF& before) override;
   void Refresh();
   void Place();
+  void Centre();
 
   QQuickText* item_;
   QString text_;

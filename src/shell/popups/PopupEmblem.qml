@@ -1,0 +1,23 @@
+import QtQuick
+import Tavlin
+
+// A large icon on a pale disc, to give a popup a face.
+Box {
+    id: emblem
+
+    property alias icon: glyph.name
+    property color tint: Theme.blue
+
+    anchors.horizontalCenter: parent.horizontalCenter
+    width: 200
+    height: width
+    radius: width / 2
+    color: Qt.alpha(tint, 0.14)
+
+    Icon {
+        id: glyph
+        anchors.centerIn: parent
+        size: emblem.width * 0.58
+        color: emblem.tint
+    }
+}

@@ -1,0 +1,4 @@
+// Template: prefabs/Popups/PopupBoldableMessagePrefab
+import Tavlin
+
+PopupMessage { rich: true }

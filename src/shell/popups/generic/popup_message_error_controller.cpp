@@ -1,0 +1,30 @@
+#include "shell/popups/generic/popup_message_error_controller.h"
+
+#include "engine/core/log.h"
+#include "engine/core/wiring.h"
+#include "foundation/localization/locale_utils.h"
+#include "shell/labels/label_key_constants.h"
+
+namespace tavlin {
+
+TAVLIN_QML_TYPE(PopupMessageErrorController)
+
+void PopupMessageErrorController::Configure(const QString& code, Action action) {
+  errorCode_->SetText(code);
+  action_ = std::move(action);
+}
+
+void PopupMessageErrorController::OnHome() {
+  CloseByKey(true);
+  Invoke(action_);
+}
+
+void PopupMessageErrorController::OnSupport() {
+  const QString prefill = LocaleUtils::Get(LabelKeyConstants::ERROR_CODE, ErrorCode());
+  OnHome();
+  if (auto* account = Wiring::Find<IErrorPopupAccount>()) account->ReportError(prefill);
+}
+
+}  // namespace tavlin
+
+#include "moc_popup_message_error_controller.cpp"

@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+
+#include "foundation/localization/localization.h"
+#include "shell/blocking/svc_back_button.h"
+#include "shell/popups/canvas_popup_controller.h"
+#include "shell/popups/svc_popup.h"
+#include "shell/shell_scene.h"
+
+namespace tavlin::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+struct Popups : testing::Test, ShellScene {
+  Popups() { SvcBackButton::Instance().SetActive(true); }
+
+  Action Note(const QString& call) {
+    return [this, call] { calls << call; };
+  }
+
+  SvcPopup& popups = SvcPopup::Instance();
+  QStringList calls;
+};
+
+TEST_F(Popups, StackPauseAndReplaceByKey) {
+  popups.ShowInformationCanvasPopup("A", "first");
+  popups.ShowInformationCanvasPopup("B", "second");
+  popups.ShowInformationCanvasPopup("B", "third", Note("B"));
+  EXPECT_TRUE(Logged("AddPopup: popup info_B already present."));
+  EXPECT_THAT(Text("info_B").toStdString(), HasSubstr("third"));
+  EXPECT_FALSE(Find("info_A")->isEnabled());
+
+  Click("info_B/valid");
+  EXPECT_THAT(calls, ElementsAre("B"));
+  Click("info_A/valid");
+  EXPECT_FALSE(popups.IsPopupOpened());
+  EXPECT_TRUE(Shows("popups")) << "the mask stays for the closing animation";
+  WaitUntilGone("popups", 1);
+}
+
+TEST_F(Popups, OneThatWasLeavingDoesNotComeBack) {
+  popups.ShowInformationCanvasPopup("A", "first");
+  popups.ShowInformationCanvasPopup("B", "second");
+  popups.ClosePopup("info_B", true);
+  popups.CloseAllPopupImmediatly();
+  EXPECT_FALSE(Shows("popups"));
+
+  popups.ShowInformationCanvasPopup("C", "third");
+  EXPECT_FALSE(Shows("info_B"));
+}
+
+TEST_F(Popups, OneBackPressReachesEveryPopupOldestFirst) {
+  using enum PopupChoice::ButtonType;
+  popups.ShowRetryPopup("retry", "Title", "Message", Note("retry"));
+  popups.ShowBlockerErrorMessagePopup("blocker", "Title", "Message");
+  popups.ShowMultipleChoicePopup("locked", "Title", {}, false, {{{}, CLOSE, Note("locked")}});
+  popups.ShowMultipleChoicePopup("free", "Title", {}, true, {{{}, CLOSE, Note("free")}});
+  popups.ShowLastTutoMessagePopup(Note("tutorial"));
+
+  Back();
+  EXPECT_THAT(calls, ElementsAre("retry", "free"));
+  EXPECT_EQ(popups.GetTopPopup()->key(), "locked");
+  EXPECT_TRUE(popups.ContainsPopup("blocker"));
+}
+
+TEST_F(Popups, AnErrorWithoutATextShowsItsCode) {
+  popups.ShowErrorCanvasPopup("Error_NET_500");
+  EXPECT_FALSE(Shows("support"));
+  popups.ShowErrorCanvasPopup("Error_NET_XY0000");
+  EXPECT_TRUE(Shows("retry_Error_NET_XY0000/support"));
+  EXPECT_THAT(Text().toStdString(), HasSubstr("Error_NET_XY0000"));
+}
+
+TEST_F(Popups, EveryGenericOneFitsItsTexts) {
+  using enum PopupChoice::ButtonType;
+  const std::pair<const char*, Action> kDialogs[] = {
+      {"question",
+       [&] {
+         popups.ShowAskConfirmationPopup("k", "Resign?", "You lose <b>your stake</b>.", Note({}),
+                                         {}, Note({}), {}, Note({}), true);
+       }},
+      {"error", [&] { popups.ShowErrorCanvasPopup("Error_NET_XY0000"); }},
+      {"maintenance", [&] { popups.ShowMaintenancePopup(Note({})); }},
+      {"choice",
+       [&] {
+         popups.ShowMultipleChoicePopup(
+             "k", "Menu", "Pick one", true,
+             {{"On", FRONTWARD}, {"Gold", YELLOW}, {"Plain", DEFAULT}, {"Stop", CANCEL}});
+       }},
+      {"invitation", [&] { popups.ShowFacebookGameRewardInvitation(1500, 3); }},
+      {"levels", [&] { popups.ShowEloPopup({}); }},
+      {"news", [&] { popups.ShowNewsMessagePopup(QString("A long story. ").repeated(80)); }},
+      {"tutorial", [&] { popups.ShowLastTutoMessagePopup({}); }},
+      {"league_rules", [&] { popups.ShowLeaguesRules(); }},
+      {"cup_rules", [&] { popups.ShowCupRules(); }},
+  };
+  Localization::instance().OnMissingKey.Add(&popups, [&](const QString& key) { calls << key; });
+  for (const auto& [name, show] : kDialogs) {
+    show();
+    Advance(1);
+    Screenshot(QString("popup_") + name);
+    EXPECT_THAT(CutOffTexts(), IsEmpty()) << name;
+    popups.CloseAllPopupImmediatly();
+  }
+  EXPECT_THAT(calls, IsEmpty());
+}
+
+}  // namespace
+}  // namespace tavlin::test
