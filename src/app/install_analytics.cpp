@@ -3,6 +3,8 @@
 #include "analytics/firebase_app_stream.h"
 #include "analytics/library/event_logger_builder.h"
 #include "analytics/svc_firebase_analytics.h"
+#include "analytics/tavlin_events.h"
+#include "foundation/colors/gui_colors.h"
 #include "foundation/config/config_manager.h"
 #include "foundation/streams/injection_extensions.h"
 
@@ -13,6 +15,12 @@ QString BaseUrl(const QString& setting) {
   const QString url = ConfigManager::Config().GetString(setting);
   return url.endsWith('/') ? url.chopped(1) : url;
 }
+
+class LeagueColorErrorTracker final : public ILeagueColorErrorTracker {
+  void TrackLeagueColorError(const QString& level) override {
+    TavlinEvents::TrackLeagueError(TrackingErrorCode::ERROR_LEAGUE_COLOR, level);
+  }
+};
 
 }  // namespace
 
@@ -30,6 +38,7 @@ void InstallAnalytics() {
   Wiring::Provide<IEventLogger>(logger);
   Wiring::Provide<IParameterListPool>(pool);
   SvcFirebaseAnalytics::Instance().Inject(logger, pool);
+  Wiring::ProvideDefault<ILeagueColorErrorTracker, LeagueColorErrorTracker>();
 }
 
 }  // namespace tavlin

@@ -1,16 +1,17 @@
 #include "app/install_platform.h"
 
 #include "engine/core/wiring.h"
+#include "foundation/config/config_manager.h"
 #include "platform/attribution/local_attribution_sdk.h"
 #include "platform/firebase/local_firebase.h"
-#include "platform/system/device_capacity.h"
-#include "platform/system/device_identifiers.h"
 #include "platform/http/curl_http_client.h"
 #include "platform/storage/desktop_data_folder.h"
 #include "platform/storage/file_key_value_store.h"
 #include "platform/storage/keychain_credential_store.h"
 #include "platform/system/desktop_device.h"
 #include "platform/system/desktop_url_opener.h"
+#include "platform/system/device_capacity.h"
+#include "platform/system/device_identifiers.h"
 
 namespace tavlin {
 
@@ -26,7 +27,8 @@ void InstallPlatform(const QString& data_folder) {
   Wiring::ProvideDefault<IDeviceIdentifiers, DesktopDeviceIdentifiers>();
   Wiring::ProvideDefault<IAttributionSdk, LocalAttributionSdk>();
   Wiring::ProvideDefault<IFirebase, LocalFirebase>();
-  Wiring::ProvideDefault<IUrlOpener, DesktopUrlOpener>();
+  Wiring::ProvideDefault<IUrlOpener, DesktopUrlOpener>(
+      [] { return QUrl(ConfigManager::Config().GetString("STORE_PAGE_URL")); });
   Wiring::ProvideDefault<IHttpClient, CurlHttpClient>(folder.FilePath("cookies.txt"));
 }
 

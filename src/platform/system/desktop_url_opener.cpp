@@ -6,7 +6,8 @@
 
 namespace tavlin {
 
-bool DesktopUrlOpener::OpenUrl(const QUrl& url) {
+bool DesktopUrlOpener::OpenUrl(const QUrl& address) {
+  const QUrl url = address.scheme() == "market" && store_page_ ? store_page_() : address;
   // Some addresses come from the server, and another scheme could start any local program.
   const bool allowed = QStringList{"http", "https", "mailto"}.contains(url.scheme());
   if (url.isValid() && allowed && QDesktopServices::openUrl(url)) return true;

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace tavlin {
+
+/// Connects the app root's `FeatureEvents` to the services that answer them.
+void ConnectFeatures();
+
+}  // namespace tavlin

@@ -1,0 +1,81 @@
+#include "app/launch.h"
+
+#include <QLocale>
+#include <QRandomGenerator>
+
+#include <clocale>
+
+#include "app/connect_features.h"
+#include "app/install_ads.h"
+#include "app/install_analytics.h"
+#include "app/install_platform.h"
+#include "app/install_server_client.h"
+#include "app/install_shell.h"
+#include "app/options.h"
+#include "app/startup_steps.h"
+#include "engine/core/log.h"
+#include "engine/core/wiring.h"
+#include "engine/scene/templates.h"
+#include "foundation/config/config_manager.h"
+#include "local_server/game_server.h"
+#include "local_server/http_front.h"
+#include "platform/storage/data_folder.h"
+
+namespace tavlin {
+namespace {
+
+constexpr auto kServerSetting = "GAME_SERVER_URL";
+constexpr auto kPushSetting = "PUSH_URL";
+
+/// The game server inside the program, on a free loopback port.
+struct LocalServer {
+  server::GameServer game{{.data_folder = Wiring::Get<IDataFolder>().FilePath("server"),
+                           .seed = QRandomGenerator::system()->generate()}};
+  server::HttpFront front{game};
+};
+
+/// Numbers and dates are written and read alike on every device.
+void UseInvariantCulture() {
+  QLocale::setDefault(QLocale::c());
+  std::setlocale(LC_NUMERIC, "C");
+}
+
+void ApplySettings(const Options& options) {
+  // Emptied first, to tell afterwards whether the user has named a server.
+  ConfigManager::Override(kServerSetting, "");
+  ConfigManager::OverrideFromFile(Wiring::Get<IDataFolder>().FilePath("config.json"));
+  try {
+    for (const auto& [key, text] : options.settings) ConfigManager::Override(key, text);
+  } catch (const Error& error) {
+    throw OptionError(error.message());
+  }
+  if (!options.server.isEmpty()) ConfigManager::Override(kServerSetting, options.server);
+}
+
+void StartLocalServer() {
+  const QString& url = Global<LocalServer>().front.Url();
+  Log::Info("[Launch] The local server listens on {0}", url);
+  ConfigManager::Override(kServerSetting, url);
+  if (ConfigManager::Config().GetString(kPushSetting).isEmpty()) {
+    ConfigManager::Override(kPushSetting, url + "/push/poll");
+  }
+}
+
+}  // namespace
+
+void Launch(const Options& options) {
+  UseInvariantCulture();
+  InstallPlatform(options.data_dir);
+  ApplySettings(options);
+  if (ConfigManager::GAME_SERVER_URL().isEmpty()) StartLocalServer();
+
+  InstallServerClient();
+  InstallAnalytics();
+  InstallShell(options.launch_notification);
+  InstallAds();
+  InstallStartupSteps();
+  ConnectFeatures();
+  Instantiate(QString("scenes/Startup"));
+}
+
+}  // namespace tavlin

@@ -1,0 +1,74 @@
+#include "app/startup_steps.h"
+
+#include "ads/svc_ad_init.h"
+#include "ads/svc_incentive.h"
+#include "analytics/svc_adjust.h"
+#include "engine/core/wiring.h"
+#include "foundation/model/app_context.h"
+#include "foundation/preferences/user_preference_service.h"
+#include "server_client/clock/svc_time_sync.h"
+#include "server_client/config/svc_config_manager.h"
+#include "server_client/operations/svc_network_services.h"
+#include "server_client/player_data/svc_player_friends_stats.h"
+#include "server_client/player_data/svc_player_games.h"
+#include "server_client/player_data/svc_player_inventory.h"
+#include "server_client/player_data/svc_player_native_informations.h"
+#include "server_client/player_data/svc_player_stats.h"
+#include "shell/app_root/app_account.h"
+#include "shell/app_root/services_root.h"
+#include "shell/push/svc_notification.h"
+
+namespace tavlin {
+namespace {
+
+void StartFoundation() {
+  // Loading the user's settings also selects the language.
+  AppContext::Instance();
+  UserPreferenceService::RegisterDefault();
+  SvcAdjust::Instance().Init();
+  SvcConfigManager::Instance().GetAppConfigFromServer();
+}
+
+void StartAdvertising() { SvcAdInit::Instance().Init(); }
+
+bool HasRemoteConfiguration() { return SvcConfigManager::Instance().Initialized(); }
+
+void StartSharingAndPush() { SvcNotification::Instance().Configure(); }
+
+void StartServerClock() {
+  const SvcConfigManager& config = SvcConfigManager::Instance();
+  const QString url = config.TimeSyncUrl();
+  SvcTimeSync::Instance().Init(url.isEmpty() ? SvcNetworkServices::TimeSyncServiceUrl() : url,
+                               config.TimeSyncTolerance(), config.TimeSyncPauseDuration(),
+                               config.TimeSyncPauseReqCount(), config.TimeSyncFailReqCount());
+}
+
+/// At a login they load in this order.
+void BindDataServices(ILoginSource& account) {
+  SvcPlayerGames::Instance().Init(account);
+  SvcPlayerInventory::Instance().Init(account);
+  SvcPlayerStats::Instance().Init(account);
+  SvcPlayerFriendsStats::Instance().Init(account);
+  SvcPlayerNativeInformations::Instance().Init(account);
+  SvcIncentive::Instance().Init(account);
+}
+
+void StartAccount() {
+  if (auto* account = Wiring::Find<IAppAccount>()) BindDataServices(*account);
+}
+
+}  // namespace
+
+void InstallStartupSteps() {
+  Wiring::ProvideDefault<StartupPlan, StartupPlan>(StartupPlan{{
+      {StartFoundation},
+      {StartAdvertising},
+      {.ready = HasRemoteConfiguration},
+      {StartSharingAndPush},
+      {StartServerClock},
+      {StartAccount},
+      {/* Chat and nudges. */},
+  }});
+}
+
+}  // namespace tavlin

@@ -1,0 +1,42 @@
+// Template: scenes/Startup
+import QtQuick
+import Tavlin
+
+// The one scene. Screens, popups and the spinner come and go in its containers.
+Rectangle {
+    anchors.fill: parent
+    color: Theme.navy
+    Scene.tag: "Canvas"
+
+    TavlinAppRoot {
+        viewCanvasRootObject: views
+        splash: splash
+    }
+    StartupBehaviour {}
+
+    Item {
+        LaunchNotificationHelperBehaviour {}
+    }
+    Item {
+        id: views
+        anchors.fill: parent
+        Scene.tag: "ViewContainer"
+    }
+    Splash {
+        id: splash
+        anchors.fill: parent
+    }
+    Item {
+        anchors.fill: parent
+        Scene.tag: "PopupContainer"
+
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.scrim
+        }
+    }
+    Item {
+        anchors.fill: parent
+        Scene.tag: "SpinnerContainer"
+    }
+}

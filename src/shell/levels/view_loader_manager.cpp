@@ -1,0 +1,146 @@
+#include "shell/levels/view_loader_manager.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/templates.h"
+#include "foundation/services/type_name.h"
+#include "shell/app_root/tavlin_app_root.h"
+#include "shell/levels/tavlin_view_manager.h"
+
+namespace tavlin {
+namespace {
+
+constexpr double kOutOfView = 5000;
+constexpr double kHandOverDelay = 0.1;
+
+TavlinViewManager* ScreenOf(SceneObject* view) {
+  return view ? GetComponentInChildren<TavlinViewManager>(view, Search::kIncludeInactive) : nullptr;
+}
+
+}  // namespace
+
+ViewLoaderManager* ViewLoaderManager::Instance() {
+  const TavlinAppRoot* root = TavlinAppRoot::Root();
+  return root ? root->ViewLoaderManager() : nullptr;
+}
+
+void ViewLoaderManager::SwitchToLevel(const QString& viewName, LoadFailedHandler loadFailedHandler,
+                                      const std::optional<LevelParams>& initParams,
+                                      const ViewConstants::LoadOptions& opts) {
+  Log::Info("SwitchToLevel: {0}", viewName);
+  const bool forced = GetOpt<ViewConstants::ForceReloadOption>(opts).Value;
+  const bool same_level = viewName == CurrentLevelName();
+  // Clearing the history names a current level even while there is no screen at all.
+  const bool already_there = same_level && (currentView_ || IsLoading());
+  if (viewName.isEmpty() || (already_there && !forced)) return;
+
+  const bool pushed = currentLevel_ && !same_level;
+  if (pushed) levelHistoryManager_.Push(currentLevel_);
+  LoadView({.name = viewName,
+            .initParams = initParams,
+            .dontPush = GetOpt<ViewConstants::DontPushToHistoryOption>(opts).Value,
+            .forced = forced,
+            .onFailed = [this, pushed, then = std::move(loadFailedHandler)](const QString& name) {
+              if (pushed) levelHistoryManager_.Pop();
+              if (then) then(name);
+            }});
+}
+
+void ViewLoaderManager::GoBack() {
+  const auto level = levelHistoryManager_.Pop();
+  LoadView({level->Name, level->InitParams});
+}
+
+void ViewLoaderManager::GoBackTo(const QString& levelName) {
+  LevelHistoryManager::Level deepest;
+  while (levelHistoryManager_.Count() > 0) {
+    if (auto level = levelHistoryManager_.Pop(); level->Name == levelName) deepest = level;
+  }
+  levelHistoryManager_.Push(deepest);
+  GoBack();
+}
+
+void ViewLoaderManager::ClearLevelHistory() {
+  levelHistoryManager_.Clear();
+  currentLevel_ = LevelHistoryManager::DefaultLevel();
+}
+
+QString ViewLoaderManager::GetPreviousLevelName() const {
+  const auto previous = levelHistoryManager_.GetLastLevelInfo();
+  return previous ? previous->Name : QString();
+}
+
+bool ViewLoaderManager::IsLoading() const {
+  return std::ranges::any_of(waitingViews_, [](const SceneObject* view) { return view; });
+}
+
+ITavlinAppDelegate* ViewLoaderManager::AppDelegate() const {
+  return dynamic_cast<ITavlinAppDelegate*>(appDelegate_.get());
+}
+
+void ViewLoaderManager::SetAppDelegate(ITavlinAppDelegate* delegate) {
+  appDelegate_ = dynamic_cast<QObject*>(delegate);
+}
+
+void ViewLoaderManager::LoadView(const Switch& request) {
+  SceneObject* view = InstantiateView(request.name);
+  TavlinViewManager* screen = ScreenOf(view);
+  view->setObjectName(request.name);
+  SetAsFirstSibling(view);
+  view->setX(kOutOfView);
+  waitingViews_.emplace_back(view);
+
+  if (request.initParams) {
+    Log::Info("Set init params for {0}", SimpleTypeName(typeid(*screen)));
+    screen->SetInitParameters(*request.initParams);
+  }
+  if (auto* current = ScreenOf(currentView_)) current->SetEnabled(false);
+
+  screen->OnViewStateChanged.Add(this, [=, this](TavlinViewManager*, ViewManagerState state) {
+    if (state == ViewManagerState::INITIALIZED) {
+      CallAfter(view, kHandOverDelay, Weak(this, [=, this] { Present(view, request); }));
+    } else if (state == ViewManagerState::INIT_FAILED) {
+      Abandon(view, request);
+    }
+  });
+}
+
+SceneObject* ViewLoaderManager::InstantiateView(const QString& viewName) {
+  if (!loadedViews_.contains(viewName))
+    UseTemplate(viewName, LoadTemplate("prefabs/views/" + viewName));
+  QQmlComponent* source = loadedViews_[viewName];
+  SceneObject* view = source ? Instantiate(source, viewCanvasRootObject_) : nullptr;
+  if (ScreenOf(view)) return view;
+  Destroy(view);
+  throw Error("Invalid view object prefab: " + viewName);
+}
+
+void ViewLoaderManager::Present(SceneObject* view, const Switch& request) {
+  std::erase_if(waitingViews_,
+                [view](const SceneObject* waiting) { return !waiting || waiting == view; });
+  view->setX(0);
+  TavlinViewManager* screen = ScreenOf(view);
+  SetAppDelegate(screen);
+  SceneObject* previous_view = std::exchange(currentView_, view);
+  TavlinViewManager* previous = ScreenOf(previous_view);
+
+  screen->SetRunning();
+  OnViewInitialized(screen, previous, request.forced);
+  if (previous) OnViewRemoved(previous, screen, request.forced);
+  Destroy(previous_view);
+
+  if (request.dontPush) return;
+  currentLevel_ = std::make_shared<LevelHistoryManager::LevelInfo>(
+      LevelHistoryManager::LevelInfo{request.name, request.initParams.value_or(LevelParams())});
+}
+
+void ViewLoaderManager::Abandon(SceneObject* view, const Switch& request) {
+  Log::Info("Initialization failed for view: {0}", request.name);
+  TavlinViewManager* failed = ScreenOf(view);
+  Destroy(view);
+  if (request.onFailed) request.onFailed(request.name);
+  TavlinViewManager* current = ScreenOf(currentView_);
+  if (current) current->SetEnabled(true);
+  OnViewFailed(failed, current, request.forced);
+}
+
+}  // namespace tavlin

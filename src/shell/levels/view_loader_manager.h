@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QHash>
+
+#include <optional>
+
+#include "engine/core/event.h"
+#include "engine/scene/scene_object.h"
+#include "shell/levels/level_history_manager.h"
+
+class QQmlComponent;
+
+namespace tavlin {
+
+class ITavlinAppDelegate;
+class TavlinViewManager;
+
+/// Loads screens by the name of their level. A new screen prepares itself out of view while the old
+/// one stands still, and replaces it only once it is ready. Switches go through the app root.
+class ViewLoaderManager : public QObject {
+ public:
+  /// The app root's; null before there is one.
+  static ViewLoaderManager* Instance();
+
+  explicit ViewLoaderManager(SceneObject* viewCanvasRootObject)
+      : viewCanvasRootObject_(viewCanvasRootObject) {}
+
+  /// The three that load throw an `Error` for a level without a screen.
+  void SwitchToLevel(const QString& viewName, LoadFailedHandler loadFailedHandler,
+                     const std::optional<LevelParams>& initParams,
+                     const ViewConstants::LoadOptions& opts);
+  void GoBack();
+  /// Empties the history and loads its deepest entry of that name, or else the default level.
+  void GoBackTo(const QString& levelName);
+  /// Also makes the default level the current one, whatever screen is shown.
+  void ClearLevelHistory();
+
+  /// Null before the first switch, and so are the names.
+  LevelHistoryManager::LevelInfo* CurrentLevel() const { return currentLevel_.get(); }
+  QString CurrentLevelName() const { return currentLevel_ ? currentLevel_->Name : QString(); }
+  QString GetPreviousLevelName() const;
+  SceneObject* CurrentView() const { return currentView_; }
+  /// Whether a screen is preparing itself out of view.
+  bool IsLoading() const;
+
+  ITavlinAppDelegate* AppDelegate() const;
+  void SetAppDelegate(ITavlinAppDelegate* delegate);
+
+  /// Builds a level from `source` rather than from its resource path.
+  void UseTemplate(const QString& viewName, QQmlComponent* source) {
+    loadedViews_[viewName] = source;
+  }
+
+  /// The first option of that kind, or its default.
+  template <typename Option>
+  static Option GetOpt(const ViewConstants::LoadOptions& opts) {
+    for (const auto& option : opts) {
+      if (const auto* found = std::get_if<Option>(&option)) return *found;
+    }
+    return {};
+  }
+
+  /// The screen concerned, the other one of the switch (null for none), and whether it was forced.
+  using ViewEvent = Event<TavlinViewManager*, TavlinViewManager*, bool>;
+  ViewEvent OnViewInitialized;
+  ViewEvent OnViewFailed;
+  ViewEvent OnViewRemoved;
+
+ private:
+  struct Switch {
+    QString name;
+    std::optional<LevelParams> initParams;
+    bool dontPush = false;
+    bool forced = false;
+    LoadFailedHandler onFailed{};
+  };
+
+  void LoadView(const Switch& request);
+  SceneObject* InstantiateView(const QString& viewName);
+  void Present(SceneObject* view, const Switch& request);
+  void Abandon(SceneObject* view, const Switch& request);
+
+  LevelHistoryManager levelHistoryManager_;
+  QHash<QString, QQmlComponent*> loadedViews_;
+  WeakRef<SceneObject> viewCanvasRootObject_;
+  WeakRef<SceneObject> currentView_;
+  std::vector<WeakRef<SceneObject>> waitingViews_;
+  LevelHistoryManager::Level currentLevel_;
+  WeakRef<QObject> appDelegate_;
+};
+
+}  // namespace tavlin
