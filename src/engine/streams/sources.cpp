@@ -3,6 +3,16 @@
 #include "engine/core/routine.h"
 
 namespace tavlin::Streams {
+namespace {
+
+Stream<Unit> EveryFrame(Phase phase) {
+  return Stream<Unit>([phase](const Observer<Unit>& observer) {
+    FrameLoop::Instance().EveryFrame(phase, observer.subscription().NewOwner(),
+                                     [observer] { observer.OnNext({}); });
+  });
+}
+
+}  // namespace
 
 Stream<Unit> Timer(double seconds) {
   return Stream<Unit>([seconds](const Observer<Unit>& observer) {
@@ -13,11 +23,8 @@ Stream<Unit> Timer(double seconds) {
   });
 }
 
-Stream<Unit> EveryUpdate() {
-  return Stream<Unit>([](const Observer<Unit>& observer) {
-    FrameLoop::Instance().EveryFrame(Phase::kUpdate, observer.subscription().NewOwner(),
-                                     [observer] { observer.OnNext({}); });
-  });
-}
+Stream<Unit> EveryUpdate() { return EveryFrame(Phase::kUpdate); }
+
+Stream<Unit> EveryFixedUpdate() { return EveryFrame(Phase::kFixedUpdate); }
 
 }  // namespace tavlin::Streams

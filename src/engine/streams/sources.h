@@ -10,5 +10,7 @@ Stream<Unit> Timer(double seconds);
 
 /// Ticks in the update phase of every frame.
 Stream<Unit> EveryUpdate();
+/// Ticks at every fixed step.
+Stream<Unit> EveryFixedUpdate();
 
 }  // namespace tavlin::Streams

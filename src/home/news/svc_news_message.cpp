@@ -1,0 +1,64 @@
+#include "home/news/svc_news_message.h"
+
+#include "foundation/model/app_context.h"
+#include "foundation/preferences/user_preference_service.h"
+#include "protocol/dto/error.h"
+#include "server_client/operations/svc_network_services.h"
+#include "shell/popups/svc_popup.h"
+
+namespace tavlin {
+namespace {
+
+QString Locale() { return AppContext::Instance().UserSettings().Locale(); }
+
+}  // namespace
+
+QString SvcNewsMessage::GetLastStoryKey(const QString& locale) {
+  return Format("{0}-{1}", "lastStoryId", locale);
+}
+
+qint64 SvcNewsMessage::LastStoryId() {
+  const auto stored = UserPreferenceService::Registered().LoadValue(GetLastStoryKey(Locale()));
+  return stored.value_or(QString()).toLongLong();
+}
+
+void SvcNewsMessage::SetLastStoryId(qint64 id) {
+  UserPreferenceService::Registered().SaveValue(GetLastStoryKey(Locale()), id);
+}
+
+bool SvcNewsMessage::IsCurrentStoryValidForUser(const Story& story, const QString& locale) {
+  return story && story->id > LastStoryId() && story->locale == locale;
+}
+
+void SvcNewsMessage::Refresh() {
+  currentStory_ = nullptr;
+  const auto onReply = [this](const Story& story) {
+    SetStory(IsCurrentStoryValidForUser(story, Locale()) ? story : nullptr);
+  };
+  const auto onError = [this](const auto& error) {
+    Log::Error("Fail to get current story : {0}", error->message);
+    // The flag must not promise the story that was forgotten above.
+    SetStory(currentStory_);
+  };
+  SvcNetworkServices::GetNewsCurrentStory(LastStoryId(), Locale(), Weak(this, onReply),
+                                          Weak(this, onError));
+}
+
+void SvcNewsMessage::ShowCurrentStory() {
+  if (!currentStory_) return;
+  SvcPopup::Instance().ShowNewsMessagePopup(currentStory_->content);
+  SaveCurrentLastStory();
+}
+
+void SvcNewsMessage::SaveCurrentLastStory() {
+  if (!currentStory_) return;
+  SetLastStoryId(currentStory_->id);
+  SetStory(nullptr);
+}
+
+void SvcNewsMessage::SetStory(Story story) {
+  currentStory_ = std::move(story);
+  hasStoryToShow_.SetValue(currentStory_ != nullptr);
+}
+
+}  // namespace tavlin

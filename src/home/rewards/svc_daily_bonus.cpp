@@ -1,0 +1,85 @@
+#include "home/rewards/svc_daily_bonus.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/wiring.h"
+#include "engine/streams/sources.h"
+#include "protocol/dto/error.h"
+#include "protocol/dto/rewards.h"
+#include "server_client/config/svc_config_manager.h"
+#include "server_client/network/error_response_handler.h"
+#include "server_client/operations/svc_network_services.h"
+#include "server_client/player_data/svc_player_inventory.h"
+
+namespace tavlin {
+namespace {
+
+qint64 Now() { return static_cast<qint64>(Time::RealTime()); }
+
+}  // namespace
+
+SvcDailyBonus::SvcDailyBonus() {
+  const auto followTime = [this](qint64 seconds) {
+    using enum DailyBonusState;
+    state_.SetValue(seconds == kUnknown ? None : seconds == 0 ? Available : Wait);
+  };
+  remainingTime_.Subscribe(this, followTime, LogStreamError("SvcDailyBonus RemainingTime error"));
+  Streams::EveryFixedUpdate().Subscribe(this, &SvcDailyBonus::CountDown,
+                                        LogStreamError("SvcDailyBonus EveryFixedUpdate error"));
+}
+
+void SvcDailyBonus::Refresh(bool resetData) {
+  if (resetData) ResetDate();
+  RequestRemainingTime();
+}
+
+void SvcDailyBonus::ResetDate() {
+  availableAt_.reset();
+  CountDown();
+}
+
+void SvcDailyBonus::CountDown() {
+  remainingTime_.SetValue(availableAt_ ? std::max<qint64>(*availableAt_ - Now(), 0) : kUnknown);
+}
+
+void SvcDailyBonus::RequestRemainingTime() {
+  const auto onReply = [this](const auto& reply) {
+    availableAt_ = Now() + std::clamp<qint64>(reply->remainingTimeInSeconds, 0, INT_MAX);
+    CountDown();
+  };
+  SvcNetworkServices::GetDailyBonusRemainingTime(
+      Weak(this, onReply), Weak(this, [this](const auto& error) { RetryLater(error->message); }));
+}
+
+void SvcDailyBonus::RetryLater(const QString& errorMessage) {
+  const double delay = SvcConfigManager::Instance().TimeRefreshDailyBonus();
+  Log::Error(
+      "[SvcDailyBonus] Error when try to get the daily bonus remaining time. Msg: {0}, retry in : "
+      "{1}",
+      errorMessage, delay);
+  const auto retry = [this] {
+    Log::Info("[SvcDailyBonus] Retry call dailybonus remaining time");
+    RequestRemainingTime();
+  };
+  Streams::Timer(delay).Subscribe(this, retry,
+                                  LogStreamError("SvcDailyBonus GetDailyBonusRemainingTime error"));
+}
+
+void SvcDailyBonus::TryToGainCoins(std::function<void()> actionIfNoGain,
+                                   std::function<void(int)> actionIfGain) {
+  Log::Info("[SvcDailyBonus] TryToGainCoins : Has daily Bonus");
+  const auto onGain = [this, actionIfGain = std::move(actionIfGain)](const auto& reply) {
+    actionIfGain(reply->coins);
+    SvcPlayerInventory::Refresh();
+    Refresh(/*resetData=*/true);
+  };
+  const auto onError = [this, actionIfNoGain = std::move(actionIfNoGain)](const auto& error) {
+    actionIfNoGain();
+    RequestRemainingTime();
+    Log::Warning("[SvcDailyBonus] error when trying to retrieve dailybonus: {0} - {1}", error->code,
+                 error->message);
+    Wiring::Get<IErrorResponseHandler>().HandleError(error);
+  };
+  SvcNetworkServices::GetDailyBonusGained(Weak(this, onGain), Weak(this, onError));
+}
+
+}  // namespace tavlin
