@@ -1,7 +1,8 @@
 #include "ads/banner_container_controller.h"
 
+#include <QQmlProperty>
+
 #include "ads/svc_banner.h"
-#include "engine/scene/rect_transform.h"
 #include "platform/ads/screen_density.h"
 
 namespace tavlin {
@@ -24,8 +25,7 @@ void BannerContainerController::OnBannerShown(int height_in_pixels) {
 
 void BannerContainerController::ApplyMargin(double margin) {
   for (SceneObject* rectangle : std::as_const(rectangles_)) {
-    auto& transform = RectTransform::Of(rectangle);
-    transform.SetOffsetMin({transform.offsetMin().x(), margin});
+    QQmlProperty::write(rectangle, "anchors.bottomMargin", margin);
   }
   object()->setHeight(margin);
 }

@@ -7,8 +7,7 @@
 namespace tavlin {
 
 /// Keeps the bottom of a screen free for the banner: its own object becomes as tall as the banner,
-/// and the lower edges of `rectangles` are lifted by as much. Those must be anchored by a
-/// `RectTransform`.
+/// and the lower edges of `rectangles` are lifted by as much. Those must be anchored at the bottom.
 class BannerContainerController : public Component {
   Q_OBJECT
   Q_PROPERTY(QQmlListProperty<QQuickItem> rectangles READ rectangles)

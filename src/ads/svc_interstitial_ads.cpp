@@ -3,12 +3,11 @@
 #include "ads/ads_installer.h"
 #include "analytics/tavlin_events.h"
 #include "engine/core/log.h"
-#include "engine/core/wiring.h"
 #include "engine/streams/operators.h"
 #include "engine/streams/sources.h"
 #include "server_client/config/svc_config_manager.h"
-#include "server_client/network/network_shell.h"
 #include "server_client/player_data/svc_player_inventory.h"
+#include "shell/blocking/svc_spinner.h"
 
 namespace tavlin {
 
@@ -68,13 +67,13 @@ void SvcInterstitialAds::StartWaiting() {
   waiting_ads_timer_ = Streams::Timer(SvcConfigManager::Instance().WaitForOpeningTime())
                            .Subscribe(this, &SvcInterstitialAds::StopWaiting,
                                       LogStreamError("SvcInterstitialAds waitingAdsTimer error"));
-  Wiring::Get<INetworkShell>().ShowSpinner(WaitForOpeningSpinner, /*immediately=*/false);
+  SvcSpinner::Instance().showSpinner(WaitForOpeningSpinner);
 }
 
 void SvcInterstitialAds::StopWaiting() {
   if (!waiting_ads_timer_) return;
   std::exchange(waiting_ads_timer_, {})->Dispose();
-  Wiring::Get<INetworkShell>().HideSpinner(WaitForOpeningSpinner, /*immediately=*/true);
+  SvcSpinner::Instance().hideSpinner(WaitForOpeningSpinner, /*unlock=*/false, /*immediate=*/true);
 }
 
 void SvcInterstitialAds::AdClosed() {

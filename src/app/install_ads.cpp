@@ -1,6 +1,7 @@
 #include "app/install_ads.h"
 
 #include "ads/ads_installer.h"
+#include "ads/banner_container_controller.h"
 #include "ads/svc_banner.h"
 #include "engine/core/wiring.h"
 #include "foundation/config/config_manager.h"
@@ -48,6 +49,14 @@ void InstallAds() {
                                 config.GetString("STREAMING_ASSETS_FOLDER"),
                                 model.isEmpty() ? Wiring::Get<IDevice>().DeviceModel() : model);
   Wiring::ProvideDefault<IBannerCheck, BannerCheck>();
+}
+
+void KeepRoomForBanner(SceneObject* scene) {
+  QList<SceneObject*> containers = Subtree(scene, Search::kIncludeInactive);
+  containers.removeIf([](const SceneObject* object) {
+    return TagOf(object) != "ViewContainer" && TagOf(object) != "PopupContainer";
+  });
+  AddComponent<BannerContainerController>(CreateObject("bannerRoom", scene), containers);
 }
 
 }  // namespace tavlin

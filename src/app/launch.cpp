@@ -75,7 +75,7 @@ void Launch(const Options& options) {
   InstallAds();
   InstallStartupSteps();
   ConnectFeatures();
-  Instantiate(QString("scenes/Startup"));
+  KeepRoomForBanner(Instantiate(QString("scenes/Startup")));
 }
 
 }  // namespace tavlin

@@ -16,10 +16,10 @@
 #include "server_client/config/svc_config_manager.h"
 #include "server_client/player_data/svc_player_inventory.h"
 #include "server_client/player_data/svc_player_stats.h"
+#include "shell/blocking/svc_spinner.h"
+#include "shell/shell_scene.h"
 #include "support/fake_network_shell.h"
-#include "support/foundation.h"
 #include "support/recording_analytics.h"
-#include "support/ui.h"
 
 namespace tavlin::test {
 namespace {
@@ -28,7 +28,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class AdPolicy : public testing::Test, public Ui {
+class AdPolicy : public testing::Test, public ShellScene {
  protected:
   AdPolicy() {
     Foundation::SignIn();
@@ -42,7 +42,7 @@ class AdPolicy : public testing::Test, public Ui {
 
   template <typename Service>
   void Load(const auto& reply) {
-    platform.http().Script("", HttpReply(PruvelHelper::serialize(reply)));
+    foundation.http().Script("", HttpReply(PruvelHelper::serialize(reply)));
     Service::Refresh();
     Advance(0.2);
   }
@@ -71,11 +71,11 @@ class AdPolicy : public testing::Test, public Ui {
     Advance(seconds);
     return std::exchange(outcomes, {});
   }
+  static bool IsWaiting() { return SvcSpinner::Instance().hasSpinner("wfos"); }
   static PlaceholderAdSettings& Network() {
     return static_cast<PlaceholderMediationSdk&>(Wiring::Get<IMediationSdk>()).settings();
   }
 
-  Foundation platform{*this};
   std::shared_ptr<FakeNetworkShell> shell = FakeNetworkShell::Install();
   std::shared_ptr<RecordingAttributionSdk> attribution =
       std::make_shared<RecordingAttributionSdk>();
@@ -95,17 +95,14 @@ TEST_F(AdPolicy, UnaskedAdsNeedLevelThreeAndNoAdFreeTime) {
 }
 
 TEST_F(AdPolicy, ScreensKeepExactlyTheBannersRoom) {
-  const auto open_screen = [this] {
-    SceneObject* screen = Ui::Load(R"(Item { anchors.fill: parent
-        Page { id: page; objectName: "page"; anchors.fill: undefined }
-        Item { BannerContainerController { rectangles: [page] } } })");
-    RectTransform::Of(FindChild(screen, "page")).Fill();
-    Step();
-    return FindChild(screen, "page");
-  };
-  SceneObject* early = open_screen();
+  SceneObject* early = Find("popups");
+  KeepRoomForBanner(FindWithTag("Canvas"));
   SetPlayer(3);
-  SceneObject* late = open_screen();
+  SceneObject* late = FindChild(Ui::Load(R"(Page {
+      Item { id: content; objectName: "content"; anchors.fill: parent }
+      Item { BannerContainerController { rectangles: [content] } } })"),
+                                "content");
+  Step();
   Screenshot("ad_banner");
   const QRectF banner = WorldRect(Find("placeholderBanner"));
   EXPECT_NEAR(banner.y(), 0, 0.01);
@@ -131,9 +128,9 @@ TEST_F(AdPolicy, InterstitialsAreSpacedAndEndOnce) {
   clock().Advance(1);
   EXPECT_TRUE(SvcInterstitialAds::Instance().Show("first"));
   EXPECT_TRUE(SvcInterstitialAds::Instance().Show("joins the first"));
-  EXPECT_THAT(shell->spinners, ElementsAre("wfos"));
+  EXPECT_TRUE(IsWaiting());
   EXPECT_THAT(OutcomesAfter(1.1), IsEmpty());
-  EXPECT_THAT(shell->spinners, IsEmpty());
+  EXPECT_FALSE(IsWaiting());
   Screenshot("ad_interstitial");
   Back();
   EXPECT_THAT(OutcomesAfter(3), ElementsAre("closed"));
@@ -150,7 +147,7 @@ TEST_F(AdPolicy, AnInterstitialThatCannotBeShownStillEnds) {
   clock().Advance(200);
   for (const bool display_failure : {false, true}) {
     EXPECT_TRUE(ShowInterstitialAfter(0));
-    EXPECT_THAT(shell->spinners, IsEmpty()) << display_failure;
+    EXPECT_FALSE(IsWaiting()) << display_failure;
     Network() = {.display_failure = true};
     EXPECT_THAT(OutcomesAfter(3), ElementsAre("closed")) << display_failure;
   }
