@@ -28,8 +28,8 @@ Rectangle {
                 required property string modelData
 
                 y: index % 2 ? 10 : -10
-                width: 140
-                height: 140
+                width: 126
+                height: 126
                 rotation: [-5, 3, -2, 4, -3, 5][index]
                 letter: modelData
                 color: index < 3 ? Theme.blue : Theme.pink

@@ -1,0 +1,118 @@
+#include <gmock/gmock.h>
+
+#include "protocol/dto/error.h"
+#include "shell/app_root/root_scene.h"
+#include "shell/blocking/svc_spinner.h"
+
+namespace tavlin::test {
+namespace {
+
+struct Levels : testing::Test, RootScene {
+  Levels() { LogIn(); }
+};
+
+TEST_F(Levels, TheOldScreenStandsStillUntilTheNewOneIsReady) {
+  const WeakRef<TestScreen> home = screen();
+  Go("A", "init=wait&colour=red");
+  EXPECT_TRUE(Logged("unknow init parameter: colour = red"));
+  EXPECT_EQ(Shown(), "Home");
+  EXPECT_FALSE(home->enabled());
+  auto* next = GetComponent<TestScreen>(Find("A"));
+  EXPECT_GT(next->object()->x(), 1080);
+
+  QStringList seen;
+  next->OnViewStateChanged.Add(next, [&](auto*, ViewManagerState state) { seen << ToText(state); });
+  loader().OnViewInitialized.Add(next, [&](auto* now, auto* before, bool) {
+    seen << before->object()->objectName() + ">" + now->object()->objectName();
+  });
+  next->pauseWhenInitialized = true;
+  next->SetInitialized(true);
+  next->SetInitialized(false);
+  EXPECT_FALSE(next->enabled());
+  Advance(0.2);
+
+  EXPECT_EQ(seen, QStringList({"INITIALIZED", "RUNNING", "Home>A"}));
+  EXPECT_TRUE(next->enabled());
+  EXPECT_EQ(next->object()->x(), 0);
+  EXPECT_EQ(root().AppDelegate(), next);
+  EXPECT_FALSE(home);
+}
+
+TEST_F(Levels, AFailedScreenLeavesEverythingAsItWas) {
+  Go("A");
+  QStringList failed;
+  const auto note = [&](const QString& level) { failed << level; };
+  root().SwitchToLevel("B", note, LevelParams{{"init", "fail"}});
+  Advance(0.2);
+  root().SwitchToLevel("A", note, LevelParams{{"init", "fail"}}, {ViewConstants::ForceReload});
+  Advance(0.2);
+
+  EXPECT_EQ(failed, QStringList({"B", "A"}));
+  EXPECT_EQ(Shown(), "A");
+  EXPECT_TRUE(screen()->enabled());
+  EXPECT_FALSE(Shows("B"));
+  EXPECT_EQ(root().GetPreviousLevelName(), "Home");
+  EXPECT_THROW(Go("Nowhere"), Error);
+}
+
+TEST_F(Levels, TheCurrentLevelIsLoadedAgainOnlyByForce) {
+  const WeakRef<TestScreen> first = screen();
+  Go("Home");
+  Go("");
+  EXPECT_EQ(screen(), first);
+  Go("Home", {}, {ViewConstants::DirectionBack, ViewConstants::ForceReload});
+  EXPECT_FALSE(first);
+  EXPECT_TRUE(root().GetPreviousLevelName().isNull());
+
+  Go("A", {}, {ViewConstants::DontPushToHistory});
+  EXPECT_EQ(Shown(), "A");
+  EXPECT_EQ(root().GetCurrentLevelName(), "Home");
+}
+
+TEST_F(Levels, GoingBackRestoresWhatTheScreenRecorded) {
+  const LevelParams recorded{{"onPanel", "shop"}};
+  const std::pair<QString, LevelParams> kCases[] = {{"Home", recorded}, {"Nowhere", {}}};
+  for (const auto& [target, params] : kCases) {
+    loader().CurrentLevel()->InitParams = recorded;
+    for (const char* level : {"A", "Home", "B"}) Go(level);
+    root().GoBackTo(target);
+    Advance(0.2);
+    EXPECT_EQ(Shown(), "Home");
+    EXPECT_EQ(screen()->Params(), params);
+    EXPECT_TRUE(root().GetPreviousLevelName().isNull());
+  }
+}
+
+TEST_F(Levels, TheBackKeyClosesAPanelFirstAndGoesBackOneLevelAtATime) {
+  Go("A");
+  Go("B");
+  SvcSpinner::Instance().removeAllSpinners();
+  auto* panel = GetComponentInChildren<TestPanel>(root().CurrentView());
+  panel->Show();
+  Back();
+  Advance(0.2);
+  EXPECT_FALSE(panel->IsShown());
+  EXPECT_EQ(Shown(), "B");
+
+  Back();
+  Back();
+  Advance(0.3);
+  EXPECT_EQ(Shown(), "A");
+}
+
+TEST_F(Levels, AServerErrorEndsTheWaitingScreenAndIsShown) {
+  const auto error = std::make_shared<dto::ErrorResponseDto>();
+  error->code = "-401";
+  Go("A", "init=wait");
+  GetComponent<TestScreen>(Find("A"))->OnResponseError(error);
+  EXPECT_FALSE(Shows("A"));
+  EXPECT_TRUE(Shows("retry_Error_NET_-401"));
+
+  error->code = "FB0000";
+  account->OnLoginFailed(LoginErrorType::TAVLIN_SERVER_ERROR, error);
+  Click("Error_FB0000/valid");
+  WaitUntilGone("Error_FB0000");
+}
+
+}  // namespace
+}  // namespace tavlin::test
