@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "foundation/preferences/user_data.h"
+#include "protocol/dto/error.h"
 #include "shell/app_root/feature_events.h"
 #include "shell/app_root/root_scene.h"
 #include "support/recording_analytics.h"
@@ -68,7 +69,7 @@ TEST_F(AppRoot, AGoogleAccountWithoutAFacebookTokenIsNotReportedAsAGuest) {
   player.SetGoogleUserId("g-1");
   RecordingAnalytics analytics;
   account->OnLoginSuccess(player);
-  const QStringList logins = analytics.Take().filter("login(");
+  const QStringList logins = analytics.Take().filter(QRegularExpression("^login", QRegularExpression::CaseInsensitiveOption));
   ASSERT_EQ(logins.size(), 1);
   EXPECT_TRUE(logins[0].contains("google", Qt::CaseInsensitive)) << logins[0];
 }
@@ -101,6 +102,7 @@ TEST(AppRootVersion, AnUpdateForcesALoginOnlyWhenTheServerAsksAndSomebodyIsLogge
                 {false, true, "0.9", false}};
   for (const auto& [asked, logged_in, stored, forced] : kCases) {
     RootScene scene;
+    scene.plan->steps.clear();
     RootScene::SetRemote("app.forceLoginOnVersionUpdate", ToText(asked));
     UserData::SetString(UserData::SettingsAppBundleVersionKey, stored);
     if (logged_in) Foundation::SignIn();
@@ -127,6 +129,14 @@ TEST_F(AppRoot, OnlyALongPauseStartsTheSessionAgain) {
   root().SetApplicationVersionNotSupported();
   PauseFor(1);
   EXPECT_EQ(screen()->calls, QStringList{"paused True"});
+}
+
+TEST_F(AppRoot, AnErrorWithoutATextLeadsSomebodyWhoIsNotLoggedInToTheLoginScreen) {
+  Start();
+  root().OnResponseError(std::make_shared<dto::ErrorResponseDto>(dto::ErrorResponseDto{.code = "ZZ9999"}));
+  Click("valid");
+  Advance(0.2);
+  EXPECT_EQ(Shown(), "Login");
 }
 
 TEST_F(AppRoot, MaintenanceAfterTheSplashOffersARetry) {

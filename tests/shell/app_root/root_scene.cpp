@@ -30,10 +30,12 @@ RootScene::RootScene(const QString& launch_notification) {
   InstallShell(launch_notification);
   Wiring::Provide<IAppAccount>(account);
   Wiring::Provide<StartupPlan>(plan);
-  plan->steps = {{[] { SvcNotification::Instance().Configure(); }},
+  plan->steps = {{[] { SvcConfigManager::Instance().GetAppConfigFromServer(); }},
+{[] { SvcNotification::Instance().Configure(); }},
                  {[this] { SvcPlayerGames::Instance().Init(*account); }}};
 
   http().Handle("", Reply(dto::DefaultResponseDto{}));
+  http().Handle("/settings/global", Reply(dto::PropertiesDto{}));
   http().Handle("/inventory", Reply(dto::UserInventoryResponseDto{}));
   http().Handle("/push/poll", HttpReply(R"({"messages": []})"));
   ListGame(5);

@@ -2,7 +2,9 @@
 
 #include "engine/core/log.h"
 #include "engine/core/wiring.h"
+#include "foundation/app_globals.h"
 #include "foundation/localization/locale_utils.h"
+#include "shell/app_root/tavlin_app_root.h"
 #include "shell/labels/label_key_constants.h"
 
 namespace tavlin {
@@ -15,6 +17,12 @@ void PopupMessageErrorController::Configure(const QString& code, Action action) 
 }
 
 void PopupMessageErrorController::OnHome() {
+  if (TavlinAppRoot* root = TavlinAppRoot::Root()) {
+    const auto* account = Wiring::Find<IErrorPopupAccount>();
+    const bool logged_in = account && account->IsUserLogged();
+    Log::Guarded(
+        [&] { root->SwitchToLevel(logged_in ? AppGlobals::LEVEL_MENU : AppGlobals::LEVEL_LOGIN); });
+  }
   CloseByKey(true);
   Invoke(action_);
 }
