@@ -69,9 +69,9 @@ TEST_F(AppRoot, AGoogleAccountWithoutAFacebookTokenIsNotReportedAsAGuest) {
   player.SetGoogleUserId("g-1");
   RecordingAnalytics analytics;
   account->OnLoginSuccess(player);
-  const QStringList logins = analytics.Take().filter(QRegularExpression("^login", QRegularExpression::CaseInsensitiveOption));
-  ASSERT_EQ(logins.size(), 1);
-  EXPECT_TRUE(logins[0].contains("google", Qt::CaseInsensitive)) << logins[0];
+  const QStringList reported = analytics.Take();
+  EXPECT_EQ(reported.filter("google", Qt::CaseInsensitive).size(), 2) << reported.join('\n');
+  EXPECT_THAT(reported.filter("Guest"), IsEmpty());
 }
 
 TEST_F(AppRoot, AFailedCheckOpensTheLoginScreenWithItsIntroEvenAfterTheUpdatePopup) {
@@ -133,7 +133,8 @@ TEST_F(AppRoot, OnlyALongPauseStartsTheSessionAgain) {
 
 TEST_F(AppRoot, AnErrorWithoutATextLeadsSomebodyWhoIsNotLoggedInToTheLoginScreen) {
   Start();
-  root().OnResponseError(std::make_shared<dto::ErrorResponseDto>(dto::ErrorResponseDto{.code = "ZZ9999"}));
+  root().OnResponseError(
+      std::make_shared<dto::ErrorResponseDto>(dto::ErrorResponseDto{.code = "ZZ9999"}));
   Click("valid");
   Advance(0.2);
   EXPECT_EQ(Shown(), "Login");
