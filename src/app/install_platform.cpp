@@ -5,6 +5,7 @@
 #include "platform/attribution/local_attribution_sdk.h"
 #include "platform/firebase/local_firebase.h"
 #include "platform/http/curl_http_client.h"
+#include "platform/share/desktop_share_sheet.h"
 #include "platform/storage/desktop_data_folder.h"
 #include "platform/storage/file_key_value_store.h"
 #include "platform/storage/keychain_credential_store.h"
@@ -27,6 +28,7 @@ void InstallPlatform(const QString& data_folder) {
   Wiring::ProvideDefault<IDeviceIdentifiers, DesktopDeviceIdentifiers>();
   Wiring::ProvideDefault<IAttributionSdk, LocalAttributionSdk>();
   Wiring::ProvideDefault<IFirebase, LocalFirebase>();
+  Wiring::ProvideDefault<IShareSheet, DesktopShareSheet>();
   Wiring::ProvideDefault<IUrlOpener, DesktopUrlOpener>(
       [] { return QUrl(ConfigManager::Config().GetString("STORE_PAGE_URL")); });
   Wiring::ProvideDefault<IHttpClient, CurlHttpClient>(folder.FilePath("cookies.txt"));

@@ -6,6 +6,11 @@
 #include "engine/core/wiring.h"
 #include "foundation/model/app_context.h"
 #include "foundation/preferences/user_preference_service.h"
+#include "leagues_shop/catalogue/shop_catalog_service.h"
+#include "leagues_shop/catalogue/svc_version_shop.h"
+#include "leagues_shop/leagues/svc_leagues.h"
+#include "leagues_shop/rating/svc_app_rating.h"
+#include "leagues_shop/sharing/share_config_service.h"
 #include "server_client/clock/svc_time_sync.h"
 #include "server_client/config/svc_config_manager.h"
 #include "server_client/operations/svc_network_services.h"
@@ -15,6 +20,7 @@
 #include "server_client/player_data/svc_player_native_informations.h"
 #include "server_client/player_data/svc_player_stats.h"
 #include "shell/app_root/app_account.h"
+#include "shell/app_root/feature_events.h"
 #include "shell/app_root/services_root.h"
 #include "shell/push/svc_notification.h"
 
@@ -33,7 +39,15 @@ void StartAdvertising() { SvcAdInit::Instance().Init(); }
 
 bool HasRemoteConfiguration() { return SvcConfigManager::Instance().Initialized(); }
 
-void StartSharingAndPush() { SvcNotification::Instance().Configure(); }
+void StartSharingAndPush() {
+  const auto share_texts = std::make_shared<ShareConfigService>();
+  share_texts->OnLoadFailed.Add(share_texts.get(), [](const auto& error) {
+    FeatureEvents::Instance().OnShareTextsFailed(error);
+  });
+  ServiceRepository::RegisterService(share_texts);
+  ServiceRepository::RegisterService<IShopCatalogService>(std::make_shared<ShopCatalogService>());
+  SvcNotification::Instance().Configure();
+}
 
 void StartServerClock() {
   const SvcConfigManager& config = SvcConfigManager::Instance();
@@ -50,11 +64,14 @@ void BindDataServices(ILoginSource& account) {
   SvcPlayerStats::Instance().Init(account);
   SvcPlayerFriendsStats::Instance().Init(account);
   SvcPlayerNativeInformations::Instance().Init(account);
+  SvcLeagues::Instance().Init(account);
+  SvcVersionShop::Instance().Init(account);
   SvcIncentive::Instance().Init(account);
 }
 
 void StartAccount() {
   if (auto* account = Wiring::Find<IAppAccount>()) BindDataServices(*account);
+  SvcAppRating::Instance().Init();
 }
 
 }  // namespace

@@ -9,19 +9,19 @@ namespace tavlin {
 
 using namespace operations;
 
-void SvcNetworkServices::GetStoreProducts(qint64 player_id, const QString& version,
-                                          OnSuccess<dto::StoreProductsResponseDto> on_success,
-                                          OnServiceError on_error) {
+RequestPtr SvcNetworkServices::GetStoreProducts(qint64 player_id, const QString& version,
+                                                OnSuccess<dto::StoreProductsResponseDto> on_success,
+                                                OnServiceError on_error) {
   constexpr int kShopFormat = 6;
-  Get(CC::SHOP_PRODUCTS_PATH,
-      {PlayerId(player_id),
-       {CC::SHOP_VERSION_PARAMETER_KEY, kShopFormat},
-       {CC::PLATFORM_PARAMETER_KEY, GetStorePlatform()},
-       {CC::LOCALE_COUNTRY_PARAMETER_KEY, SystemUtils::GetLocaleCountry()},
-       {CC::LOCALE_LANGUAGE_PARAMETER_KEY, SystemUtils::GetLocaleLanguage()},
-       AppPackage(),
-       IfNotEmpty(CC::CONFIG_VERSION_PARAMETER_KEY, version)},
-      std::move(on_success), std::move(on_error), kSpinnerHiddenAtOnce);
+  return Get(CC::SHOP_PRODUCTS_PATH,
+             {PlayerId(player_id),
+              {CC::SHOP_VERSION_PARAMETER_KEY, kShopFormat},
+              {CC::PLATFORM_PARAMETER_KEY, GetStorePlatform()},
+              {CC::LOCALE_COUNTRY_PARAMETER_KEY, SystemUtils::GetLocaleCountry()},
+              {CC::LOCALE_LANGUAGE_PARAMETER_KEY, SystemUtils::GetLocaleLanguage()},
+              AppPackage(),
+              IfNotEmpty(CC::CONFIG_VERSION_PARAMETER_KEY, version)},
+             std::move(on_success), std::move(on_error), kSpinnerHiddenAtOnce);
 }
 
 RequestPtr SvcNetworkServices::GetStoreVersion(OnSuccess<dto::StoreVersionResponseDto> on_success,

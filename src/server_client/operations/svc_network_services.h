@@ -136,8 +136,8 @@ class SvcNetworkServices {
 
   // Shop and rewards.
   /// `version` is that of the cached catalogue, or empty.
-  static void GetStoreProducts(qint64 player_id, const QString& version,
-                               OnSuccess<dto::StoreProductsResponseDto>, OnServiceError);
+  static RequestPtr GetStoreProducts(qint64 player_id, const QString& version,
+                                     OnSuccess<dto::StoreProductsResponseDto>, OnServiceError);
   static RequestPtr GetStoreVersion(OnSuccess<dto::StoreVersionResponseDto>, OnServiceError);
   static QString GetStorePlatform() { return "android"; }
   static RequestPtr GetUserInventory(OnSuccess<dto::UserInventoryResponseDto>, OnServiceError);

@@ -1,0 +1,76 @@
+#include "leagues_shop/favorites/favorite_controller.h"
+
+#include "analytics/tavlin_events.h"
+#include "foundation/app_globals.h"
+#include "server_client/player_data/svc_player_friends_stats.h"
+#include "shell/app_root/tavlin_app_root.h"
+#include "shell/sound/svc_sound.h"
+
+namespace tavlin {
+namespace {
+
+constexpr double kFavoriteSoundDelay = 0.5;
+constexpr double kUnfavoriteSoundDelay = 0.3;
+
+bool IsOn(const char* level) { return TavlinAppRoot::Root()->GetCurrentLevelName() == level; }
+
+}  // namespace
+
+TAVLIN_QML_TYPE(FavoriteController)
+
+void FavoriteController::Init(bool isFavorite, const QString& friendCode) {
+  friendCode_ = friendCode;
+  SetIsFavorite(isFavorite);
+  if (auto* animator = GetComponent<Animator>()) {
+    animator->SetBool("added", isFavorite);
+    animator->SetTrigger("inited");
+  }
+}
+
+void FavoriteController::SetIsFavorite(bool isFavorite) {
+  if (std::exchange(isFavorite_, isFavorite) != isFavorite) emit isFavoriteChanged();
+}
+
+void FavoriteController::ToggleFavorite() {
+  SetIsFavorite(!isFavorite_);
+  if (IsOn(AppGlobals::LEVEL_OPPONENTS)) TavlinEvents::OpponentProfileFavorite(isFavorite_);
+  if (IsOn(AppGlobals::LEVEL_END_GAME)) TavlinEvents::EndOfGameAddFavorite(isFavorite_);
+
+  auto& friends = SvcPlayerFriendsStats::Instance();
+  const auto onFailed = Weak(this, &FavoriteController::OnUpdateFailed);
+  if (isFavorite_) {
+    SvcSound::Instance().Play(favoriteAudio_, kFavoriteSoundDelay);
+    friends.AddFriend(friendCode_, Weak(this, &FavoriteController::OnAddFriendSuccess), onFailed);
+  } else {
+    SvcSound::Instance().Play(unfavoriteAudio_, kUnfavoriteSoundDelay);
+    friends.RemoveFriend(friendCode_, Weak(this, &FavoriteController::OnDeleteFriendSuccess),
+                         onFailed);
+  }
+}
+
+void FavoriteController::OnAddFriendSuccess() {
+  TellOpponentsScreen(true);
+  emit addedToFriends();
+}
+
+void FavoriteController::OnDeleteFriendSuccess() {
+  TellOpponentsScreen(false);
+  emit deletedFromFriends();
+}
+
+void FavoriteController::OnUpdateFailed() {
+  SetIsFavorite(!isFavorite_);
+  emit updateFromFriendsFailed();
+}
+
+void FavoriteController::TellOpponentsScreen(bool isFavorite) {
+  if (!IsOn(AppGlobals::LEVEL_OPPONENTS)) return;
+  if (auto* screen = tavlin::GetComponent<IOpponentsScreen>(TavlinAppRoot::Root()->CurrentView())) {
+    screen->OnOpponentFavoriteStatusChanged(friendCode_, isFavorite);
+    screen->RefreshCurrentTab();
+  }
+}
+
+}  // namespace tavlin
+
+#include "moc_favorite_controller.cpp"

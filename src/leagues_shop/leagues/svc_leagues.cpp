@@ -1,0 +1,123 @@
+#include "leagues_shop/leagues/svc_leagues.h"
+
+#include "engine/core/clock.h"
+#include "foundation/time/date_time_to_string_utils.h"
+#include "leagues_shop/leagues/league_rules.h"
+#include "leagues_shop/leagues/svc_league_history.h"
+#include "server_client/config/svc_config_manager.h"
+#include "server_client/operations/operation_support.h"
+#include "shell/labels/label_key_constants.h"
+
+namespace tavlin {
+namespace {
+
+using namespace operations;
+using LabelKeyConstants::CUP_LEVEL_LABEL;
+
+constexpr auto LEAGUE_STATUS = "/league/player/status";
+constexpr auto LEAGUE_REWARDS = "/league/rewards";
+constexpr auto kNoLevelKey = "Txt.League.Level.None";
+
+QString Countdown(const QDateTime& end) {
+  return DateTimeToStringUtils::DescTimer(end.isValid() ? end : Time::UtcNow());
+}
+
+}  // namespace
+
+QString SvcLeagues::LevelLabelKey() const {
+  return Data() ? CUP_LEVEL_LABEL + QString::number(Level()) : kNoLevelKey;
+}
+
+QString SvcLeagues::OldLevelLabelKey() const {
+  return Finished() ? CUP_LEVEL_LABEL + QString::number(OldLevel()) : kNoLevelKey;
+}
+
+QString SvcLeagues::LevelShortLabelKey() const {
+  return Data() ? LabelKeyConstants::CUP_LEVEL_SHORT_LABEL + QString::number(Level()) : QString();
+}
+
+bool SvcLeagues::HasCurrentCupTournament() const {
+  return HasCurrentTournament() && CurrentTournamentType() == TournamentType::CUP;
+}
+
+QDateTime SvcLeagues::EndDateTournament() {
+  if (HasCurrentTournament() && tournamentEndDate_ >= Time::UtcNow()) return tournamentEndDate_;
+  if (std::exchange(hasCurrentTournament_, false)) LoadData();
+  return {};
+}
+
+QString SvcLeagues::EndDateTournamentStr() { return Countdown(EndDateTournament()); }
+QString SvcLeagues::WaitRewardTimeStr() const { return Countdown(waitRewardsTime_); }
+
+bool SvcLeagues::IsTournamentFinishedAndWaitingForFinalResult() const {
+  return Finished() && Finished()->status == dto::LeagueClientStatusDto::FINISHED;
+}
+
+void SvcLeagues::ResetWaitRewards() {
+  waitRewards_ = false;
+  waitRewardsTime_ = {};
+}
+
+void SvcLeagues::GetLeagueRewardsNowOrLater(qint64 leagueId,
+                                            OnSuccess<dto::LeagueClientRewardsDto> onReady,
+                                            OnServiceError onFailed) {
+  leaguesRewards_.GetDataNowOrLater(leagueId, std::move(onReady), std::move(onFailed));
+}
+
+RequestPtr SvcLeagues::Rewards::CreateRequest(const qint64& leagueId,
+                                              OnSuccess<dto::LeagueClientRewardsDto> onReady,
+                                              OnServiceError onFailed) {
+  return Get(LEAGUE_REWARDS, {LocalPlayerId(), {"leagueId", leagueId}}, std::move(onReady),
+             std::move(onFailed));
+}
+
+void SvcLeagues::OnFixedUpdate() {
+  SvcPlayerDataDtoBase::OnFixedUpdate();
+  if (waitRewards_ && waitRewardsTime_ <= Time::UtcNow()) {
+    ResetWaitRewards();
+    LoadData();
+  }
+}
+
+RequestPtr SvcLeagues::CreateRequest() {
+  return Get<dto::LeagueClientPlayerStatusDto>(LEAGUE_STATUS, {LocalPlayerId()},
+                                               Weak(this, &SvcLeagues::StatusResponseSuccess),
+                                               RetryOnError());
+}
+
+double SvcLeagues::ExpirationTime() const {
+  return SvcConfigManager::Instance().LeagueRefreshTime();
+}
+
+void SvcLeagues::OnLoggedIn(const Player& player) {
+  SvcPlayerDataDtoBase::OnLoggedIn(player);
+  auto& rankingLoaded = SvcLeagueHistory::Instance().OnLeagueRankingLoaded;
+  rankingLoaded.Remove(this);
+  rankingLoaded.Add(this, &SvcLeagues::LeagueRankingLoaded);
+}
+
+void SvcLeagues::OnLoggedOut() {
+  SvcLeagueHistory::Instance().OnLeagueRankingLoaded.Remove(this);
+  ResetRewards();
+  ResetBeAbsent();
+  SvcPlayerDataDtoBase::OnLoggedOut();
+  tournamentEndDate_ = {};
+  hasCurrentTournament_ = false;
+  ResetWaitRewards();
+}
+
+void SvcLeagues::ClearData() {
+  leaguesRewards_.Clear();
+  SvcPlayerDataDtoBase::ClearData();
+}
+
+void SvcLeagues::LeagueRankingLoaded(const dto::LeagueClientRankingDto& ranking) {
+  const bool fresher = Data() && ranking.leagueId == Data()->currentLeagueId &&
+                       ranking.remainingTime < Data()->remainingTime;
+  const auto row = OwnPoolRow(ranking);
+  if (!fresher || !row) return;
+  Data()->poolRank = row->rank;
+  if (ranking.rules) Data()->leagueZone = ZoneOfRank(row->rank, *ranking.rules);
+}
+
+}  // namespace tavlin
