@@ -32,6 +32,14 @@ QRectF Place(QSizeF image, const QRectF& uv, QSizeF area, Picture::Fit fit) {
           whole};
 }
 
+/// A part that reaches above the image repeats it.
+QList<QRectF> Tiles(const QRectF& whole, const QRectF& uv) {
+  QList<QRectF> tiles;
+  for (int row = 0; row < uv.bottom() - 1e-6; ++row)
+    tiles << whole.translated(0, -row * whole.height());
+  return tiles;
+}
+
 void Tint(QImage& image, const QColor& color) {
   const QRgb tint = qPremultiply(color.rgba());
   for (int y = 0; y < image.height(); ++y) {
@@ -130,11 +138,14 @@ QImage Picture::Render(QSize pixels) const {
     QPainter painter(&image);
     if (const QString file = Resources::ImageUrl(source_).path(); file.endsWith(".svg")) {
       QSvgRenderer svg(':' + file);
-      svg.render(&painter, Place(svg.viewBoxF().size(), uv_rect_, pixels, fit_));
+      const QRectF whole = Place(svg.viewBoxF().size(), uv_rect_, pixels, fit_);
+      for (const QRectF& tile : Tiles(whole, uv_rect_)) svg.render(&painter, tile);
     } else if (const QImage original = texture(); !original.isNull()) {
-      const QRect target = Place(original.size(), uv_rect_, pixels, fit_).toRect();
-      painter.drawImage(target.topLeft(), original.scaled(target.size(), Qt::IgnoreAspectRatio,
-                                                          Qt::SmoothTransformation));
+      const QRectF whole = Place(original.size(), uv_rect_, pixels, fit_);
+      const QImage scaled =
+          original.scaled(whole.size().toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      for (const QRectF& tile : Tiles(whole, uv_rect_))
+        painter.drawImage(tile.topLeft().toPoint(), scaled);
     }
   }
   if (color_ != Qt::white) Tint(image, color_);
