@@ -1,7 +1,9 @@
 #include "app/connect_features.h"
 
 #include "ads/svc_banner.h"
+#include "home/launcher/game_launcher_service.h"
 #include "shell/app_root/feature_events.h"
+#include "shell/app_root/tavlin_app_root.h"
 
 namespace tavlin {
 
@@ -9,6 +11,13 @@ void ConnectFeatures() {
   FeatureEvents& events = FeatureEvents::Instance();
 
   events.OnSwitchingLevel.Add(&events, [] { SvcBanner::Instance().ShowBanner(); });
+  events.OnServicesReady.Add(&events, [] {
+    TavlinAppRoot* root = TavlinAppRoot::Root();
+    root->SetGameLauncher(
+        std::make_shared<GameLauncherService>(Weak(root, &TavlinAppRoot::OnResponseError)));
+  });
+  events.OnOpenGame.Add(
+      &events, [](qint64 game) { GameLauncherService::Instance().LoadGameAndStart(game); });
 }
 
 }  // namespace tavlin

@@ -6,6 +6,8 @@
 #include "engine/core/wiring.h"
 #include "foundation/model/app_context.h"
 #include "foundation/preferences/user_preference_service.h"
+#include "home/nudges/svc_insist_button.h"
+#include "home/suggestions/svc_game_suggestions.h"
 #include "leagues_shop/catalogue/shop_catalog_service.h"
 #include "leagues_shop/catalogue/svc_version_shop.h"
 #include "leagues_shop/leagues/svc_leagues.h"
@@ -67,12 +69,15 @@ void BindDataServices(ILoginSource& account) {
   SvcLeagues::Instance().Init(account);
   SvcVersionShop::Instance().Init(account);
   SvcIncentive::Instance().Init(account);
+  SvcGameSuggestions::Instance().Init(account);
 }
 
 void StartAccount() {
   if (auto* account = Wiring::Find<IAppAccount>()) BindDataServices(*account);
   SvcAppRating::Instance().Init();
 }
+
+void StartChatAndNudges() { SvcInsistButton::Instance().Init(); }
 
 }  // namespace
 
@@ -84,7 +89,7 @@ void InstallStartupSteps() {
       {StartSharingAndPush},
       {StartServerClock},
       {StartAccount},
-      {/* Chat and nudges. */},
+      {StartChatAndNudges},
   }});
 }
 
