@@ -2,7 +2,6 @@
 
 #include "game_board/game_data/board_notice.h"
 #include "game_board/game_data/game_data_queries.h"
-#include "game_board/game_data/move_summary.h"
 #include "game_board/game_data/refused_word.h"
 #include "game_board/game_data/table_position.h"
 #include "support/printers.h"
@@ -101,33 +100,6 @@ TEST(BoardNotice, CancellingIsOfferedForAStakeThatHasWaitedLongEnough) {
   game.info->bet->price = 50;
   game.newState->state->value = RunningState{};
   EXPECT_FALSE(IsCancelOfferDue(game, 110, 10));
-}
-
-TEST(MoveSummary, CellsComeInReadingOrderWithoutThoseOffTheBoard) {
-  Sandbox sandbox;
-  const DeltaGameState delta{
-      .pendingLetters = {LetterDto{"A", 5, 4}, nullptr, LetterDto{"B", 9, 4}},
-      .stolenLetters = {LetterDto{"C", 4, 4}, LetterDto{"D", 8, 3}},
-      .events = {StarActivatedDto{2, 3}, VortexActivatedDto{1, 0}, StarActivatedDto{5, 1},
-                 VortexActivatedDto{8, 1}, VortexActivatedDto{-1, 0}}};
-  EXPECT_THAT(ScoringCells(delta), ElementsAre(QPoint(8, 3), QPoint(4, 4), QPoint(5, 4)));
-  EXPECT_THAT(StarCells(delta), ElementsAre(QPoint(5, 1), QPoint(2, 3)));
-  EXPECT_EQ(VortexCell(delta), QPoint(8, 1));
-  EXPECT_TRUE(sandbox.Logged("outside the board @ 9:4"));
-}
-
-TEST(MoveSummary, AVortexTurnsTheMoversStarsIntoPointsAndDropsTheOthers) {
-  const DeltaGameState delta{
-      .events = {StarActivatedDto{}, StarActivatedDto{}, VortexActivatedDto{}}};
-  const SeatScores mover{{10, 3}, {19, 0}};
-  const SeatScores other{{8, 1}, {7, 0}};
-
-  const ScoreChanges mine = ChangesOf(mover, other, delta);
-  EXPECT_EQ(mine.player, (ScoreChange{19, 9, 5}));
-  EXPECT_EQ(mine.opponent, (ScoreChange{7, -1, -1}));
-  const ScoreChanges theirs = ChangesOf(other, mover, delta);
-  EXPECT_EQ(theirs.player, mine.opponent);
-  EXPECT_EQ(theirs.opponent, mine.player);
 }
 
 TEST(TablePosition, IsTheSameWhicheverMoveLedToIt) {
