@@ -1,0 +1,60 @@
+#include "home/games_list/pass_and_play_numbers.h"
+
+#include <QJsonDocument>
+
+#include "foundation/preferences/user_preference_service.h"
+#include "protocol/dto/game_list.h"
+
+namespace tavlin {
+namespace {
+
+constexpr qint64 kHighestNumber = 999;
+
+}  // namespace
+
+void PassAndPlayNumbers::Load() {
+  const auto read = [](const char* key) {
+    try {
+      return UserPreferenceService::Registered().LoadValue(key).value_or(QString());
+    } catch (const FormatError&) {
+      return QString();
+    }
+  };
+  last_ = read(PrefsHomePartypanelPassplayNumLast).toInt();
+  numbers_ = QJsonDocument::fromJson(read(PrefsHomePartypanelPassplayNumDict).toUtf8()).object();
+}
+
+void PassAndPlayNumbers::Save() const {
+  auto& store = UserPreferenceService::Registered();
+  store.SaveValue(PrefsHomePartypanelPassplayNumLast, last_);
+  store.SaveValue(PrefsHomePartypanelPassplayNumDict,
+                  QString::fromUtf8(QJsonDocument(numbers_).toJson(QJsonDocument::Compact)));
+}
+
+qint64 PassAndPlayNumbers::GetPassplayNumber(qint64 gameId,
+                                             const dto::ListGameResponseDto& listed) {
+  const QString key = QString::number(gameId);
+  if (numbers_.contains(key)) return numbers_.value(key).toInteger();
+
+  const qint64 number = ++last_;
+  numbers_[key] = number;
+  if (last_ >= kHighestNumber) {
+    last_ = 0;
+    PurgeDictPassplayPartyNumber(listed);
+  }
+  return number;
+}
+
+void PassAndPlayNumbers::PurgeDictPassplayPartyNumber(const dto::ListGameResponseDto& listed) {
+  QJsonObject kept;
+  for (const auto* games : {&listed.yourMoves, &listed.theirMoves}) {
+    for (const auto& game : games->NonNull()) {
+      const QString key = QString::number(game->id);
+      if (game->type == dto::GameTypeDto::PASS_AND_PLAY && numbers_.contains(key))
+        kept[key] = numbers_.value(key);
+    }
+  }
+  numbers_ = kept;
+}
+
+}  // namespace tavlin

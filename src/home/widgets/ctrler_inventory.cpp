@@ -1,0 +1,49 @@
+#include "home/widgets/ctrler_inventory.h"
+
+#include "analytics/tavlin_events.h"
+#include "foundation/app_globals.h"
+#include "foundation/localization/locale_utils.h"
+#include "server_client/player_data/svc_player_inventory.h"
+#include "shell/app_root/tavlin_app_root.h"
+
+namespace tavlin {
+
+TAVLIN_QML_TYPE(CtrlerInventory)
+
+void CtrlerInventory::Awake() {
+  auto& inventory = SvcPlayerInventory::Instance();
+  inventory.OnPlayerDataChanged.Add(this, &CtrlerInventory::UpdateInventoryItems);
+  inventory.OnPlayerDataUpdated.Add(this, &CtrlerInventory::UpdateInventoryItems);
+  inventory.onPlayerDataFailed.Add(this, [this] {
+    for (Label* counter : {jokers_, coins_}) counter->SetText("-");
+  });
+}
+
+void CtrlerInventory::SetTxtJokers(int count) {
+  jokers_->SetText(count > jokersLimit_ ? Format("{0}+", jokersLimit_) : ToText(count));
+}
+
+void CtrlerInventory::SetTxtCoins(int count) {
+  const QString shown = LocaleUtils::GetNumberFormatted(std::min(count, coinsLimit_), 0);
+  coins_->SetText(count > coinsLimit_ ? shown + '+' : shown);
+}
+
+void CtrlerInventory::UpdateInventoryItems() {
+  const auto& inventory = SvcPlayerInventory::Instance();
+  SetTxtCoins(inventory.CoinsCount());
+  SetTxtJokers(inventory.JokerCount());
+}
+
+void CtrlerInventory::OpenShop(ProductContentType type) {
+  if (!enabled()) return;
+  SetEnabled(false);
+  auto& app = *TavlinAppRoot::Root();
+  TavlinEvents::ShopFromInventory(type);
+  TavlinEvents::Shop(app.GetCurrentLevelName());
+  const auto onFailed = Weak(this, [this] { SetEnabled(true); });
+  Log::Guarded([&] { app.SwitchToLevel(AppGlobals::LEVEL_SHOP, onFailed, std::nullopt); });
+}
+
+}  // namespace tavlin
+
+#include "moc_ctrler_inventory.cpp"
