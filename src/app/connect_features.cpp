@@ -2,6 +2,8 @@
 
 #include "ads/svc_banner.h"
 #include "home/launcher/game_launcher_service.h"
+#include "home/news/svc_news_message.h"
+#include "home/rewards/svc_daily_bonus.h"
 #include "shell/app_root/feature_events.h"
 #include "shell/app_root/tavlin_app_root.h"
 
@@ -18,6 +20,13 @@ void ConnectFeatures() {
   });
   events.OnOpenGame.Add(
       &events, [](qint64 game) { GameLauncherService::Instance().LoadGameAndStart(game); });
+  events.OnPlayerArrived.Add(&events, [] {
+    SvcDailyBonus::Instance().Refresh(/*resetData=*/true);
+    SvcNewsMessage::Instance().Refresh();
+  });
+  events.OnPlayerLeft.Add(&events, [] { SvcDailyBonus::Instance().ResetDate(); });
+  events.OnDailyBonusDue.Add(&events,
+                             [] { SvcDailyBonus::Instance().Refresh(/*resetData=*/false); });
 }
 
 }  // namespace tavlin

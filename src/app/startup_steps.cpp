@@ -6,7 +6,9 @@
 #include "engine/core/wiring.h"
 #include "foundation/model/app_context.h"
 #include "foundation/preferences/user_preference_service.h"
+#include "home/bets/svc_game_bet.h"
 #include "home/nudges/svc_insist_button.h"
+#include "home/rewards/svc_reward.h"
 #include "home/suggestions/svc_game_suggestions.h"
 #include "leagues_shop/catalogue/shop_catalog_service.h"
 #include "leagues_shop/catalogue/svc_version_shop.h"
@@ -67,7 +69,9 @@ void BindDataServices(ILoginSource& account) {
   SvcPlayerFriendsStats::Instance().Init(account);
   SvcPlayerNativeInformations::Instance().Init(account);
   SvcLeagues::Instance().Init(account);
+  SvcReward::Instance().Init(account);
   SvcVersionShop::Instance().Init(account);
+  SvcGameBet::Instance().Init(account);
   SvcIncentive::Instance().Init(account);
   SvcGameSuggestions::Instance().Init(account);
 }

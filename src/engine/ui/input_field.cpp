@@ -8,8 +8,13 @@ namespace tavlin {
 TAVLIN_QML_TYPE_AS(InputField, "Editable")
 
 void InputField::SetText(const QString& text) {
-  const QString kept = limit_ > 0 ? text.left(limit_) : text;
-  if (std::exchange(text_, kept) == kept) return;
+  QString kept = filter_ ? filter_(text) : text;
+  if (limit_ > 0) kept.truncate(limit_);
+  if (std::exchange(text_, kept) == kept) {
+    // The editor still shows what was dropped.
+    if (kept != text) emit textChanged();
+    return;
+  }
   emit textChanged();
   if (!isComponentComplete()) return;
   emit valueChanged(kept);

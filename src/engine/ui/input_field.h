@@ -19,6 +19,9 @@ class InputField : public Selectable {
   int characterLimit() const { return limit_; }
   void SetCharacterLimit(int limit);
 
+  /// Every text passes through `filter`, which may drop or change characters.
+  void SetFilter(std::function<QString(const QString&)> filter) { filter_ = std::move(filter); }
+
   /// Gives it the keyboard, or takes that away.
   Q_INVOKABLE void Activate();
   void Deactivate();
@@ -44,6 +47,7 @@ class InputField : public Selectable {
  private:
   QString text_;
   int limit_ = 0;
+  std::function<QString(const QString&)> filter_;
   SceneObject* editor_ = nullptr;
 };
 

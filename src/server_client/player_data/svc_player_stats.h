@@ -13,6 +13,8 @@ class SvcPlayerStats : public SvcPlayerDataDtoBase<SvcPlayerStats, dto::UserStat
 
   static void Refresh() { Instance().LoadData(); }
 
+  /// 1 without data.
+  int Level() const { return Data() ? Data()->level : 1; }
   /// Games won and lost; 0 without data.
   int NbTotalGames() const { return Data() ? Data()->nbWonGames + Data()->nbLostGames : 0; }
   /// The same, but -1 without data.
