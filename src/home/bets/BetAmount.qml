@@ -8,6 +8,8 @@ Column {
     property alias key: localize.key
     property alias label: label
     property alias coin: coin
+    // A white coin, for code to colour.
+    property bool tinted: false
     property color captionColor: Theme.inkSoft
 
     width: 290
@@ -24,6 +26,6 @@ Column {
         spacing: 12
 
         Label { id: label; size: Theme.title }
-        Picture { id: coin; anchors.verticalCenter: label.verticalCenter; width: 56; height: 56; source: "icons/coin" }
+        Picture { id: coin; anchors.verticalCenter: label.verticalCenter; width: 56; height: 56; source: amount.tinted ? "bets/coin_stencil" : "icons/coin" }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/qml_type.h"
 #include "foundation/localization/locale_utils.h"
+#include "home/launcher/game_launcher_service.h"
 #include "shell/labels/label_key_constants.h"
 #include "shell/popups/svc_popup.h"
 
@@ -28,6 +29,8 @@ void PopupUnlockBetController::PopupShown() {
 }
 
 void PopupUnlockBetController::OnClickPlay() {
+  GameLauncherService::Instance().LoadGameAndStart(unlockBetDto_.gameId);
+
   CloseByKey(false);
 }
 

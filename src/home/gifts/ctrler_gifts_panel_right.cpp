@@ -1,0 +1,104 @@
+#include "home/gifts/ctrler_gifts_panel_right.h"
+
+#include "ads/svc_incentive.h"
+#include "analytics/tavlin_events.h"
+#include "engine/scene/qml_type.h"
+#include "engine/scene/templates.h"
+#include "home/gifts/video_entry_controller.h"
+#include "home/news/ctrler_list_entry_news_message.h"
+#include "home/news/svc_news_message.h"
+#include "home/rewards/ctrler_list_entry_daily_bonus.h"
+#include "home/rewards/svc_daily_bonus.h"
+
+namespace tavlin {
+namespace {
+
+constexpr auto kShownParameter = "isGiftRightActive";
+/// Lets the player enjoy a claimed bonus before the countdown to the next takes its place.
+constexpr double kDailyBonusDelay = 7;
+
+}  // namespace
+
+TAVLIN_QML_TYPE(CtrlerGiftsPanelRight)
+
+bool CtrlerGiftsPanelRight::IsShown() const {
+  return animatorOpenGifts && animatorOpenGifts->GetBool(kShownParameter);
+}
+
+void CtrlerGiftsPanelRight::Show() {
+  TavlinEvents::GiftsShow(object()->objectName());
+  if (animatorOpenGifts) animatorOpenGifts->SetBool(kShownParameter, true);
+  Subscribe();
+}
+
+void CtrlerGiftsPanelRight::Hide() {
+  if (animatorOpenGifts) animatorOpenGifts->SetBool(kShownParameter, false);
+  subscriptions_.Dispose();
+}
+
+void CtrlerGiftsPanelRight::Subscribe() {
+  std::exchange(subscriptions_, {}).Dispose();
+  const QObject* whileShown = subscriptions_.NewOwner();
+  const auto rebuild = [this] { GiftListUpdated(); };
+
+  SvcDailyBonus::Instance().State().Subscribe(
+      whileShown, [=] { CallAfter(whileShown, kDailyBonusDelay, rebuild); },
+      LogStreamError("CtrlerGiftsPanelRight State error"));
+  // Its current value arrives at once, and builds the first list.
+  SvcNewsMessage::Instance().HasStoryToShow().Subscribe(
+      whileShown, rebuild, LogStreamError("CtrlerGiftsPanelRight HasStoryToShow error"));
+  SvcIncentive::Instance().OnPlayerDataChanged.Add(whileShown, rebuild);
+  SvcIncentive::Instance().OnPlayerDataUpdated.Add(whileShown, rebuild);
+}
+
+template <typename Controller>
+Controller* CtrlerGiftsPanelRight::AddEntry(const QString& path) {
+  auto* entry = Instantiate<Controller>(path, listContent_);
+  entries_ << entry->object();
+  return entry;
+}
+
+void CtrlerGiftsPanelRight::GiftListUpdated() {
+  if (!IsAlive(this)) return;
+  for (SceneObject* entry : std::exchange(entries_, {})) {
+    Log::Info("Destroy Game Object name : {0}", entry->objectName());
+    Destroy(entry);
+  }
+
+  if (SvcDailyBonus::Instance().State().Value() != DailyBonusState::None) {
+    auto* entry = AddEntry<CtrlerListEntryDailyBonus>("prefabs/Home/ListEntryTplDailyBonus");
+    entry->SetBtnAcceptHandle([this, entry] { HandleAcceptDailyBonus(entry); });
+  }
+  AddVideoEntry(RewardAdsCategory::GIFT_COINS, "prefabs/Home/ListEntryTplVideoCoins");
+  AddVideoEntry(RewardAdsCategory::GIFT_JOKERS, "prefabs/Home/ListEntryTplVideoJokers");
+  if (SvcNewsMessage::Instance().HasStoryToShow().Value()) {
+    AddEntry<CtrlerListEntryNewsMessage>("prefabs/Home/ListEntryTplNewsMessage");
+  }
+  SetAsLastSibling(promoBlock_);
+}
+
+void CtrlerGiftsPanelRight::AddVideoEntry(RewardAdsCategory category, const QString& path) {
+  const SvcIncentive& videos = SvcIncentive::Instance();
+  if (!videos.IsAvailable() || videos.GetAmount(category) <= 0) return;
+  AddEntry<VideoEntryController>(path)->Init(Weak(this, &CtrlerGiftsPanelRight::OnVideoClicked),
+                                             category);
+}
+
+void CtrlerGiftsPanelRight::HandleAcceptDailyBonus(CtrlerListEntryDailyBonus* entry) {
+  TavlinEvents::GiftsAskDailyBonus();
+  // A rebuild may destroy the entry before the server answers.
+  const auto celebrate = Weak(entry, [this, entry](int coins) {
+    entries_.removeOne(entry->object());
+    entry->SetCoinsGain(coins);
+    entry->Remove();
+  });
+  SvcDailyBonus::Instance().TryToGainCoins(Weak(this, &CtrlerGiftsPanelRight::GiftListUpdated),
+                                           [celebrate](int coins) {
+                                             TavlinEvents::GiftsSuccessDailyBonus();
+                                             celebrate(coins);
+                                           });
+}
+
+}  // namespace tavlin
+
+#include "moc_ctrler_gifts_panel_right.cpp"

@@ -1,0 +1,37 @@
+// The gifts panel's promotions, which are loaded once and all lead to the shop.
+
+#include "analytics/tavlin_events.h"
+#include "engine/scene/templates.h"
+#include "foundation/app_globals.h"
+#include "foundation/model/app_context.h"
+#include "home/gifts/ctrler_gifts_panel_right.h"
+#include "protocol/dto/error.h"
+#include "protocol/dto/shop.h"
+#include "server_client/operations/svc_network_services.h"
+#include "server_client/player_data/svc_player_inventory.h"
+#include "shell/app_root/tavlin_app_root.h"
+
+namespace tavlin {
+
+void CtrlerGiftsPanelRight::LoadPromotions() {
+  SetPromoActivation(false);
+  DestroyChildren(promoContainer_);
+  SvcNetworkServices::GetStoreProducts(
+      AppContext::Instance().LocalPlayerId(), {},
+      Weak(this, [this](const auto& catalogue) { ShowPromotions(*catalogue); }),
+      [](const auto& error) { Log::Error("cannot retrieve products {0}", error->message); });
+}
+
+void CtrlerGiftsPanelRight::ShowPromotions(const dto::StoreProductsResponseDto&) {
+  const bool seesAds = !SvcPlayerInventory::Instance().StopAds();
+  SetActive(noAdsEntry_, seesAds);
+  SetAsLastSibling(promoBlock_);
+  SetPromoActivation(seesAds || !Children(promoContainer_).isEmpty());
+}
+
+void CtrlerGiftsPanelRight::OpenShop(const QString& initParams) {
+  TavlinEvents::Shop("Home_PanelRight");
+  TavlinAppRoot::Root()->SwitchToLevel(AppGlobals::LEVEL_SHOP, initParams);
+}
+
+}  // namespace tavlin

@@ -1,0 +1,45 @@
+#include "home/opponents/add_tavlin_friend_view.h"
+
+#include <QRegularExpression>
+
+#include "engine/scene/qml_type.h"
+#include "foundation/model/app_context.h"
+
+namespace tavlin {
+namespace {
+
+constexpr int kShortestCode = 6;
+
+QString OwnCode() {
+  const auto player = AppContext::Instance().LocalPlayer();
+  return player ? player->PublicId : QString();
+}
+
+}  // namespace
+
+TAVLIN_QML_TYPE(AddTavlinFriendView)
+
+QString AddTavlinFriendView::ValidateInput(const QString& text) {
+  return QString(text).remove(QRegularExpression("[^0-9A-Za-z]")).toUpper();
+}
+
+void AddTavlinFriendView::OnAwake() { friendCodeInput_->SetFilter(ValidateInput); }
+
+void AddTavlinFriendView::OnStart() {
+  SetInitialized(true);
+  myCodeText_->SetText(OwnCode());
+  friendCodeInput_->Activate();
+}
+
+void AddTavlinFriendView::onFriendCodeValidate(const QString& friendCode) {
+  if (friendCode.size() < kShortestCode || friendCode == OwnCode()) {
+    return friendCodeInput_->SetText({});
+  }
+  // Or the Enter key would send the code again from under a spinner or a popup.
+  friendCodeInput_->Deactivate();
+  PlayAgainst(friendCode, {}, {}, 0, /*forceFriendCodeGame=*/true);
+}
+
+}  // namespace tavlin
+
+#include "moc_add_tavlin_friend_view.cpp"

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/ui/input_field.h"
+#include "engine/ui/label.h"
+#include "home/bets/choice/create_game_view.h"
+
+namespace tavlin {
+
+/// The screen on which the player types a friend's code, and reads their own.
+class AddTavlinFriendView : public CreateGameView {
+  Q_OBJECT
+  Q_PROPERTY(tavlin::InputField* friendCodeInput MEMBER friendCodeInput_)
+  Q_PROPERTY(tavlin::Label* myCodeText MEMBER myCodeText_)
+
+ public:
+  /// What remains of a text in a friend code: its digits, and its letters A to Z as capitals.
+  static QString ValidateInput(const QString& text);
+
+  /// A code that is too short, or the player's own, only empties the input.
+  Q_INVOKABLE void onFriendCodeValidate(const QString& friendCode);
+
+ protected:
+  void OnAwake() override;
+  void OnStart() override;
+
+ private:
+  InputField* friendCodeInput_ = nullptr;
+  Label* myCodeText_ = nullptr;
+};
+
+}  // namespace tavlin

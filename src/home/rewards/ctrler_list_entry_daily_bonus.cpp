@@ -1,0 +1,48 @@
+#include "home/rewards/ctrler_list_entry_daily_bonus.h"
+
+#include "engine/animation/animator.h"
+#include "engine/scene/qml_type.h"
+#include "foundation/time/date_time_to_string_utils.h"
+#include "home/rewards/svc_daily_bonus.h"
+
+namespace tavlin {
+
+TAVLIN_QML_TYPE(CtrlerListEntryDailyBonus)
+
+void CtrlerListEntryDailyBonus::Awake() {
+  SetNoGain();
+  btnAccept_->OnClick.Add(this, [this] { btnAccept_->SetInteractable(false); });
+
+  const auto showState = [this](DailyBonusState state) {
+    SetActive(description_->object(), state == DailyBonusState::Wait);
+    btnAccept_->SetInteractable(state == DailyBonusState::Available);
+  };
+  const auto showTime = [this](qint64 seconds) {
+    description_->Localize(DateTimeToStringUtils::DescTimer(seconds));
+  };
+  const SvcDailyBonus& bonus = SvcDailyBonus::Instance();
+  subscriptions_.Add(bonus.State().Subscribe(
+      this, showState, LogStreamError("CtrlerListEntryDailyBonus State error")));
+  subscriptions_.Add(bonus.RemainingTime().Subscribe(
+      this, showTime, LogStreamError("CtrlerListEntryDailyBonus RemainingTime error")));
+}
+
+void CtrlerListEntryDailyBonus::SetCoinsGain(int coins) {
+  amount_->SetText(Format("+{0}", coins));
+  SetActive(amount_, true);
+}
+
+void CtrlerListEntryDailyBonus::Remove(Action onAnimRemovingDone) {
+  subscriptions_.Dispose();
+  onAnimRemovingDone_ = std::move(onAnimRemovingDone);
+  GetComponent<Animator>()->SetTrigger("isRemoving");
+}
+
+void CtrlerListEntryDailyBonus::OnAnimRemovingDone() {
+  Invoke(std::exchange(onAnimRemovingDone_, {}));
+  Destroy(object());
+}
+
+}  // namespace tavlin
+
+#include "moc_ctrler_list_entry_daily_bonus.cpp"
