@@ -80,6 +80,7 @@ TEST(SystemUtils, SplitsTheDevicesTextsAtEveryBlank) {
   platform.device().operating_system = "Linux  debian 12";
   EXPECT_EQ(SystemUtils::GetDeviceFamily(), "Slate");
   EXPECT_EQ(SystemUtils::GetDeviceVersion(), "");
+  EXPECT_FALSE(SystemUtils::GetDeviceVersion().isNull()) << "requests leave a null text out";
   EXPECT_EQ(SystemUtils::GetOSVersion(), "debian");
   EXPECT_EQ(SystemUtils::GetDeviceLayout(), "HANDHELD");
   platform.device().locale = QLocale("de_DE");

@@ -88,6 +88,34 @@ TEST_F(HttpClient, FollowsRedirectionsOnlyForGetAndOnlyOverHttp) {
   }
 }
 
+TEST_F(HttpClient, NeverRepeatsARequestWhoseKeptConnectionDied) {
+  const struct {
+    HttpMethod method;
+    bool redirected;
+  } kCases[] = {{HttpMethod::kGet, false}, {HttpMethod::kPost, false}, {HttpMethod::kGet, true}};
+  for (const auto& [method, redirected] : kCases) {
+    Wire({.url = "/connect", .channel = kManaged});
+    const qsizetype earlier = server.requests().size();
+    if (redirected) server.Reply("", 302, "Location: /moved\r\n");
+    server.HangUpAfter("");
+
+    const HttpResponse response =
+        Fetch({.url = "/purchase", .method = method, .timeout = 5, .channel = kManaged});
+    EXPECT_EQ(response.state, HttpState::kError);
+    EXPECT_EQ(response.status, 0);
+    EXPECT_EQ(server.requests().size() - earlier, redirected ? 2 : 1);
+  }
+}
+
+TEST_F(HttpClient, ReplacesAKeptConnectionThatClosedWhileIdle) {
+  const HttpRequest request{.url = "/", .channel = kManaged};
+  server.HangUpAfter("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n");
+  EXPECT_TRUE(Fetch(request).IsSuccess());
+  server.Reply("");
+  EXPECT_TRUE(Fetch(request).IsSuccess());
+  EXPECT_EQ(server.connections(), 2);
+}
+
 TEST_F(HttpClient, BoundsARequestsTimeAndItsReplysSize) {
   server.Reply("1234");
   EXPECT_TRUE(Fetch({.url = "/", .max_reply_size = 4}).IsSuccess());

@@ -7,6 +7,12 @@
 #include "platform/system/device.h"
 
 namespace tavlin {
+namespace {
+
+/// A fact that is unknown is reported as empty. A null text would be left out of a request.
+QString Present(const QString& text) { return text.isNull() ? "" : text; }
+
+}  // namespace
 
 QString ToString(TDeviceLayout layout) {
   static constexpr std::array kNames{"UNKNOWN", "PHONE", "TABLET", "DESKTOP", "HANDHELD"};
@@ -17,8 +23,12 @@ AndroidSystemInfo::AndroidSystemInfo() {
   const IDevice& device = Wiring::Get<IDevice>();
   operating_system_ = device.OperatingSystem();
   model_ = device.DeviceModel();
-  country_ = device.LocaleCountry();
+  country_ = Present(device.LocaleCountry());
   language_ = device.LocaleLanguage();
+}
+
+QString AndroidSystemInfo::Word(const QString& text, int index) {
+  return Present(text.section(' ', index, index));
 }
 
 QString AndroidSystemInfo::UDID() const { return Wiring::Get<IDevice>().UniqueIdentifier(); }

@@ -31,18 +31,20 @@ class AndroidSystemInfo final : public ISystemInfo {
  public:
   AndroidSystemInfo();
 
-  QString DeviceBrand() const override { return model_.section(' ', 0, 0); }
-  QString DeviceFamily() const override { return model_.section(' ', 1, 1); }
+  QString DeviceBrand() const override { return Word(model_, 0); }
+  QString DeviceFamily() const override { return Word(model_, 1); }
   TDeviceLayout DeviceLayout() const override { return TDeviceLayout::HANDHELD; }
-  QString DeviceVersion() const override { return model_.section(' ', 2, 2); }
+  QString DeviceVersion() const override { return Word(model_, 2); }
   QString OSName() const override { return "android"; }
-  QString OSVersion() const override { return operating_system_.section(' ', 2, 2); }
+  QString OSVersion() const override { return Word(operating_system_, 2); }
   bool IsRatingSupported() const override { return true; }
   QString LocaleCountry() const override { return country_; }
   QString LocaleLanguage() const override { return language_; }
   QString UDID() const override;
 
  private:
+  static QString Word(const QString& text, int index);
+
   QString operating_system_;
   QString model_;
   QString country_;

@@ -38,7 +38,7 @@ class CurlHttpClient final : public QObject, public IHttpClient {
   curl::Library library_;
   HttpSettings settings_;
   CookieJar cookies_;
-  /// Apart, so that pictures and long polls never use up the game server's few connections.
+  /// Apart, so that long polls and analytics never use up the game server's few connections.
   curl::Multi managed_pool_{curl_multi_init()};
   curl::Multi plain_pool_{curl_multi_init()};
   std::map<HttpTransferId, Entry> entries_;

@@ -48,6 +48,8 @@ CurlTransfer::CurlTransfer(HttpRequest request, const HttpSettings& settings, CU
   Set(CURLOPT_ACCEPT_ENCODING, "");
   Set(CURLOPT_WRITEFUNCTION, &Receive);
   Set(CURLOPT_WRITEDATA, this);
+  Set(CURLOPT_PREREQFUNCTION, &AllowSending);
+  Set(CURLOPT_PREREQDATA, this);
   SetConnection(settings);
   if (request_.method == HttpMethod::kPost) {
     SetBody();
@@ -63,6 +65,10 @@ CurlTransfer::CurlTransfer(HttpRequest request, const HttpSettings& settings, CU
 CurlTransfer::~CurlTransfer() { curl_multi_remove_handle(pool_, handle()); }
 
 HttpResponse CurlTransfer::Outcome(CURLcode result) const {
+  if (IsRepeating()) {
+    return {.state = HttpState::kError, .error = "The connection closed without an answer"};
+  }
+
   const int status = static_cast<int>(Info(handle(), CURLINFO_RESPONSE_CODE));
   if (result == CURLE_OK) return {.status = status, .body = reply_};
 
@@ -84,6 +90,18 @@ size_t CurlTransfer::Receive(char* data, size_t size, size_t count, void* self) 
   if (transfer.reply_.size() + length > transfer.request_.max_reply_size) return 0;
   transfer.reply_.append(data, length);
   return size * count;
+}
+
+// When a kept connection dies before the first byte of the reply, libcurl sends the request again
+// on a new one. But the server may have acted on it already, and moves and purchases are GETs.
+int CurlTransfer::AllowSending(void* self, char*, char*, int, int) {
+  auto& transfer = *static_cast<CurlTransfer*>(self);
+  ++transfer.attempts_;
+  return transfer.IsRepeating() ? CURL_PREREQFUNC_ABORT : CURL_PREREQFUNC_OK;
+}
+
+bool CurlTransfer::IsRepeating() const {
+  return attempts_ > 1 + Info(handle(), CURLINFO_REDIRECT_COUNT);
 }
 
 void CurlTransfer::AddHeader(const QString& name, const QString& value) {

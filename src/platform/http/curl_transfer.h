@@ -5,7 +5,8 @@
 
 namespace tavlin {
 
-/// One request, translated for libcurl, and the reply as it comes in.
+/// One request, translated for libcurl, and the reply as it comes in. The request goes out at most
+/// once: only the caller knows whether it is safe to repeat.
 class CurlTransfer {
  public:
   /// The transfer starts at the next `curl_multi_perform` of `pool`, and stops with this object.
@@ -21,6 +22,10 @@ class CurlTransfer {
 
  private:
   static size_t Receive(char* data, size_t size, size_t count, void* self);
+  /// libcurl asks this before each request that it writes.
+  static int AllowSending(void* self, char*, char*, int, int);
+
+  bool IsRepeating() const;
 
   void Set(CURLoption option, auto value) { curl_easy_setopt(handle(), option, value); }
   void AddHeader(const QString& name, const QString& value);
@@ -30,6 +35,7 @@ class CurlTransfer {
 
   HttpRequest request_;
   CURLM* pool_;
+  long attempts_ = 0;
   QByteArray reply_;
   curl::List headers_;
   curl::Mime parts_;
