@@ -1,11 +1,13 @@
 #include "app/connect_features.h"
 
 #include "ads/svc_banner.h"
+#include "game_board/chat/chat_room_service.h"
 #include "home/launcher/game_launcher_service.h"
 #include "home/news/svc_news_message.h"
 #include "home/rewards/svc_daily_bonus.h"
 #include "shell/app_root/feature_events.h"
 #include "shell/app_root/tavlin_app_root.h"
+#include "shell/push/push_notifications.h"
 
 namespace tavlin {
 
@@ -17,6 +19,10 @@ void ConnectFeatures() {
     TavlinAppRoot* root = TavlinAppRoot::Root();
     root->SetGameLauncher(
         std::make_shared<GameLauncherService>(Weak(root, &TavlinAppRoot::OnResponseError)));
+  });
+  events.OnChatBlocked.Add(&events, [](const ChatBlockedPushNotification& blocked) {
+    IChatRoom& room = ServiceRepository::GetService<ChatRoomService>().Data();
+    if (room.RoomId() == blocked.RoomId) room.SetBlockers(blocked.BlockerIds, std::nullopt);
   });
   events.OnOpenGame.Add(
       &events, [](qint64 game) { GameLauncherService::Instance().LoadGameAndStart(game); });

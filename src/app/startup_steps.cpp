@@ -6,6 +6,7 @@
 #include "engine/core/wiring.h"
 #include "foundation/model/app_context.h"
 #include "foundation/preferences/user_preference_service.h"
+#include "game_board/chat/chat_room_service.h"
 #include "home/bets/svc_game_bet.h"
 #include "home/nudges/svc_insist_button.h"
 #include "home/rewards/svc_reward.h"
@@ -81,7 +82,10 @@ void StartAccount() {
   SvcAppRating::Instance().Init();
 }
 
-void StartChatAndNudges() { SvcInsistButton::Instance().Init(); }
+void StartChatAndNudges() {
+  ServiceRepository::RegisterService(std::make_shared<ChatRoomService>());
+  SvcInsistButton::Instance().Init();
+}
 
 }  // namespace
 

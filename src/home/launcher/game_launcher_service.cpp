@@ -7,6 +7,7 @@
 #include "foundation/localization/locale_utils.h"
 #include "foundation/model/app_context.h"
 #include "foundation/utils/extension_utils.h"
+#include "game_board/tutorial/svc_tutorial.h"
 #include "leagues_shop/achievements/svc_play_services.h"
 #include "leagues_shop/shop/svc_special_shop.h"
 #include "protocol/dto/error.h"
@@ -97,7 +98,10 @@ void GameLauncherService::CreateGameAndStart(GameType type, const QString& oppon
 }
 
 void GameLauncherService::CreateTutorialGame() {
-  const auto onGame = [this](const Game& game) { OnCreateGameSuccess(game); };
+  const auto onGame = [this](const Game& game) {
+    if (game->info) SvcTutorial::Instance().SetPendingTutorialGame(game->info->id);
+    OnCreateGameSuccess(game);
+  };
   SvcNetworkServices::CreateGameTutorial(PlayerId(), Weak(this, onGame), defaultErrorAction_);
 }
 

@@ -1,0 +1,157 @@
+#include "game_board/chat/chat_room_service.h"
+
+#include "engine/core/log.h"
+#include "foundation/model/app_context.h"
+#include "protocol/dto/chat.h"
+#include "protocol/dto/error.h"
+#include "protocol/dto/game_info.h"
+#include "server_client/operations/svc_network_services.h"
+
+namespace tavlin {
+namespace {
+
+constexpr size_t kMaxRooms = 100;
+constexpr size_t kRoomsToPurge = 10;
+constexpr size_t kMaxMessages = 100;
+
+qint64 PlayerId() { return AppContext::Instance().LocalPlayerId(); }
+
+std::shared_ptr<ChatRoom> MakeRoom(const QString& roomId = {}, qint64 gameId = -1) {
+  return std::make_shared<ChatRoom>(roomId, AppContext::Instance().LocalUserId(), gameId,
+                                    kMaxMessages);
+}
+
+QList<qint64> UserIds(const dto::List<dto::ChatRoomBlocker>& blockers) {
+  QList<qint64> ids;
+  for (const auto& blocker : blockers.NonNull()) ids << blocker->userId;
+  return ids;
+}
+
+}  // namespace
+
+ChatRoomService::ChatRoomService() : chatRoom_(MakeRoom()) {}
+
+void ChatRoomService::SetChatRoom(const dto::GameInfo* gameInfo) {
+  const QString roomId = gameInfo ? gameInfo->roomId : QString();
+  if (roomId == chatRoom_->RoomId()) return OnChatRoomSet(false);
+
+  if (roomId.isEmpty()) {
+    chatRoom_ = MakeRoom();
+  } else if (const auto known = std::ranges::find(chatRooms_, roomId, &ChatRoom::RoomId);
+             known != chatRooms_.end()) {
+    Log::Info("Chatroom with id {0} already exist", roomId);
+    chatRoom_ = *known;
+  } else {
+    CreateRoom(*gameInfo);
+  }
+  OnChatRoomSet(!roomId.isEmpty());
+}
+
+void ChatRoomService::CreateRoom(const dto::GameInfo& gameInfo) {
+  Log::Info("Chatroom create room with id {0}", gameInfo.roomId);
+  chatRoom_ = chatRooms_.emplace_back(MakeRoom(gameInfo.roomId, gameInfo.id));
+  if (chatRooms_.size() >= kMaxRooms) Purge(kRoomsToPurge);
+  Log::Info("Chat Room Setted: rid: {0} / uid: {1} / gameId: {2}", chatRoom_->RoomId(),
+            chatRoom_->UserId(), chatRoom_->GameId());
+  Invalidate();
+}
+
+void ChatRoomService::Purge(size_t count) {
+  chatRooms_.erase(chatRooms_.begin(), chatRooms_.begin() + std::min(count, chatRooms_.size()));
+}
+
+IChatRoom& ChatRoomService::Data() {
+  Update();
+  return *chatRoom_;
+}
+
+void ChatRoomService::Invalidate() {
+  invalidated_ = true;
+  Update();
+}
+
+void ChatRoomService::Update() {
+  if (!invalidated_ || chatRoom_->RoomId().isEmpty()) return;
+  invalidated_ = false;
+  const auto fetched = [this, room = chatRoom_](const auto& answer) { OnFetched(room, *answer); };
+  SvcNetworkServices::GetChatMsgListUncrypted(PlayerId(), chatRoom_->RoomId(),
+                                              chatRoom_->LastMessageId(), Weak(this, fetched),
+                                              ErrorHandler(chatRoom_));
+}
+
+void ChatRoomService::OnFetched(const Room& room, const dto::ChatMessageListResponseDto& answer) {
+  Log::Info("onGetChatListSuccess");
+  if (answer.roomId != chatRoom_->RoomId()) {
+    Log::Warning("response.roomId={0} does not match chatRoom.RoomId={1}", answer.roomId,
+                 chatRoom_->RoomId());
+  }
+  room->SetBlockers(UserIds(answer.blockers), UserIds(answer.blockedByAdmin));
+
+  ChatMessages messages;
+  for (const auto& message : answer.messages.NonNull()) {
+    messages.push_back(std::make_shared<ChatMessage>(*message));
+  }
+  room->AddMessages(std::move(messages), /*purgeBefore=*/false);
+  if (room == chatRoom_) OnChatMessagesLoaded();
+}
+
+void ChatRoomService::MarkAsRead(const Room& room) {
+  const qint64 id = room->LastMessageId();
+  if (id == idLastRequestedAsRead_) {
+    Log::Info(
+        "this message {0} id already requested as read, request not executed. last requestId: {1}",
+        id, idLastRequestedAsRead_);
+    return;
+  }
+  Log::Info("[RequestSetAsRead] mark message {0} as read. last requestId: {1}", id,
+            idLastRequestedAsRead_);
+  idLastRequestedAsRead_ = id;
+  const auto marked = [this, room](const auto& answer) {
+    if (answer->succes) OnChatMessageRead(room->GameId());
+  };
+  SvcNetworkServices::SetChatRoomAsRead(PlayerId(), room->RoomId(), id, Weak(this, marked),
+                                        ErrorHandler(room));
+}
+
+void ChatRoomService::RequestLock(bool lock) {
+  const auto locked = [room = chatRoom_](const auto& answer) {
+    room->SetBlockers(UserIds(answer->blockers), std::nullopt);
+  };
+  SvcNetworkServices::LockChatRoom(PlayerId(), chatRoom_->RoomId(), lock, locked,
+                                   ErrorHandler(chatRoom_));
+}
+
+void ChatRoomService::RequestSendMsg(const ChatMessagePtr& message) {
+  message->SetStatus(ChatMessageStatus::SENDING);
+  chatRoom_->AddMessage(message, /*sort=*/true, /*dispatchEvent=*/true);
+
+  const auto sent = [this, room = chatRoom_, message](const auto& answer) {
+    message->Id = answer->messageId;
+    message->SetStatus(ChatMessageStatus::SENT);
+    Log::Info("[RequestSendMsg] message id: {0}, content: {1} . sent with success", message->Id,
+              message->Content);
+    room->SortMessages();
+    MarkAsRead(room);
+  };
+  SvcNetworkServices::SendChatMsgUncrypted(
+      PlayerId(), chatRoom_->RoomId(), message->Content, chatRoom_->GameId(), Weak(this, sent),
+      [message](const auto&) { message->SetStatus(ChatMessageStatus::ERROR); });
+}
+
+void ChatRoomService::RequestTrashHistoric(Action onSuccess, Action onFail) {
+  const auto answered = [room = chatRoom_, onSuccess, onFail](const auto& answer) {
+    if (answer->success) room->Clear();
+    Invoke(answer->success ? onSuccess : onFail);
+  };
+  SvcNetworkServices::TrashChatHistoric(PlayerId(), chatRoom_->RoomId(), answered,
+                                        [onFail](const auto&) { Invoke(onFail); });
+}
+
+OnServiceError ChatRoomService::ErrorHandler(const Room& room) {
+  return Weak(this, [this, room](const std::shared_ptr<dto::ErrorResponseDto>& error) {
+    Log::Error("ChatError : errDto={0} msg={1}", error->code, error->message);
+    OnUpdateError(*room, error->code);
+  });
+}
+
+}  // namespace tavlin

@@ -1,0 +1,4 @@
+// Template: prefabs/Popups/help/PopupAutoplayNotFreePrefab
+import Tavlin
+
+PaidHelpPopup { key: "Txt.Popup.Autoplay.NotFree"; autoplay: true }

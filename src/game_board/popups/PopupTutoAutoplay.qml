@@ -1,0 +1,4 @@
+// Template: prefabs/Popups/help/PopupTutoAutoplayPrefab
+import Tavlin
+
+HelpPopup { key: "Txt.Popup.Autoplay.Tuto"; autoplay: true }

@@ -1,0 +1,4 @@
+// Template: prefabs/Popups/help/PopupTutoHintPrefab
+import Tavlin
+
+HelpPopup { key: "Txt.Popup.Hint.Tuto" }

@@ -1,0 +1,4 @@
+// Template: prefabs/Popups/help/PopupUnlockHintPrefab
+import Tavlin
+
+HelpPopup { key: "Txt.Popup.Hint.Unlock" }

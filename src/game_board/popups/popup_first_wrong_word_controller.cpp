@@ -1,0 +1,27 @@
+#include "game_board/popups/popup_first_wrong_word_controller.h"
+
+#include "foundation/localization/locale_utils.h"
+#include "foundation/preferences/user_preference_utils.h"
+#include "shell/labels/label_key_constants.h"
+
+namespace tavlin {
+
+TAVLIN_QML_TYPE(PopupFirstWrongWordController)
+
+void PopupFirstWrongWordController::Configure(Action onClick, const QString& word,
+                                              EPlayerColor color, bool useFreeJoker) {
+  PopupWrongWordController::Configure(word, color);
+  onClick_ = std::move(onClick);
+  buttonText_->SetText(
+      LocaleUtils::Get(useFreeJoker ? "Txt.Popup.FirstWrongWord.Button.FreeJoker"
+                                    : LabelKeyConstants::POP_FIRST_WRONG_WORD_BUTTON_CONTINUE));
+
+  const bool aboutInvalidWords = UserPreferenceUtils::GetTextsFirstWrongWordPopup();
+  SetActive(invalidWordsText_, aboutInvalidWords);
+  SetActive(validWordsText_, !aboutInvalidWords);
+  UserPreferenceUtils::SetTextsFirstWrongWordPopup();
+}
+
+}  // namespace tavlin
+
+#include "moc_popup_first_wrong_word_controller.cpp"

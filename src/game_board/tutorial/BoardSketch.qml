@@ -1,0 +1,58 @@
+import QtQuick
+import Tavlin
+
+// A scrap of board to illustrate a rule. In `rows` a capital is the player's tile and a small letter
+// the opponent's; "*" is a star, "@" a vortex, "?" a hinted cell and "." an empty one.
+Box {
+    id: sketch
+
+    property var rows: []
+    property real cellSize: 104
+
+    width: grid.width + 2 * grid.x
+    height: grid.height + 2 * grid.y
+    radius: cellSize * 0.3
+    color: Theme.paper
+
+    Grid {
+        id: grid
+
+        x: sketch.cellSize * 0.14
+        y: x
+        columns: sketch.rows[0].length
+        spacing: sketch.cellSize * 0.06
+
+        Repeater {
+            model: sketch.rows.join("").split("")
+
+            Box {
+                id: cell
+
+                required property string modelData
+                readonly property bool mine: modelData !== modelData.toLowerCase()
+                readonly property bool theirs: modelData !== modelData.toUpperCase()
+
+                width: sketch.cellSize
+                height: width
+                radius: tile.radius
+                color: modelData === "?" ? Qt.alpha(Theme.joker, 0.16) : Theme.card
+
+                Icon {
+                    anchors.centerIn: parent
+                    size: cell.width * 0.72
+                    name: ({ "*": "star", "@": "autorenew", "?": "lightbulb" })[cell.modelData] ?? ""
+                    color: ({ "*": Theme.gold, "?": Theme.joker })[cell.modelData] ?? Theme.inkSoft
+                }
+                Tile {
+                    id: tile
+
+                    anchors.fill: parent
+                    visible: cell.mine || cell.theirs
+                    letter: cell.modelData.toUpperCase()
+                    color: cell.mine ? Theme.blue : Theme.pink
+                    dotted: cell.theirs
+                }
+            }
+        }
+    }
+}
