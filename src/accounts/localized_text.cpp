@@ -1,0 +1,15 @@
+#include "accounts/localized_text.h"
+
+#include "engine/ui/label.h"
+#include "foundation/localization/localization.h"
+
+namespace tavlin {
+
+void ShowLocalized(Label* label, const std::function<QString()>& text) {
+  const auto show = [label, text] { label->SetText(text()); };
+  Localization::instance().OnLocalize.Remove(label);
+  Localization::instance().OnLocalize.Add(label, show);
+  show();
+}
+
+}  // namespace tavlin

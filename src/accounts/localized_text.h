@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace tavlin {
+
+class Label;
+
+/// Shows a text that code puts together, now and again after each change of language.
+void ShowLocalized(Label* label, const std::function<QString()>& text);
+
+}  // namespace tavlin

@@ -1,0 +1,23 @@
+// Template: prefabs/Popups/PopupAlertFacebookPrefab
+import QtQuick
+import Tavlin
+
+Popup {
+    PopupAlertFacebookController { id: controller }
+
+    PopupFrame {
+        PopupEmblem { icon: "swap_horiz" }
+        Paragraph { size: Theme.title; color: Theme.ink; UiLocalize { key: "Txt.Popup.FacebookAlert.Title" } }
+        Paragraph { UiLocalize { key: "Txt.Popup.FacebookAlert.Desc" } }
+        SignInButtons {
+            onAppleClicked: { controller.SoundOnClick(); controller.OnAppleClick() }
+            onGoogleClicked: { controller.SoundOnClick(); controller.OnGoogleClick() }
+        }
+        PopupButton {
+            objectName: "cancel"
+            quiet: true
+            onClicked: controller.OnCancelClick()
+            UiLocalize { key: "Txt.Account.Later" }
+        }
+    }
+}

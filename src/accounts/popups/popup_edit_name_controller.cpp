@@ -1,0 +1,67 @@
+#include "accounts/popups/popup_edit_name_controller.h"
+
+#include "accounts/local_player.h"
+#include "analytics/tavlin_events.h"
+#include "engine/scene/qml_type.h"
+#include "engine/scene/rect_transform.h"
+#include "foundation/preferences/user_preference_utils.h"
+#include "server_client/operations/svc_network_services.h"
+#include "shell/labels/label_key_constants.h"
+#include "shell/popups/svc_popup.h"
+
+namespace tavlin {
+
+TAVLIN_QML_TYPE(PopupEditNameController)
+TAVLIN_QML_TYPE(PlayerNameValidator)
+
+void PopupEditNameController::Configure(bool editInPlace) {
+  if (editInPlace) return;
+  RectTransform& rect = RectTransform::Of(object());
+  rect.SetPivot({3, rect.pivot().y()});
+}
+
+QChar PopupEditNameController::OnNameValidateInput(QChar addedChar) {
+  const bool alphanumeric = addedChar.unicode() < 0x80 && addedChar.isLetterOrNumber();
+  return alphanumeric || QStringView(u" -_").contains(addedChar) ? addedChar : QChar();
+}
+
+void PopupEditNameController::PopupShown() {
+  CanvasPopupController::PopupShown();
+  nameInput_->Activate();
+  TavlinEvents::PopUpChangeName();
+}
+
+void PopupEditNameController::SendName() {
+  const QString name = nameInput_->text();
+  if (name.trimmed().isEmpty()) return Close();
+
+  SvcNetworkServices::UpdatePlayerName(
+      name,
+      [name](const auto&) {
+        LocalPlayerOrEmpty()->SetName(name);
+        UserPreferenceUtils::SetDoneEditNickName();
+        Close();
+      },
+      [](const auto&) {
+        Close();
+        SvcPopup::Instance().ShowErrorCanvasPopup(LabelKeyConstants::POPUP_UPDATE_PLAYER_NAME_ERROR);
+      });
+}
+
+void PopupEditNameController::OnBackPressed() {
+  nameInput_->Deactivate();
+  Close();
+}
+
+void PopupEditNameController::Close() { SvcPopup::Instance().ClosePopup(KEY, false); }
+
+QValidator::State PlayerNameValidator::validate(QString& text, int& cursor) const {
+  const auto refused = [](QChar added) { return PopupEditNameController::OnNameValidateInput(added).isNull(); };
+  cursor -= static_cast<int>(std::ranges::count_if(QStringView(text).left(cursor), refused));
+  text.removeIf(refused);
+  return Acceptable;
+}
+
+}  // namespace tavlin
+
+#include "moc_popup_edit_name_controller.cpp"

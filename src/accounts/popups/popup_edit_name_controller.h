@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QValidator>
+
+#include "engine/ui/input_field.h"
+#include "shell/popups/canvas_popup_controller.h"
+
+namespace tavlin {
+
+/// Lets a guest choose a name.
+class PopupEditNameController : public CanvasPopupController {
+  Q_OBJECT
+  Q_PROPERTY(tavlin::InputField* nameInput MEMBER nameInput_)
+
+ public:
+  static constexpr auto KEY = "EditName";
+
+  /// Without `editInPlace` the popup moves aside for the system's text-entry bar.
+  void Configure(bool editInPlace);
+  /// The character itself when a name may hold it, else the null character.
+  static QChar OnNameValidateInput(QChar addedChar);
+
+  Q_INVOKABLE void SendName();
+  /// Gives up, without sending.
+  Q_INVOKABLE void OnBackPressed() override;
+  void PopupShown() override;
+
+ private:
+  static void Close();
+
+  InputField* nameInput_ = nullptr;
+};
+
+/// Keeps out of a text field whatever a player's name may not hold.
+class PlayerNameValidator : public QValidator {
+  Q_OBJECT
+
+ public:
+  State validate(QString& text, int& cursor) const override;
+};
+
+}  // namespace tavlin

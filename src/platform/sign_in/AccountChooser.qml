@@ -1,0 +1,34 @@
+// Template: platform/sign_in/AccountChooser
+import QtQuick
+import Tavlin
+
+Dialog {
+    id: dialog
+
+    required property var names
+
+    objectName: "accountChooser"
+    title.text: "Choose a test account"
+    frame.closable: true
+    onBack: frame.closeButton.clicked()
+
+    Paragraph {
+        text: "These accounts stand in for Google sign-in. They exist on this computer only, and nothing is sent to Google."
+        size: Theme.caption
+    }
+    Repeater {
+        model: dialog.names
+
+        MenuRow {
+            required property int index
+            required property string modelData
+            readonly property string account: modelData
+
+            objectName: "account" + index
+            color: Theme.paper
+            icon: "account_circle"
+            iconColor: [Theme.blue, Theme.pink, Theme.orange][index % 3]
+            text: account
+        }
+    }
+}
