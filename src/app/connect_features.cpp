@@ -1,5 +1,6 @@
 #include "app/connect_features.h"
 
+#include "accounts/login/login_view.h"
 #include "ads/svc_banner.h"
 #include "game_board/chat/chat_room_service.h"
 #include "home/launcher/game_launcher_service.h"
@@ -33,6 +34,9 @@ void ConnectFeatures() {
   events.OnPlayerLeft.Add(&events, [] { SvcDailyBonus::Instance().ResetDate(); });
   events.OnDailyBonusDue.Add(&events,
                              [] { SvcDailyBonus::Instance().Refresh(/*resetData=*/false); });
+  events.OnIntro.Add(&events, [](SceneObject* view) {
+    if (auto* login = GetComponent<LoginView>(view)) login->RunIntro();
+  });
 }
 
 }  // namespace tavlin

@@ -6,6 +6,7 @@
 #include <clocale>
 
 #include "app/connect_features.h"
+#include "app/install_accounts.h"
 #include "app/install_ads.h"
 #include "app/install_analytics.h"
 #include "app/install_platform.h"
@@ -73,6 +74,7 @@ void Launch(const Options& options) {
   InstallAnalytics();
   InstallShell(options.launch_notification);
   InstallAds();
+  InstallAccounts();
   InstallStartupSteps();
   ConnectFeatures();
   KeepRoomForBanner(Instantiate(QString("scenes/Startup")));

@@ -1,5 +1,9 @@
 #include "app/startup_steps.h"
 
+#include "accounts/auth/auth_service.h"
+#include "accounts/sign_in/svc_apple_login.h"
+#include "accounts/sign_in/svc_google_sign_in.h"
+#include "accounts/support/svc_support.h"
 #include "ads/svc_ad_init.h"
 #include "ads/svc_incentive.h"
 #include "analytics/svc_adjust.h"
@@ -78,7 +82,13 @@ void BindDataServices(ILoginSource& account) {
 }
 
 void StartAccount() {
-  if (auto* account = Wiring::Find<IAppAccount>()) BindDataServices(*account);
+  SvcAppleLogin::Instance().Init();
+  SvcGoogleSignIn::Instance().Init();
+  SvcSupport::Instance().Init();
+  const auto account = std::make_shared<AuthService>();
+  ServiceRepository::RegisterService(account);
+  Wiring::Provide<IAppAccount>(account);
+  BindDataServices(*account);
   SvcAppRating::Instance().Init();
 }
 

@@ -115,6 +115,15 @@ void App::Settle(double timeout) {
   Await("the app to settle", calm, timeout);
 }
 
+void App::SignInAsGuest() {
+  WaitForLevel("Login");
+  Click("guest");
+  Step();
+  if (PopupKey() == "AlertGuestPopup") Click("stayGuest");
+  WaitForLevel("Home");
+  Settle();
+}
+
 HttpResponse App::Serve(const SentRequest& request) {
   const server::Reply reply = server_->Handle(ForServer(request));
   return HttpReply(reply.body, reply.status);

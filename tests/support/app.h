@@ -52,6 +52,9 @@ class App : public Ui {
   /// Runs frames until no request is pending, no screen is loading and no spinner blocks input.
   void Settle(double timeout = 20);
 
+  /// Goes from the launch, or from the login screen, to "Home" as a guest.
+  void SignInAsGuest();
+
   /// Scripts replies and records requests. What is not scripted reaches the server.
   FakeHttpClient& http() { return platform_.http(); }
   FakePlatform& platform() { return platform_; }

@@ -5,11 +5,14 @@
 #include <mutex>
 #include <utility>
 
+#include "engine/core/log_tap.h"
+
 namespace tavlin::Log {
 namespace {
 
 std::recursive_mutex mutex;
 Sink current_sink;
+Sink current_tap;
 
 QString Describe(const std::exception& exception) {
   QString text = QString::fromUtf8(exception.what());
@@ -28,8 +31,14 @@ Sink SetSink(Sink sink) {
   return std::exchange(current_sink, std::move(sink));
 }
 
+void SetTap(Sink tap) {
+  const std::scoped_lock lock(mutex);
+  current_tap = std::move(tap);
+}
+
 void Write(Level level, const QString& line) {
   const std::scoped_lock lock(mutex);
+  if (current_tap) current_tap(level, line);
   if (current_sink) return current_sink(level, line);
 
   static constexpr std::array kNames{"info", "warning", "error", "assertion"};
@@ -37,7 +46,7 @@ void Write(Level level, const QString& line) {
 }
 
 void Exception(const std::exception& exception) {
-  Write(Level::kError, "Exception: " + Describe(exception));
+  Write(Level::kError, kExceptionPrefix + Describe(exception));
 }
 
 }  // namespace tavlin::Log
