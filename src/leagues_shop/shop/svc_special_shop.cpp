@@ -18,6 +18,15 @@ Action OpenShop(const char* origin) {
 
 }  // namespace
 
+void SvcSpecialShop::ShowNoMoreJokerPopup(Action /*bought*/, Action cancel, EPlayerColor color,
+                                          const QString& wrongword, Action pOnUseFirst,
+                                          int availableAdsJokers) {
+  const bool hasVideo = availableAdsJokers > 0;
+  SvcPopup::Instance().ShowWrongWordUseJokers(std::move(cancel), OpenShop("NoMoreJoker"),
+                                              hasVideo ? std::move(pOnUseFirst) : Action(), color,
+                                              wrongword, hasVideo);
+}
+
 void SvcSpecialShop::ShowNoMoreCoinsPopup(Action /*boughtAction*/, Action cancelAction) {
   SvcPopup::Instance().ShowConfirmationCanvasPopup(LocaleUtils::Get("Txt.Popup.Title.BuyAndBet"),
                                                    LocaleUtils::Get("Txt.Popup.Message.BuyAndBet"),

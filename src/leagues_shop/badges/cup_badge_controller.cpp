@@ -1,0 +1,32 @@
+#include "leagues_shop/badges/cup_badge_controller.h"
+
+namespace tavlin {
+namespace {
+
+constexpr double kNotWonOpacity = 0.3;
+
+QImage Greyed(const QImage& image) {
+  QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+  grey.setAlphaChannel(image.convertToFormat(QImage::Format_Alpha8));
+  return grey;
+}
+
+}  // namespace
+
+TAVLIN_QML_TYPE(CupBadgeController)
+
+void CupBadgeController::Init(const QString& badgeUrl, const QString& cityName, int amount) {
+  const bool won = amount > 0;
+  SetActive(object(), true);
+  badgeImage_->object()->setOpacity(won ? 1 : kNotWonOpacity);
+  badgeImage_->LoadFromUrl(badgeUrl, [loader = badgeImage_, won](bool loaded) {
+    if (loaded && !won) loader->SetTexture(Greyed(loader->GetTexture()));
+  });
+  cityName_->SetText(cityName);
+  SetActive(counter_, won);
+  counterLabelText_->SetText(QString::number(amount));
+}
+
+}  // namespace tavlin
+
+#include "moc_cup_badge_controller.cpp"

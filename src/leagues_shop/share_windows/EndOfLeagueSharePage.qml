@@ -1,0 +1,8 @@
+// Template: prefabs/Windows/EndOfLeague
+import QtQuick
+import Tavlin
+
+SharePage {
+    EndOfLeagueWindow { panel: card.panel }
+    LeagueResultCard { id: card }
+}

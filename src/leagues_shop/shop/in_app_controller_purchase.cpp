@@ -1,0 +1,81 @@
+#include "analytics/tavlin_events.h"
+#include "foundation/localization/locale_utils.h"
+#include "leagues_shop/shop/in_app_controller.h"
+#include "protocol/dto/error.h"
+#include "server_client/network/error_codes.h"
+#include "server_client/operations/svc_network_services.h"
+#include "server_client/player_data/svc_player_inventory.h"
+#include "shell/app_root/tavlin_app_root.h"
+#include "shell/popups/svc_popup.h"
+
+namespace tavlin {
+namespace {
+
+using enum InAppController::UserPopupStatus;
+using LocaleUtils::Get;
+
+constexpr auto RubiesCategory = "labelRubis";
+constexpr auto CoinsCategory = "labelCoins";
+constexpr auto JokersCategory = "labelJoker";
+
+/// A pack without a category leaves two blanks in the middle of its sentence.
+QString Tidied(QString text) { return text.replace("  ", " "); }
+
+}  // namespace
+
+QString InAppController::GetLocalizedItemCategory(const ProductPtr& item) const {
+  if (std::ranges::count(rubyItems_, item)) return Get(RubiesCategory);
+  if (std::ranges::count(coinItems_, item)) return Get(CoinsCategory);
+  if (std::ranges::count(jokerItems_, item)) return Get(JokersCategory);
+  return {};
+}
+
+void InAppController::PurchaseItem(const ProductPtr& item) {
+  if (!item) return Log::Error("cannot purchase item: item null.");
+  const QString category = GetLocalizedItemCategory(item);
+  Log::Info("start purchase item: id={0} ({2}) ({1})", item->id, *item, category);
+  if (!confirmPurchasePopupsEnabled_) return DoPurchaseVirtualItem(item);
+
+  const QString question = Get("Txt.Popup.Message.BuyConfirmation", item->quantity, category,
+                               item->price, LocaleUtils::GetCurrencyLocale(item->currency));
+  SvcPopup::Instance().ShowConfirmationCanvasPopup(
+      Tidied(question), {}, Weak(this, [this, item] { DoPurchaseVirtualItem(item); }));
+}
+
+void InAppController::DoPurchaseVirtualItem(const ProductPtr& item) {
+  SvcNetworkServices::PurchaseVirtualItem(
+      item->id,
+      Weak(this, [this, item,
+                  category = GetLocalizedItemCategory(item)] { OnPurchased(item, category); }),
+      Weak(this, [this, item](const std::shared_ptr<dto::ErrorResponseDto>& error) {
+        OnPurchaseFailed(item, error);
+      }));
+}
+
+void InAppController::OnPurchased(const ProductPtr& item, const QString& category) {
+  if (infoPopupsEnabled_) {
+    SvcPopup::Instance().ShowInformationCanvasPopup(
+        Tidied(Get("Txt.Popup.Message.ProductGained", item->quantity, category)),
+        Weak(this, [this, item] { OnInAppPurchaseSuccess(item, OK_DISMISSED); }));
+  }
+  OnInAppPurchaseSuccess(item, infoPopupsEnabled_ ? PENDING : NO_POPUP);
+  TavlinEvents::VirtualProductBought(item);
+  SvcPlayerInventory::Refresh();
+}
+
+void InAppController::OnPurchaseFailed(const ProductPtr& item,
+                                       const std::shared_ptr<dto::ErrorResponseDto>& error) {
+  const auto raise = [this, item, error](UserPopupStatus status) {
+    OnInAppPurchaseFailed(item, {}, error, status);
+  };
+  if (error->code == ErrorCodes::NOT_ENOUGH_ITEMS) {
+    SvcPopup::Instance().ShowErrorCanvasPopup("Txt.Popup.Message.NotEnoughtRuby",
+                                              Weak(this, [raise] { raise(OK_DISMISSED); }));
+    raise(PENDING);
+  } else {
+    TavlinAppRoot::Root()->OnResponseError(error);
+    raise(NO_POPUP);
+  }
+}
+
+}  // namespace tavlin

@@ -1,0 +1,33 @@
+#include "leagues_shop/shop/product_entry.h"
+
+#include "foundation/localization/locale_utils.h"
+
+namespace tavlin {
+
+TAVLIN_QML_ABSTRACT_TYPE(ProductEntry)
+
+void ProductEntry::OnBuyClick() {
+  if (OnClick) OnClick(product_);
+}
+
+QString ProductEntry::Number(qint64 number) {
+  return LocaleUtils::GetNumberFormatted(static_cast<double>(number), 0);
+}
+
+void ProductEntry::Write(Label* label, const QString& text) {
+  if (label) label->SetText(text);
+}
+
+void ProductEntry::ShowContentImage() {
+  SetActive(jokersImage_, product_->productContentType == ProductContentType::JOKERS);
+  SetActive(coinsImage_, product_->productContentType == ProductContentType::COINS);
+}
+
+void ProductEntry::ShowStopAds() {
+  SetActive(stopAdsContainer_, product_->stopAdsDuration > 0);
+  Write(stopAdsDuration_, Number(product_->stopAdsDuration));
+}
+
+}  // namespace tavlin
+
+#include "moc_product_entry.cpp"
