@@ -13,6 +13,7 @@ Rectangle {
         promoBlock: promotions
         promoContainer: offers
         noAdsEntry: noAds
+        promoTemplate: Component { SpecialShopEntry {} }
     }
     SoundHelper { id: sound }
     TopBar {

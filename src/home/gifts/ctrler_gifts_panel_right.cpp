@@ -1,14 +1,18 @@
 #include "home/gifts/ctrler_gifts_panel_right.h"
 
+#include "ads/rewarded_video.h"
 #include "ads/svc_incentive.h"
 #include "analytics/tavlin_events.h"
 #include "engine/scene/qml_type.h"
 #include "engine/scene/templates.h"
+#include "foundation/localization/locale_utils.h"
 #include "home/gifts/video_entry_controller.h"
 #include "home/news/ctrler_list_entry_news_message.h"
 #include "home/news/svc_news_message.h"
 #include "home/rewards/ctrler_list_entry_daily_bonus.h"
 #include "home/rewards/svc_daily_bonus.h"
+#include "shell/labels/label_key_constants.h"
+#include "shell/popups/svc_popup.h"
 
 namespace tavlin {
 namespace {
@@ -16,6 +20,14 @@ namespace {
 constexpr auto kShownParameter = "isGiftRightActive";
 /// Lets the player enjoy a claimed bonus before the countdown to the next takes its place.
 constexpr double kDailyBonusDelay = 7;
+
+void ShowNoVideo() {
+  constexpr auto kKey = "NoVideoAds";
+  SvcPopup::Instance().ShowConfirmationMessagePopup(
+      kKey, LocaleUtils::Get(LabelKeyConstants::POPUP_TITLE_INFO),
+      LocaleUtils::Get(LabelKeyConstants::ADS_VIDEO_UNAVAILBLE),
+      [] { SvcPopup::Instance().ClosePopupImmediatly(kKey); });
+}
 
 }  // namespace
 
@@ -97,6 +109,18 @@ void CtrlerGiftsPanelRight::HandleAcceptDailyBonus(CtrlerListEntryDailyBonus* en
                                              TavlinEvents::GiftsSuccessDailyBonus();
                                              celebrate(coins);
                                            });
+}
+
+void CtrlerGiftsPanelRight::OnVideoClicked(RewardAdsCategory category) {
+  TavlinEvents::GiftsAskVideo(category);
+  RewardedVideo{.category = category,
+                .placement = "Gift",
+                .successPopupKey = "RewardAdVideo",
+                .errorPopupKey = "RewardAdVideoError",
+                .countsAsGift = true,
+                .onAnswered = Weak(this, &CtrlerGiftsPanelRight::GiftListUpdated),
+                .onUnavailable = ShowNoVideo}
+      .Play();
 }
 
 }  // namespace tavlin

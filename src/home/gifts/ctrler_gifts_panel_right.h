@@ -24,8 +24,6 @@ class CtrlerGiftsPanelRight : public Component, public ISidePanel {
   Q_PROPERTY(tavlin::Animator* animatorOpenGifts MEMBER animatorOpenGifts)
 
  public:
-  static constexpr auto RewardVideoSpinner = "RewardVideoSpinner";
-
   bool IsShown() const override;
   void Show() override;
   Q_INVOKABLE void Hide() override;
@@ -51,9 +49,6 @@ class CtrlerGiftsPanelRight : public Component, public ISidePanel {
   template <typename Controller>
   Controller* AddEntry(const QString& path);
   void AddVideoEntry(RewardAdsCategory category, const QString& path);
-
-  void AskVideoReward(RewardAdsCategory category);
-  void OnVideoReward(const dto::RewardAdsResponseDto& reward);
 
   void LoadPromotions();
   void ShowPromotions(const dto::StoreProductsResponseDto& catalogue);

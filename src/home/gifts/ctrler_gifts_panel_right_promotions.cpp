@@ -5,6 +5,7 @@
 #include "foundation/app_globals.h"
 #include "foundation/model/app_context.h"
 #include "home/gifts/ctrler_gifts_panel_right.h"
+#include "leagues_shop/shop/special_shop_entry_controller.h"
 #include "protocol/dto/error.h"
 #include "protocol/dto/shop.h"
 #include "server_client/operations/svc_network_services.h"
@@ -22,7 +23,19 @@ void CtrlerGiftsPanelRight::LoadPromotions() {
       [](const auto& error) { Log::Error("cannot retrieve products {0}", error->message); });
 }
 
-void CtrlerGiftsPanelRight::ShowPromotions(const dto::StoreProductsResponseDto&) {
+void CtrlerGiftsPanelRight::ShowPromotions(const dto::StoreProductsResponseDto& catalogue) {
+  const auto addOffers = [this](const dto::List<dto::ProductDto>& products,
+                                ProductContentType content) {
+    for (const auto& product : products.NonNull()) {
+      if (product->offered <= 0) continue;
+      Instantiate<SpecialShopEntryController>(promoTemplate_, promoContainer_)
+          ->SetProduct(StoreProduct::From(*product, content),
+                       Weak(this, &CtrlerGiftsPanelRight::GoToShop), /*isNew=*/false);
+    }
+  };
+  addOffers(catalogue.jokers, ProductContentType::JOKERS);
+  addOffers(catalogue.coins, ProductContentType::COINS);
+
   const bool seesAds = !SvcPlayerInventory::Instance().StopAds();
   SetActive(noAdsEntry_, seesAds);
   SetAsLastSibling(promoBlock_);

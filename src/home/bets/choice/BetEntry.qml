@@ -49,6 +49,6 @@ CardButton {
         color: Theme.paperDeep
 
         Icon { anchors.centerIn: parent; name: "lock"; size: 56 }
-        Item { id: level; x: 56; y: 52; width: 56; height: 56 }
+        LevelBadge { id: level; x: 56; y: 52; width: 56; height: 56 }
     }
 }

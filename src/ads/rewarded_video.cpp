@@ -1,0 +1,84 @@
+#include "ads/rewarded_video.h"
+
+#include "ads/svc_incentive.h"
+#include "ads/svc_rewarded_ads.h"
+#include "foundation/localization/locale_utils.h"
+#include "protocol/dto/error.h"
+#include "protocol/dto/rewards.h"
+#include "server_client/operations/svc_network_services.h"
+#include "server_client/player_data/svc_player_inventory.h"
+#include "shell/app_root/tavlin_app_root.h"
+#include "shell/blocking/svc_spinner.h"
+#include "shell/labels/label_key_constants.h"
+#include "shell/popups/svc_popup.h"
+
+namespace tavlin {
+namespace {
+
+using LocaleUtils::Get;
+
+constexpr auto kTitle = "Txt.Popup.Shop.VideoRewarded.Title";
+
+Action CloseAtOnce(const QString& key, Action then = {}) {
+  return [key, then = std::move(then)] {
+    SvcPopup::Instance().ClosePopupImmediatly(key);
+    Invoke(then);
+  };
+}
+
+void HideSpinner() {
+  SvcSpinner::Instance().hideSpinner(RewardedVideo::kSpinnerKey, /*unlock=*/true,
+                                     /*immediate=*/true);
+}
+
+void ShowError(const QString& key) {
+  SvcPopup::Instance().ShowErrorMessagePopup(
+      key, Get(kTitle), Get(LabelKeyConstants::ADS_VIDEO_ERROR), CloseAtOnce(key));
+}
+
+void OnAnswer(const RewardedVideo& video, const dto::RewardAdsResponseDto& reward) {
+  const bool coins = reward.coinsAmount > 0;
+  if (coins == (reward.jokersAmount > 0)) {
+    Invoke(video.onAnswered);
+    return ShowError(video.errorPopupKey);
+  }
+
+  const auto gift = coins ? RewardAdsCategory::GIFT_COINS : RewardAdsCategory::GIFT_JOKERS;
+  SvcIncentive::Instance().AddAmount(video.countsAsGift ? gift : video.category, -1);
+  Invoke(video.onAnswered);
+  SvcPopup::Instance().ShowConfirmationMessagePopup(
+      video.successPopupKey, Get(kTitle),
+      coins ? Get("Txt.Popup.Shop.VideoRewarded.ContentCoins", reward.coinsAmount)
+            : Get("Txt.Popup.Shop.VideoRewarded.ContentJokers", reward.jokersAmount),
+      CloseAtOnce(video.successPopupKey, SvcPlayerInventory::Refresh));
+  SvcIncentive::Refresh();
+}
+
+void Claim(const RewardedVideo& video) {
+  SvcNetworkServices::GetRewardedAdsRewards(
+      video.category, [video](const auto& reward) { OnAnswer(video, *reward); },
+      [key = video.errorPopupKey](const auto& error) {
+        Log::Error("Rewarded video error, code: {0}, message: {1}", error->code, error->message);
+        ShowError(key);
+      });
+}
+
+}  // namespace
+
+void RewardedVideo::Play() const {
+  const auto watched = [video = *this](const RewardedInfo&) {
+    HideSpinner();
+    Claim(video);
+  };
+  const auto unavailable = [then = onUnavailable] {
+    HideSpinner();
+    Invoke(then);
+  };
+  SvcSpinner::Instance().showSpinner(kSpinnerKey, /*locked=*/true);
+  SvcRewardedAds::Instance().ShowAd(
+      Format("{0}_{1}_{2}", TavlinAppRoot::Root()->GetCurrentLevelName(), placement, category),
+      {.Type = ToString(category)}, watched, [](const RewardedInfo&) { HideSpinner(); },
+      unavailable);
+}
+
+}  // namespace tavlin
