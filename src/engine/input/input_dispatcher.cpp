@@ -104,12 +104,14 @@ void InputDispatcher::Deliver() {
 void InputDispatcher::Press(QPointF position) {
   // The release can be lost, for instance when the window is minimised during a drag.
   if (down_) Release(pointer_.position);
+  SceneObject* hit = Raycast(canvas_, position);
+  // Editing goes on after a press on the frame of the field, or on a button in it.
   if (QQuickItem* focused = window_->activeFocusItem(); IsTextInput(focused)) {
-    focused->setFocus(false);
+    const SceneObject* field = focused->parentItem();
+    if (!hit || (hit != field && !field->isAncestorOf(hit))) focused->setFocus(false);
   }
 
   down_ = true;
-  SceneObject* hit = Raycast(canvas_, position);
   pointer_ = {.position = position, .pressPosition = position, .pressed = hit};
   if (!hit || !hit->isEnabled()) return;
   press_receiver_ = FindReceiver<IPressHandler>(hit);

@@ -4,8 +4,6 @@
 
 namespace tavlin {
 
-TAVLIN_QML_ABSTRACT_TYPE(Component)
-
 Component::~Component() {
   if (IsActiveAndEnabled()) ComponentHost::Instance().Unlist(this);
 }

@@ -1,3 +1,4 @@
+#include "accounts/support/svc_support.h"
 #include "foundation/localization/locale_utils.h"
 #include "foundation/preferences/user_preference_service.h"
 #include "foundation/preferences/user_preference_utils.h"
@@ -115,6 +116,23 @@ void SvcPopup::ShowFirstWrongWordUseJokers(Action onClick, EPlayerColor color, b
   ShowTemplatePopup<PopupFirstWrongWordController>(PopupFirstWrongWordController::KEY,
                                                    "prefabs/Popups/PopupFirstWrongWordPrefab")
       ->Configure(std::move(onClick), wrongword, color, useFreeJoker);
+}
+
+void SvcPopup::ShowSupportDictionary() {
+  using enum PopupChoice::ButtonType;
+  const auto rules = [this] {
+    SvcSupport::Instance().ExplainDictionaryRules();
+    ClosePopup(POPUP_SUPPORT_DICTIONARY_KEY, true);
+  };
+  const auto contest = [this] {
+    SvcSupport::Instance().ShowConversationWithPrefillText({}, SvcSupport::Tag::CONTESTED_WORD);
+    ClosePopup(POPUP_SUPPORT_DICTIONARY_KEY, false);
+  };
+  ShowMultipleChoicePopup(
+      POPUP_SUPPORT_DICTIONARY_KEY, Get(POPUP_SUPPORT_DICTIONARY_TITLE),
+      Get(POPUP_SUPPORT_DICTIONARY_CONTENT), /*isCloseEnable=*/true,
+      {{Get("Txt.Popup.Support.Dictionary.Button.Rules"), FRONTWARD, rules},
+       {Get("Txt.Popup.Support.Dictionary.Button.Contest"), BACKWARD, contest}});
 }
 
 }  // namespace tavlin
