@@ -5,17 +5,18 @@ import Tavlin
 Clickable {
     id: button
 
-    // By the number of the bet's type: standard, pro, crazy time, happy hour, mode seven, flash.
-    readonly property color color: [Theme.card, Theme.navy, Theme.pink, Theme.mint, Theme.purple, Theme.gold][controller.betType]
-    readonly property string icon: ["add", "star", "whatshot", "local_bar", "looks", "flash_on"][controller.betType]
+    // In turn: standard, pro, crazy time, happy hour, mode seven, flash.
+    property int betType: 0
+    readonly property color color: [Theme.card, Theme.navy, Theme.pink, Theme.mint, Theme.purple, Theme.gold][betType]
+    readonly property string icon: ["add", "star", "whatshot", "local_bar", "looks", "flash_on"][betType]
 
     CtrlerButtonNewGameSpecialBet {
-        id: controller
         iconBackground: disc
         iconForeground: glyph
         betName: betName
         timer: timer
         inked: [title, betName, clock, timer, arrow]
+        onBetSet: type => button.betType = type
     }
 
     Slab {

@@ -18,8 +18,7 @@ void CtrlerButtonNewGameSpecialBet::SetBet(const dto::Ref<dto::BetConfDto>& bet)
   SetColor(iconForeground_, GUIColors::GetColorForNewGameBetIconForeground(bet->type));
   SetColor(iconBackground_, GUIColors::GetColorForNewGameBetIconBackground(bet->type));
   betName_->SetText(LocaleUtils::GetBetName(*bet));
-  betType_ = static_cast<int>(bet->type);
-  emit betTypeChanged();
+  emit betSet(static_cast<int>(bet->type));
 }
 
 void CtrlerButtonNewGameSpecialBet::Update() {

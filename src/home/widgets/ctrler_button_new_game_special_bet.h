@@ -16,15 +16,14 @@ class CtrlerButtonNewGameSpecialBet : public Component {
   Q_PROPERTY(tavlin::Label* timer MEMBER timer_)
   /// The texts and icons that take the bet's text colour.
   Q_PROPERTY(QList<QQuickItem*> inked MEMBER inked_)
-  /// The number of a `BetTypeDto`, by which the template chooses the background and the lettering.
-  Q_PROPERTY(int betType MEMBER betType_ NOTIFY betTypeChanged)
 
  public:
   /// Null hides the button.
   void SetBet(const dto::Ref<dto::BetConfDto>& bet);
 
  signals:
-  void betTypeChanged();
+  /// With the number of its `BetTypeDto`, by which the template chooses background and lettering.
+  void betSet(int type);
 
  private:
   void Update() override;
@@ -34,7 +33,6 @@ class CtrlerButtonNewGameSpecialBet : public Component {
   Label* betName_ = nullptr;
   Label* timer_ = nullptr;
   QList<SceneObject*> inked_;
-  int betType_ = 0;
 };
 
 }  // namespace tavlin

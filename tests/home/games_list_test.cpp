@@ -1,0 +1,79 @@
+#include "foundation/preferences/user_preference_service.h"
+#include "home/games_list/ctrler_party_panel.h"
+#include "protocol/dto/chat.h"
+#include "server_client/data_services_fixture.h"
+
+namespace tavlin::test {
+namespace {
+
+using enum dto::GameTypeDto;
+using testing::ElementsAre;
+using GamesList = DataServicesTest;
+
+dto::ListGameItemDto Game(qint64 id, dto::GameTypeDto type = FRIEND_CODE) {
+  return {.id = id, .type = type, .roomId = Format("room{0}", id)};
+}
+
+TEST_F(GamesList, GamesAgainstTheComputerComeLastOrAreLeftOut) {
+  const auto sorted = [](bool withComputer) {
+    QList<qint64> ids;
+    const dto::List<dto::ListGameItemDto> games{Game(1, REMOTE_AI), Game(2), nullptr,
+                                                Game(3, REMOTE_AI), Game(4)};
+    for (const auto& game : CtrlerPartyPanel::SortGames(games, withComputer)) ids << game->id;
+    return ids;
+  };
+  EXPECT_THAT(sorted(true), ElementsAre(2, 4, 1, 3));
+  EXPECT_THAT(sorted(false), ElementsAre(2, 4));
+}
+
+TEST_F(GamesList, NumbersStartOverAfter999AndOnlyListedGamesKeepTheirs) {
+  auto& store = UserPreferenceService::Registered();
+  store.SaveValue("prefs.home.lastPassplayPartyNumber", "998");
+  store.SaveValue("prefs.home.dictPassplayPartyNumber", R"({"1":5,"2":6})");
+  const dto::ListGameResponseDto listed{{Game(3, PASS_AND_PLAY)},
+                                        {Game(1, PASS_AND_PLAY), Game(2)}};
+
+  PassAndPlayNumbers numbers;
+  numbers.Load();
+  EXPECT_EQ(numbers.GetPassplayNumber(1, listed), 5);
+  EXPECT_EQ(numbers.GetPassplayNumber(3, listed), 999);
+  EXPECT_EQ(numbers.GetPassplayNumber(4, listed), 1);
+  numbers.Save();
+
+  EXPECT_EQ(store.LoadValue("prefs.home.lastPassplayPartyNumber"), "1");
+  EXPECT_EQ(store.LoadValue("prefs.home.dictPassplayPartyNumber"), R"({"1":5,"3":999,"4":1})");
+}
+
+TEST_F(GamesList, UnreadMessagesAreCountedInBatchesFromTheEndOfTheLatestList) {
+  dto::ListGameResponseDto list;
+  for (int id = 1; id <= 70; ++id)
+    (id <= 40 ? list.yourMoves : list.theirMoves).push_back(Game(id));
+  http.Handle("/chat/count", [](const SentRequest& request) {
+    dto::ChatUnreadMessageCountResponseDto reply;
+    for (const QString& room : request.Param("roomId").split(',')) {
+      reply.count.push_back(dto::ChatUnreadMessageCountDto{room, room.mid(4).toInt()});
+    }
+    return HttpReply(PruvelHelper::serialize(reply));
+  });
+  UnreadChatCounts counts;
+  std::vector<UnreadChatCounts::CountsByRoom> results;
+  counts.OnCounted.Add(&counts, [&](const auto& result) { results.push_back(result); });
+
+  counts.RefreshChatBadge({{Game(99)}});
+  counts.RefreshChatBadge(list);
+  Step(5);
+
+  QStringList batches;
+  for (const SentRequest& request : http.Requests("/chat/count")) {
+    const QStringList rooms = request.Param("roomId").split(',');
+    batches << Format("{0} from {1}", rooms.size(), rooms.first());
+  }
+  EXPECT_THAT(batches,
+              ElementsAre("1 from room99", "32 from room70", "32 from room38", "6 from room6"));
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0].size(), 70);
+  EXPECT_EQ(results[0]["room7"], 7);
+}
+
+}  // namespace
+}  // namespace tavlin::test

@@ -1,0 +1,246 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/rect_transform.h"
+#include "foundation/model/app_context.h"
+#include "foundation/preferences/user_preference_utils.h"
+#include "protocol/dto/error.h"
+#include "protocol/pruvel_helper.h"
+#include "server_client/player_data/svc_player_games.h"
+#include "server_client/player_data/svc_player_inventory.h"
+#include "shell/app_root/tavlin_app_root.h"
+#include "support/home_steps.h"
+#include "support/remote_player.h"
+
+namespace tavlin::test {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+
+constexpr auto kPayToPlay = "HasToPayToPlay";
+constexpr auto kGameList = "/game/list";
+constexpr int kRejectPush = 2;
+constexpr int kNudgePush = 5;
+
+QString RowText(App& app, qint64 game) { return app.Text(RevealGameRow(app, game)); }
+
+int ShownCoins(App& app) { return app.Text("coins").remove(',').toInt(); }
+
+TEST(Home, ListsAGameInEveryStateInItsGroup) {
+  App app({.scenario = "full-list"});
+  ArriveHome(app);
+  app.Screenshot("home_games");
+  EXPECT_THAT(app.CutOffTexts(), IsEmpty());
+  EXPECT_EQ(ShownCoins(app), CoinsOnServer(app));
+
+  const auto margot = GameAgainst("Margot");
+  const QString row = "yourTurn/" + RevealGameRow(app, margot->id);
+  EXPECT_EQ(app.Text(row + "/chatBadge"), "2");
+  EXPECT_EQ(app.Text(row + "/score").remove("<b>").remove("</b>"),
+            Format("{0} - {1}", margot->theirScore, margot->yourScore));
+  EXPECT_FALSE(app.Shows(row + "/nudge"));
+
+  const std::pair<QString, QString> kTexts[] = {{"Priya", "Priya challenges you!"},
+                                                {"Tomas", "Waiting for Tomas"},
+                                                {"Edda", "You won!"},
+                                                {"Lorenzo", "You lost"}};
+  for (const auto& [opponent, text] : kTexts)
+    EXPECT_TRUE(RowText(app, GameAgainst(opponent)->id).contains(text)) << text.toStdString();
+
+  app.Wheel("gamesList", 40);
+  app.Advance(0.5);
+  app.Screenshot("home_games_scrolled");
+  EXPECT_TRUE(app.Text("sameDevice").contains("Game 1"));
+  EXPECT_TRUE(WorldRect(app.Find("gamesList")).contains(WorldRect(app.Find("newGame")).center()));
+}
+
+TEST(Home, AnEmptyListSaysWhatToDoAndSuggestsAnOpponent) {
+  App app({.scenario = "returning"});
+  ArriveHome(app);
+  app.Screenshot("home_empty");
+  EXPECT_TRUE(app.Shows("noGames"));
+
+  const QString skipped = app.Text("suggestion/name");
+  app.Click("skipSuggestion");
+  app.Advance(0.6);
+  const QString chosen = app.Text("suggestion/name");
+  EXPECT_NE(chosen, skipped);
+
+  app.Click("suggestion");
+  app.WaitForLevel("Gameboard");
+  app.Settle();
+  EXPECT_TRUE(GameAgainst(chosen));
+  EXPECT_EQ(SvcPlayerInventory::Instance().CoinsCount(), CoinsOnServer(app));
+}
+
+TEST(Home, AnInvitationIsAcceptedAndAnotherDeclined) {
+  App app({.scenario = "returning"});
+  ArriveHome(app);
+  const int coins = ShownCoins(app);
+  RemotePlayer ada(app, "Ada");
+  RemotePlayer bo(app, "Bo");
+  const qint64 accepted = ada.Invite();
+  const qint64 declined = bo.Invite();
+
+  OpenGameFromList(app, declined);
+  app.WaitForPopup(kPayToPlay);
+  app.Advance(0.5);
+  app.Screenshot("home_invitation");
+  app.Back();
+  app.WaitUntilGone(kPayToPlay);
+  EXPECT_THAT(bo.Pushes(), IsEmpty());
+
+  OpenGameFromList(app, declined);
+  app.Click("cancel");
+  app.WaitUntilGone(Format("game{0}", declined));
+  EXPECT_THAT(bo.Pushes(), Contains(kRejectPush));
+  EXPECT_EQ(ShownCoins(app), coins);
+
+  OpenGameFromList(app, accepted);
+  app.Click("valid");
+  app.WaitForLevel("Gameboard");
+  EXPECT_EQ(CoinsOnServer(app), coins - GameAgainst("Ada")->betPrice);
+  EXPECT_EQ(SvcPlayerInventory::Instance().CoinsCount(), CoinsOnServer(app));
+}
+
+TEST(Home, AnInvitationInAnotherLanguageAsksFirst) {
+  App app({.scenario = "returning"});
+  ArriveHome(app);
+  RemotePlayer ada(app, "Ada");
+  const qint64 game = ada.Invite("fr_FR");
+
+  OpenGameFromList(app, game);
+  app.Advance(0.5);
+  app.Screenshot("home_invitation_language");
+  EXPECT_TRUE(app.Text(app.PopupKey()).contains("Ada challenges you in another language"));
+  app.Click("cancel");
+  app.WaitUntilGone(Format("game{0}", game));
+  EXPECT_THAT(ada.Pushes(), Contains(kRejectPush));
+}
+
+TEST(Home, ANudgeReachesTheOpponentAndIsNotOfferedAgainForAnHour) {
+  App app({.scenario = "returning"});
+  ArriveHome(app);
+  RemotePlayer ada(app, "Ada");
+  const qint64 game = ada.Invite();
+  RemotePlayer::OnAnotherDevice(app).Pass(game);
+  const auto offersNudge = [&] {
+    SvcPlayerGames::Refresh();
+    app.Settle();
+    return app.Shows(RevealGameRow(app, game) + "/nudge");
+  };
+  ASSERT_TRUE(offersNudge());
+
+  app.Click("nudge");
+  app.Settle();
+  app.Screenshot("home_nudged");
+  EXPECT_THAT(ada.Pushes(), Contains(kNudgePush));
+  EXPECT_FALSE(offersNudge());
+  app.clock().Advance(3601);
+  EXPECT_TRUE(offersNudge());
+
+  ada.Say(game, "Patience");
+  app.WaitFor("chatBadge");
+  EXPECT_EQ(app.Text("chatBadge"), "1");
+}
+
+TEST(Home, ASwipeUncoversTheButtonThatResigns) {
+  App app({.scenario = "full-list"});
+  ArriveHome(app);
+  const qint64 game = GameAgainst("Margot")->id;
+
+  SwipeGameRow(app, game);
+  app.Screenshot("home_swiped");
+  app.Click(RevealGameRow(app, game));
+  app.WaitUntilGone("resign");
+  EXPECT_EQ(app.Level(), "Home");
+
+  SwipeGameRow(app, game);
+  app.Click("resign");
+  app.Advance(0.5);
+  app.Screenshot("home_resign");
+  app.Click("valid");
+  app.Settle();
+  EXPECT_EQ(app.http().Last("resign").Param("gameId"), ToText(game));
+  app.WaitUntilGone(Format("game{0}", game));
+}
+
+TEST(Home, APullHoldsTheListDownUntilTheRefreshEndsEitherWay) {
+  App app({.scenario = "full-list"});
+  ArriveHome(app);
+  const auto pulled = [&] {
+    return WorldRect(app.Find("gamesList")).bottom() - WorldRect(app.Find("newGame")).bottom();
+  };
+
+  for (const bool fails : {false, true, false}) {
+    app.http().ClearRequests();
+    app.http().Hold(kGameList);
+    if (fails)
+      app.http().Script(
+          kGameList, HttpReply(PruvelHelper::serialize(dto::ErrorResponseDto{.code = "UK0000"})));
+    PullGamesList(app);
+    app.Advance(1.2);
+    if (fails) app.Screenshot("home_refreshing");
+    EXPECT_NEAR(pulled(), app.Find("refreshSpinner")->height(), 1);
+    PullGamesList(app);
+    EXPECT_EQ(app.http().Count(kGameList), 1);
+
+    app.http().Release(kGameList);
+    app.Advance(2);
+    EXPECT_EQ(pulled(), 0);
+  }
+}
+
+TEST(Home, BackLeadsThroughTheGiftsAndTheTabsToTheExit) {
+  App app({.scenario = "returning"});
+  ArriveHome(app);
+  EXPECT_TRUE(app.Shows("profileWarning"));
+  app.Click("profileTab");
+  app.WaitForPopup("PopupProfileExplanation");
+  app.Click("valid");
+  app.Settle();
+  app.Screenshot("home_profile");
+  app.Click("moreTab");
+  app.Advance(0.3);
+  app.Screenshot("home_more");
+
+  app.Click("coins");
+  app.WaitForLevel("Shop");
+  app.Back();
+  app.WaitForLevel("Home");
+  EXPECT_FALSE(app.Shows("partyPanel")) << "the last tab is shown again";
+  EXPECT_FALSE(app.Shows("profileWarning"));
+
+  app.Click("gifts");
+  app.WaitFor("GiftsPanel");
+  app.Back();
+  app.WaitUntilGone("GiftsPanel");
+  EXPECT_FALSE(app.Shows("partyPanel"));
+  app.Back();
+  app.WaitFor("partyPanel");
+  app.Back();
+  app.WaitForPopup(TavlinAppRoot::KEY_EXIT_POPUP);
+}
+
+TEST(Home, ALaunchNotificationOpensItsGame) {
+  App app({.scenario = "full-list"});
+  ArriveHome(app);
+  const qint64 game = GameAgainst("Margot")->id;
+
+  app.Relaunch(Format(R"({{"t":"0","v":"1","u":"{0}","g":"{1}"}})",
+                      AppContext::Instance().LocalUserId(), game));
+  app.WaitForLevel("Gameboard");
+  EXPECT_EQ(app.http().Last("/game/load2").Param("gameId"), ToText(game));
+}
+
+TEST(Home, KeepsRoomForTheBanner) {
+  App app({.scenario = "full-list,high-level"});
+  ArriveHome(app);
+  const SceneObject* banner = app.WaitFor("placeholderBanner");
+  app.Advance(0.5);
+  app.Screenshot("home_banner");
+  EXPECT_NEAR(WorldRect(app.Find("gamesTab")).y(), WorldRect(banner).bottom(), 1);
+}
+
+}  // namespace
+}  // namespace tavlin::test
