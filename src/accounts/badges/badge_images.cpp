@@ -29,9 +29,10 @@ TAVLIN_QML_TYPE(ApplyMedalImage)
 
 void ApplyLevelImage::Init(int level) {
   level = std::min(std::max(level, 1), SvcConfigManager::Instance().MaxLevel());
-  currentLevel_ = level;
-  ShowSprite(object(), isCartouche_ ? Format("textures/levels/cartouches/cartouche_{0}", level)
-                                    : Format("textures/levels/elo_{0}_{1}", level, int{assetSize_}));
+  if (std::exchange(currentLevel_, level) != level) emit levelChanged();
+  ShowSprite(object(), isCartouche_
+                           ? Format("textures/levels/cartouches/cartouche_{0}", level)
+                           : Format("textures/levels/elo_{0}_{1}", level, int{assetSize_}));
 }
 
 void ApplyLevelImage::OnEnable() {
@@ -60,7 +61,8 @@ void ApplyMedalImage::SetMedalType(dto::MedalTypeDto type) {
 }
 
 void ApplyMedalImage::OnEnable() {
-  if (auto* animator = GetComponent<Animator>()) animator->SetInteger("medalType", static_cast<int>(medalType_));
+  if (auto* animator = GetComponent<Animator>())
+    animator->SetInteger("medalType", static_cast<int>(medalType_));
 }
 
 }  // namespace tavlin

@@ -2,13 +2,14 @@
 
 #include "engine/scene/component.h"
 #include "protocol/dto/trophies.h"
+#include "shell/images/player_image_controller.h"
 
 namespace tavlin {
 
 /// Shows a player's level on the picture that is its object.
-class ApplyLevelImage : public Component {
+class ApplyLevelImage : public Component, public ILevelImage {
   Q_OBJECT
-  Q_PROPERTY(int currentLevel READ currentLevel WRITE Init)
+  Q_PROPERTY(int currentLevel READ currentLevel WRITE Init NOTIFY levelChanged)
   Q_PROPERTY(LevelAssetSize assetSize MEMBER assetSize_)
   /// The level's ribbon instead of its badge.
   Q_PROPERTY(bool isCartouche MEMBER isCartouche_)
@@ -18,8 +19,11 @@ class ApplyLevelImage : public Component {
   Q_ENUM(LevelAssetSize)
 
   /// A level out of range shows the nearest one.
-  void Init(int level);
+  void Init(int level) override;
   int currentLevel() const { return currentLevel_.value_or(-100); }
+
+ signals:
+  void levelChanged();
 
  protected:
   void OnEnable() override;
@@ -56,12 +60,12 @@ class ApplyLeagueLevelImage : public Component {
 };
 
 /// Shows a medal through its object's animator, and hides the object without one.
-class ApplyMedalImage : public Component {
+class ApplyMedalImage : public Component, public IMedalImage {
   Q_OBJECT
 
  public:
   dto::MedalTypeDto medalType() const { return medalType_; }
-  void SetMedalType(dto::MedalTypeDto type);
+  void SetMedalType(dto::MedalTypeDto type) override;
 
  protected:
   void OnEnable() override;

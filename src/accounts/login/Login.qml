@@ -9,6 +9,7 @@ Page {
     property real wave: 0
 
     LoginView { id: view; warningGuestTxt: warning }
+    LoginFetchPlayerData { avatarImage: guestPicture; guestSubText: guestName }
     Animator {
         AnimState { name: "Waiting" }
         AnimState {
@@ -80,6 +81,7 @@ Page {
                 Avatar {
                     x: 32
                     anchors.verticalCenter: parent.verticalCenter
+                    RawImageLoader { id: guestPicture }
                 }
                 Label {
                     x: 196; y: 34; width: 590

@@ -22,6 +22,10 @@ Rectangle {
         anchors.fill: parent
         Scene.tag: "ViewContainer"
     }
+    Item {
+        anchors.fill: views
+        Scene.tag: "ProfileContainer"
+    }
     Splash {
         id: splash
         anchors.fill: parent

@@ -1,8 +1,7 @@
 import QtQuick
 import Tavlin
 
-// A player's picture, filled through `controller`. The level and the medal show once they are set;
-// their places take the profiles' LevelBadge and Medal.
+// A player's picture, filled through `controller`. The level and the medal show once they are set.
 Avatar {
     id: avatar
 
@@ -12,7 +11,7 @@ Avatar {
     RawImageLoader { id: loader }
     PlayerImageController { id: controller; avatar: loader; levelImage: level; medalImage: medal }
 
-    Item {
+    LevelBadge {
         id: level
         visible: false
         x: avatar.width - width * 0.9
@@ -20,9 +19,8 @@ Avatar {
         width: Math.min(avatar.width * 0.42, 110)
         height: width
     }
-    Item {
+    Medal {
         id: medal
-        visible: false
         x: -width * 0.1
         y: level.y
         width: level.width

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/ui/label.h"
+#include "shell/images/raw_image_loader.h"
+
+namespace tavlin {
+
+/// Shows the name and the picture of this device's last guest. Both fields are optional.
+class LoginFetchPlayerData : public Component {
+  Q_OBJECT
+  Q_PROPERTY(tavlin::RawImageLoader* avatarImage MEMBER avatarImage_)
+  Q_PROPERTY(tavlin::Label* guestSubText MEMBER guestSubText_)
+
+ protected:
+  void Start() override;
+
+ private:
+  RawImageLoader* avatarImage_ = nullptr;
+  Label* guestSubText_ = nullptr;
+};
+
+}  // namespace tavlin

@@ -1,0 +1,61 @@
+#include "accounts/profile/popup_container_report_controller.h"
+
+#include "accounts/profile/svc_profile.h"
+#include "accounts/support/svc_support.h"
+#include "analytics/tavlin_events.h"
+#include "engine/scene/qml_type.h"
+#include "foundation/localization/locale_utils.h"
+#include "server_client/player_data/svc_player_friends_stats.h"
+#include "shell/labels/label_key_constants.h"
+#include "shell/popups/svc_popup.h"
+
+namespace tavlin {
+namespace {
+
+using namespace LabelKeyConstants;
+using LocaleUtils::Get;
+
+constexpr auto kConfirmationKey = "BlackListProfile";
+constexpr auto kFailureKey = "noBlackList";
+
+void CloseConfirmation() { SvcPopup::Instance().ClosePopupImmediatly(kConfirmationKey); }
+
+void ShowFailure() {
+  SvcPopup::Instance().ShowErrorMessagePopup(
+      kFailureKey, Get(POPUP_BLOCK_PLAYER_CONFIRME_TITLE), Get(POPUP_BLOCK_PLAYER_CONFIRME_ERROR),
+      [] { SvcPopup::Instance().ClosePopupImmediatly(kFailureKey); });
+}
+
+}  // namespace
+
+TAVLIN_QML_TYPE(PopupContainerReportController)
+
+void PopupContainerReportController::Show(bool isOpponentBlocked,
+                                          const QString& opponentFriendCode) {
+  opponentFriendCode_ = opponentFriendCode;
+  TavlinEvents::OpponentProfileProblem();
+  SetActive(object(), true);
+  SetActive(panelBlock_, !isOpponentBlocked);
+}
+
+void PopupContainerReportController::ReportProfile() {
+  TavlinEvents::OpponentProfileReport();
+  SvcSupport::Instance().ShowConversationWithPrefillText(opponentFriendCode_,
+                                                         SvcSupport::Tag::REPORT_PLAYER);
+}
+
+void PopupContainerReportController::BlackListProfile() {
+  TavlinEvents::OpponentProfileBlock();
+  const auto block = [friendCode = opponentFriendCode_] {
+    CloseConfirmation();
+    SvcPlayerFriendsStats::Instance().BlackListFriend(
+        friendCode, [] { SvcProfile::Instance().HideProfile(); }, ShowFailure);
+  };
+  SvcPopup::Instance().ShowAskConfirmationPopup(
+      kConfirmationKey, Get(POPUP_BLOCK_PLAYER_CONFIRME_TITLE),
+      Get(POPUP_BLOCK_PLAYER_CONFIRME_MESSAGE), block, {}, CloseConfirmation);
+}
+
+}  // namespace tavlin
+
+#include "moc_popup_container_report_controller.cpp"

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace tavlin {
+
+/// The panel in another player's profile from which that player is reported or blocked.
+class PopupContainerReportController : public Component {
+  Q_OBJECT
+  Q_PROPERTY(QQuickItem* panelBlock MEMBER panelBlock_)
+
+ public:
+  void Show(bool isOpponentBlocked, const QString& opponentFriendCode);
+  Q_INVOKABLE void Close() { SetActive(object(), false); }
+  Q_INVOKABLE void ReportProfile();
+  /// Asks first.
+  Q_INVOKABLE void BlackListProfile();
+
+ private:
+  SceneObject* panelBlock_ = nullptr;
+  QString opponentFriendCode_;
+};
+
+}  // namespace tavlin

@@ -1,0 +1,42 @@
+import QtQuick
+import Tavlin
+
+// The templates and the cup shelf of a profile's statistics, which `controller` fills.
+Column {
+    property ProfileStatsController controller
+    readonly property list<Item> shelves: [lowShelf, middleShelf, topShelf]
+
+    readonly property Component ring: Component { WinLossRing {} }
+    readonly property Component cup: Component { CupSlot {} }
+    readonly property Component coins: Component {
+        Card {
+            width: parent.width
+            height: 140
+
+            StatsValueController { txtValue: amount }
+            Picture { x: Theme.margin; anchors.verticalCenter: parent.verticalCenter; width: 72; height: width; source: "icons/coin" }
+            Label { x: 140; width: amount.x - x; height: parent.height; UiLocalize { key: "Txt.Profile.CoinsWon" } }
+            Label { id: amount; objectName: "coinsWon"; x: parent.width - width - Theme.margin; height: parent.height; size: Theme.heading }
+        }
+    }
+
+    width: parent.width
+    spacing: 16
+
+    SectionTitle { key: "Txt.Profile.Section.Cups" }
+    Card {
+        objectName: "cupShelf"
+        width: parent.width
+        height: rows.height + 56
+
+        Column {
+            id: rows
+            anchors.centerIn: parent
+            spacing: 20
+
+            Row { id: topShelf; anchors.horizontalCenter: parent.horizontalCenter }
+            Row { id: middleShelf; anchors.horizontalCenter: parent.horizontalCenter }
+            Row { id: lowShelf; anchors.horizontalCenter: parent.horizontalCenter }
+        }
+    }
+}
