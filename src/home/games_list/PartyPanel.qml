@@ -97,7 +97,7 @@ Item {
                     width: parent.width
                     onClicked: { sound.PlayClickSound(); controller.HandleNewGameClick() }
 
-                    Rectangle { id: separator; y: parent.height + Theme.gap; width: parent.width; height: 3; color: Theme.paperDeep }
+                    Box { id: separator; y: parent.height + Theme.gap; width: parent.width; height: 4; color: Theme.paperDeep }
                 }
                 Group { id: yourTurn; objectName: "yourTurn"; key: "Txt.Home.Party.YourTurn"; ink: Theme.blueDark }
                 EmptyGamesHint { id: emptyHint; visible: false }

@@ -13,8 +13,8 @@ Page {
         panelContainer: panels
         giftsContainer: gifts
         partyPanel: Component { PartyPanel {} }
-        profilePanel: Component { Item {} }
-        morePanel: Component { Item {} }
+        profilePanel: Component { OwnProfilePanel {} }
+        morePanel: Component { SettingsPanel {} }
         giftsPanel: Component { GiftsPanel {} }
     }
     HomeBadges {

@@ -1,5 +1,6 @@
 #include "home/widgets/toggle_profile_controller.h"
 
+#include "accounts/profile/svc_profile.h"
 #include "foundation/model/app_context.h"
 #include "server_client/player_data/svc_player_stats.h"
 
@@ -16,6 +17,12 @@ void ToggleProfileController::Start() {
   }
   ShowLevel();
 
+  SvcProfile::Instance().profilePictureChanged.Add(this,
+                                                   [this](const QImage& picture, bool isUnknown) {
+                                                     if (!isUnknown)
+                                                       avatar_->SetAvatarTexture(picture);
+                                                     SetHasPicture(!isUnknown);
+                                                   });
   auto& stats = SvcPlayerStats::Instance();
   stats.OnPlayerDataChanged.Add(this, &ToggleProfileController::ShowLevel);
   stats.OnPlayerDataUpdated.Add(this, &ToggleProfileController::ShowLevel);

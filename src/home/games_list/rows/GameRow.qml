@@ -80,6 +80,7 @@ Item {
         Picture { id: clock; x: name.x; y: 98; width: 36; height: 36 }
         Label {
             id: timeLeft
+            objectName: "timeLeft"
             x: clock.visible ? clock.x + 48 : clock.x
             y: 92
             height: 48

@@ -18,6 +18,8 @@ void CtrlerEntryGameTimer::SetGameItem(const dto::Ref<dto::ListGameItemDto>& gam
   if (!game || !ListGameExtensions::IsAccepted(*game) || game->type == dto::GameTypeDto::REMOTE_AI)
     return;
   if (ShowPlayerStatus(game->yourStatus)) return;
+  // It has no clock, and a countdown that stands at zero would say that time is up.
+  if (game->type == dto::GameTypeDto::PASS_AND_PLAY && game->playMoveTimeLimit <= 0) return;
 
   if (isPlayerTurn && ListGameExtensions::ShowAlertPlayTime(*game)) {
     DisplayWarningTimer();

@@ -1,5 +1,6 @@
 #include "home/widgets/entries/ctrler_list_entry_stat.h"
 
+#include "accounts/profile/svc_profile.h"
 #include "foundation/localization/locale_utils.h"
 #include "shell/images/player_image_controller.h"
 #include "shell/labels/ui_localize.h"
@@ -44,8 +45,9 @@ void CtrlerListEntryStat::SetVoid() {
   SetFriendCode({});
 }
 
-void CtrlerListEntryStat::OpenProfile(bool) {
+void CtrlerListEntryStat::OpenProfile(bool canPlay) {
   if (friendCode_.isEmpty()) return;
+  SvcProfile::Instance().ShowProfile(friendCode_, name_ ? name_->text() : QString(), canPlay);
 }
 
 }  // namespace tavlin
