@@ -18,6 +18,7 @@
 #include "engine/core/wiring.h"
 #include "engine/scene/templates.h"
 #include "foundation/config/config_manager.h"
+#include "game_board/skins/gameboard_skin_controller.h"
 #include "local_server/game_server.h"
 #include "local_server/http_front.h"
 #include "platform/storage/data_folder.h"
@@ -73,6 +74,7 @@ void Launch(const Options& options) {
   InstallServerClient();
   InstallAnalytics();
   InstallShell(options.launch_notification);
+  GameboardSkinController::Install();
   InstallAds();
   InstallAccounts();
   InstallStartupSteps();

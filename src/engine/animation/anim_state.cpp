@@ -17,25 +17,24 @@ void Track::SetKeys(const QVariantList& keys) {
   parsed_.clear();
 }
 
-void Track::Begin(QObject* default_target) {
-  driven_ = target_ ? target_ : default_target;
-  const QMetaObject* type = driven_->metaObject();
-  driven_property_ = type->property(type->indexOfProperty(property_.toUtf8()));
-  if (!driven_property_.isWritable()) {
+Track::Run Track::Begin(QObject* default_target) {
+  QObject* driven = target_ ? target_ : default_target;
+  const QMetaObject* type = driven->metaObject();
+  const QMetaProperty property = type->property(type->indexOfProperty(property_.toUtf8()));
+  if (!property.isWritable()) {
     qWarning("%s has no property %s to animate", type->className(), qUtf8Printable(property_));
-    driven_ = nullptr;
-    return;
+    return {.track = this};
   }
-  value_at_entry_ = driven_property_.read(driven_);
+  return {this, driven, property, property.read(driven)};
 }
 
-void Track::Apply(double time) {
-  if (!driven_ || keys_.isEmpty()) return;
+void Track::Apply(const Run& run, double time) {
+  if (!run.driven || keys_.isEmpty()) return;
   if (parsed_.empty()) {
     for (const QVariant& entry : keys_) {
       const QVariantList key = entry.toList();
       QVariant value = key.value(1);
-      value.convert(driven_property_.metaType());
+      value.convert(run.property.metaType());
       parsed_.push_back(
           {key.value(0).toDouble(), value, static_cast<QEasingCurve::Type>(key.value(2).toInt())});
     }
@@ -44,11 +43,11 @@ void Track::Apply(double time) {
   const auto next = std::ranges::upper_bound(parsed_, time, {}, &Key::time);
   QVariant value = parsed_.back().value;
   if (next != parsed_.end()) {
-    const Key last = next == parsed_.begin() ? Key{0, value_at_entry_} : *(next - 1);
+    const Key last = next == parsed_.begin() ? Key{0, run.value_at_entry} : *(next - 1);
     const double step = (time - last.time) / (next->time - last.time);
     value = Interpolate(last.value, next->value, next->ease.valueForProgress(step));
   }
-  driven_property_.write(driven_, value);
+  run.property.write(run.driven, value);
 }
 
 }  // namespace tavlin

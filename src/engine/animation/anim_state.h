@@ -47,9 +47,17 @@ class Track : public QObject {
   Q_PROPERTY(QVariantList keys MEMBER keys_ WRITE SetKeys)
 
  public:
+  /// One playing of the track, which several animators may share.
+  struct Run {
+    Track* track;
+    QPointer<QObject> driven;
+    QMetaProperty property;
+    QVariant value_at_entry;
+  };
+
   void SetKeys(const QVariantList& keys);
-  void Begin(QObject* default_target);
-  void Apply(double time);
+  Run Begin(QObject* default_target);
+  void Apply(const Run& run, double time);
 
  private:
   struct Key {
@@ -61,9 +69,6 @@ class Track : public QObject {
   QObject* target_ = nullptr;
   QString property_;
   QVariantList keys_;
-  QPointer<QObject> driven_;
-  QMetaProperty driven_property_;
-  QVariant value_at_entry_;
   /// Read from `keys_` on first use: most states of most objects never play.
   std::vector<Key> parsed_;
 };
@@ -131,6 +136,7 @@ class AnimTransition : public QObject {
 };
 
 /// A state machine that runs beside the animator's own. It starts in its first state.
+/// As an animator's `machine` it stands for all that would be declared inside the animator.
 class AnimLayer : public QObject {
   Q_OBJECT
   Q_PROPERTY(QQmlListProperty<QObject> parts READ PartList)

@@ -1,10 +1,12 @@
 #include "engine/animation/animator.h"
 
+#include <QQmlComponent>
 #include <QRegularExpression>
 
 #include "engine/core/clock.h"
 #include "engine/core/global.h"
 #include "engine/core/log.h"
+#include "engine/scene/templates.h"
 
 namespace tavlin {
 namespace {
@@ -23,6 +25,18 @@ AnimState* Find(const QList<AnimState*>& states, const QString& name) {
   if (found != states.end()) return *found;
   qWarning("The animator has no state %s", qUtf8Printable(name));
   return nullptr;
+}
+
+const AnimLayer& SharedMachine(const QString& path) {
+  QQmlComponent* source = LoadTemplate(path);
+  if (!source) throw Error("No template at " + path);
+  auto* machine = source->findChild<AnimLayer*>(QString(), Qt::FindDirectChildrenOnly);
+  if (!machine) {
+    machine = qobject_cast<AnimLayer*>(source->create());
+    if (!machine) throw Error("Not a state machine: " + path + source->errorString());
+    machine->setParent(source);
+  }
+  return *machine;
 }
 
 /// Evaluates all animators in their phase of the frame.
@@ -100,6 +114,9 @@ std::vector<Animator::Term> Animator::Parse(const QString& condition) {
   static const QHash<QString, Term::Test> kTests{
       {"", kIsSet}, {"==", kEqual}, {"!=", kNotEqual}, {">", kAbove}, {"<", kBelow}};
 
+  auto& parsed = Global<QHash<QString, std::vector<Term>>>();
+  if (const auto known = parsed.constFind(condition); known != parsed.cend()) return *known;
+
   std::vector<Term> terms;
   for (const QString& text : condition.split("&&", Qt::SkipEmptyParts)) {
     const QRegularExpressionMatch match = kTerm.match(text);
@@ -107,11 +124,12 @@ std::vector<Animator::Term> Animator::Parse(const QString& condition) {
     const Term::Test test = match.capturedLength(1) > 0 ? kEqual : kTests[match.captured(3)];
     terms.push_back({match.captured(2), test, match.captured(4).toInt()});
   }
-  return terms;
+  return parsed[condition] = terms;
 }
 
 void Animator::Build() {
   if (std::exchange(built_, true)) return;
+  if (!machine_.isEmpty()) parts_ = SharedMachine(machine_).parts;
   AddLayer(parts_);
   ForEach<AnimLayer>(parts_, [this](const AnimLayer& layer) { AddLayer(layer.parts); });
   for (Layer& layer : layers_) Enter(layer, layer.states.first(), 0);
@@ -197,7 +215,8 @@ void Animator::Enter(Layer& layer, AnimState* state, double time) {
   if (!IsAlive(this)) return;
   layer.state = state;
   layer.time = layer.cued_until = time;
-  ForEach<Track>(state->parts, [this](Track& track) { track.Begin(object()); });
+  layer.runs.clear();
+  ForEach<Track>(state->parts, [&](Track& track) { layer.runs.push_back(track.Begin(object())); });
   Show(layer);
   Notify(layer, &StateBehaviour::OnStateEnter);
   if (IsAlive(this)) emit state->entered();
@@ -207,7 +226,11 @@ void Animator::Show(const Layer& layer) {
   const AnimState& state = *layer.state;
   double time = state.loop ? layer.time - std::floor(layer.time) : std::clamp(layer.time, 0.0, 1.0);
   if (state.duration <= 0 || time > 1 - kTimeTolerance) time = 1;
-  ForEach<Track>(state.parts, [time](Track& track) { track.Apply(time); });
+  // By index and by copy: whatever reacts to a written property may change the state.
+  for (size_t i = 0; i < layer.runs.size(); ++i) {
+    const Track::Run run = layer.runs[i];
+    run.track->Apply(run, time);
+  }
 }
 
 void Animator::Notify(const Layer& layer,

@@ -28,6 +28,9 @@ namespace tavlin {
 class Animator : public Component {
   Q_OBJECT
   Q_PROPERTY(double speed READ speed WRITE SetSpeed)
+  /// The path of a template whose root, an `AnimLayer`, holds the states. It is built once for the
+  /// animators of many objects, which are then quick to make; its tracks drive each one's object.
+  Q_PROPERTY(QString machine MEMBER machine_)
   Q_PROPERTY(QQmlListProperty<QObject> parts READ PartList)
   Q_CLASSINFO("DefaultProperty", "parts")
 
@@ -81,6 +84,7 @@ class Animator : public Component {
     double time = 0;
     /// The cues up to here have fired.
     double cued_until = 0;
+    std::vector<Track::Run> runs;
   };
 
   static std::vector<Term> Parse(const QString& condition);
@@ -94,6 +98,7 @@ class Animator : public Component {
   void Notify(const Layer& layer,
               void (StateBehaviour::*hook)(Animator&, const AnimatorStateInfo&));
 
+  QString machine_;
   QList<QObject*> parts_;
   std::vector<Layer> layers_;
   bool built_ = false;

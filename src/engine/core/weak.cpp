@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <vector>
 
 namespace tavlin {
@@ -25,7 +26,11 @@ void MarkDead(QObject* object) {
 
 void FreeDeadObjects() {
   while (!to_free.empty()) {
-    for (const auto& object : std::exchange(to_free, {})) delete object.data();
+    auto objects = std::exchange(to_free, {});
+    // Items go first and take their components along: a template's bindings to a component would
+    // otherwise run once more, and find it missing.
+    std::ranges::stable_partition(objects, [](QObject* it) { return it && it->isQuickItemType(); });
+    for (const auto& object : objects) delete object.data();
   }
 }
 

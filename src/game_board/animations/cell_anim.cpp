@@ -1,0 +1,26 @@
+#include "game_board/animations/cell_anim.h"
+
+#include "engine/animation/animator.h"
+#include "engine/scene/qml_type.h"
+
+namespace tavlin {
+
+TAVLIN_QML_TYPE(CellAnim)
+
+void CellAnim::AddVortex(bool isLeft, int dist) {
+  AddTrigger(isLeft ? "VortexLeft" : "VortexRight");
+  counter_ = std::abs(dist);
+}
+
+void CellAnim::DecCounter() {
+  if (counter_ > 0) animator()->SetInteger("Counter", --counter_);
+}
+
+void CellAnim::Play() {
+  animator()->SetInteger("Counter", counter_);
+  AnimBehavior::Play();
+}
+
+}  // namespace tavlin
+
+#include "moc_cell_anim.cpp"

@@ -1,0 +1,40 @@
+#include "game_board/scores/player_score_builder.h"
+
+#include "engine/core/format.h"
+#include "engine/scene/qml_type.h"
+#include "foundation/colors/color_util.h"
+#include "protocol/dto/game_info.h"
+#include "protocol/dto/game_state.h"
+
+namespace tavlin {
+
+TAVLIN_QML_TYPE(PlayerScoreBuilder)
+
+void PlayerScoreBuilder::Init(const dto::PlayerScoreDto& playerScoreDto,
+                              const dto::PlayerInfoDto& playerInfoDto,
+                              const dto::GameInfo& gameInfo, bool hidelevel) {
+  playerAvatar_->SetWithDto(gameInfo.type, playerInfoDto, !hidelevel);
+  SetScore(playerScoreDto.score);
+  SetStar(playerScoreDto.star);
+  playerTargetText_->SetText(ToText(gameInfo.totalPoints));
+  // A colour name that is none would give a transparent score.
+  const QColor color = ColorUtil::GetRealColor(ColorUtil::GetPlayerColor(playerInfoDto.color));
+  playerScoreText_->SetColor(color);
+  SetColor(animMask_, color);
+}
+
+void PlayerScoreBuilder::SetScore(int score) {
+  score_ = score;
+  playerScoreText_->SetText(ToText(score));
+}
+
+void PlayerScoreBuilder::SetStar(int star) {
+  star_ = star;
+  if (playerStarText_) playerStarText_->SetText(ToText(star));
+}
+
+QImage PlayerScoreBuilder::GetPlayerTexture() const { return playerAvatar_->GetAvatarTexture(); }
+
+}  // namespace tavlin
+
+#include "moc_player_score_builder.cpp"

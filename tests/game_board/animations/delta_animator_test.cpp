@@ -1,0 +1,101 @@
+#include <gmock/gmock.h>
+
+#include "game_board/animations/bonus_score_animation.h"
+#include "protocol/dto/game_events.h"
+#include "support/play_table.h"
+#include "support/printers.h"
+
+namespace tavlin::test {
+namespace {
+
+using namespace dto;
+using testing::ElementsAre;
+
+class MoveAnimation : public testing::Test, public PlayTable {
+ protected:
+  /// Plays the queue, and returns the texts that a label takes on the way.
+  QStringList Watch(const QString& label, const QString& film) {
+    QStringList texts;
+    Launch();
+    for (int frame = 0; !finished() && frame < 1200; ++frame) {
+      if (const QString text = Text(label); !texts.endsWith(text)) texts << text;
+      if (frame % 10 == 5 && qEnvironmentVariableIsSet("TAVLIN_SHOTS"))
+        Screenshot(Format("tiles_{0}_{1}", film, 1000 + frame));
+      Step();
+    }
+    EXPECT_TRUE(finished());
+    return texts;
+  }
+
+  template <typename T>
+  qsizetype Count() const {
+    return GetComponentsInChildren<T>(Find("board")->parentItem(), Search::kIncludeInactive).size();
+  }
+};
+
+TEST_F(MoveAnimation, TilesFlyFromTheRackIntoTheirCells) {
+  Draw({"", "", "", "", "..PLANT"}, "INESOK", 1);
+  EXPECT_TRUE(animator().FakeDragAndDrop(rack().GetLetterState("I"), 6, 5));
+  EXPECT_TRUE(animator().FakeDragAndDrop(rack().GetLetterState("N"), 6, 6));
+  EXPECT_FALSE(animator().FakeDragAndDrop(rack().GetLetterState("E"), 6, 9));
+  Watch("playerPanel/score", "flight");
+
+  EXPECT_EQ(Rack(), "__ESOK");
+  EXPECT_EQ(Row(6), "......n..");
+  EXPECT_TRUE(RestsIn(Cell(6, 6)));
+}
+
+TEST_F(MoveAnimation, AMoveTakesLettersEarnsAStarAndPassesTheRack) {
+  Draw({"", "", "", "", "..plant"}, "INESOK");
+  for (const char* letter : {"I", "N"}) rack().RemovePendingLetter({letter});
+  const DeltaGameState delta{.pendingLetters = {LetterDto{"N", 6, 6}, LetterDto{"I", 6, 5}},
+                             .stolenLetters = {LetterDto{"T", 6, 4}},
+                             .events = {StarActivatedDto{6, 6}, StarActivatedDto{2, 2}, nullptr}};
+  animator().UpdateBoard(delta, 0);
+  animator().UpdateBoardEvents(delta, true);
+  animator().UpdateScore(delta, {{0, 0}, {3, 1}}, {{5, 0}, {4, 0}});
+  EXPECT_FALSE(animator().UpdateRackEvents(delta, 1));
+  rack().ChangeRackOwner(1, {CharacterDto{"A"}, CharacterDto{"Z"}}, &queue());
+
+  EXPECT_THAT(Watch("playerPanel/stars", "move"), ElementsAre("0", "1"));
+  EXPECT_TRUE(Logged("No letter lies on the star @ 2:2"));
+  EXPECT_EQ(Row(4), "..planT..");
+  EXPECT_EQ(Rack(), "AZESOK");
+  EXPECT_EQ(rack().GetLetterState("E")->owner(), 1);
+  EXPECT_EQ(Text("playerPanel/score"), "3");
+  EXPECT_EQ(Text("opponentPanel/score"), "4");
+  EXPECT_EQ(Count<BonusScoreAnimation>(), 0);
+}
+
+TEST_F(MoveAnimation, AVortexSwallowsTheBoardAndTurnsStarsIntoPoints) {
+  *game().newState->player1 = {10, 3};
+  *game().newState->player2 = {9, 2};
+  Draw({".T", ".Oar", "..L", "..O", "..plant", "......I", "...OPEN"}, "INESOK");
+  const DeltaGameState delta{.events = {VortexActivatedDto{1, 0}}};
+  animator().UpdateBoardEvents(delta, true);
+  animator().UpdateScore(delta, {{10, 3}, {15, 0}}, {{9, 2}, {9, 0}});
+
+  EXPECT_THAT(Watch("playerPanel/diff", "vortex"), ElementsAre("+2", "+3", "+4", "+5"));
+  EXPECT_EQ(Row(4), ".........");
+  EXPECT_EQ(Text("playerPanel/score"), "15");
+  EXPECT_EQ(Text("playerPanel/stars"), "0");
+  EXPECT_EQ(Text("opponentPanel/stars"), "0");
+  board().Reset();
+  EXPECT_EQ(Count<LetterObject>(), 6);
+}
+
+TEST_F(MoveAnimation, AResetRackIsReplacedAndStarsWithoutPointsAreLost) {
+  *game().newState->player1 = {4, 2};
+  Draw({}, "OLD");
+  const DeltaGameState delta{
+      .events = {RackResetedDto{{CharacterDto{"N"}, CharacterDto{"E"}, CharacterDto{"W"}}}}};
+  animator().UpdateScore(delta, {{4, 2}, {4, 0}}, {});
+  EXPECT_TRUE(animator().UpdateRackEvents(delta, 1));
+
+  EXPECT_THAT(Watch("playerPanel/stars", "reset"), ElementsAre("2", "0"));
+  EXPECT_EQ(Rack(), "NEW");
+  EXPECT_EQ(Count<LetterObject>(), 3);
+}
+
+}  // namespace
+}  // namespace tavlin::test
