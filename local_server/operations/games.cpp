@@ -128,9 +128,12 @@ dto::GameConfigsDto Configurations(const Call& call) {
   }
   dto::GameConfigsDto configs;
   for (const auto type : {BET_AND_WIN, FRIEND_CODE, REMOTE_AI}) {
-    const std::vector<BetOffer> offers = BetsFor(world, player, type);
+    std::vector<BetOffer> offers = BetsFor(world, player, type);
+    const int turn_seconds = offers.front().bet.turn_seconds;
+    // A special bet belongs at the top of the client's list.
+    std::ranges::stable_partition(offers, [](const BetOffer& offer) { return offer.until != 0; });
     configs.gameConfs.push_back(dto::GameConfDto{
-        type, offers.front().bet.turn_seconds,
+        type, turn_seconds,
         ListOf(offers, [](const BetOffer& offer) { return dto::BetIdDto{offer.bet.id}; })});
     for (const auto& [bet, name, min_level, until] : offers) {
       configs.betConfs.push_back(dto::BetConfDto{.id = bet.id,

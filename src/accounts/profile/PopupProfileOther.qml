@@ -65,7 +65,7 @@ ProfilePage {
 
             Paragraph { id: name; objectName: "playerName"; wrap: false; size: Theme.title; color: Theme.light }
             Paragraph { id: blocked; objectName: "blocked"; color: Theme.gold }
-            Paragraph { id: playHint; size: Theme.caption; color: Theme.lightSoft; UiLocalize { key: "Txt.Profile.Play.Hint" } }
+            Paragraph { id: playHint; size: Theme.caption; color: Theme.lightSoft }
             Row {
                 id: actions
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -79,6 +79,15 @@ ProfilePage {
                     icon: "play_arrow"
                     onClicked: { sound.PlayClickSound(); controller.OnPlayClick() }
                     UiLocalize { key: "Txt.Profile.Play" }
+                    PlayWithProfilButtonController { button: play; betText: stake; gainText: playHint }
+                    Label {
+                        id: stake
+                        objectName: "stake"
+                        anchors { right: parent.right; rightMargin: 28 }
+                        height: play.height - Theme.edge
+                        size: Theme.caption
+                        color: Theme.light
+                    }
                 }
                 FavoriteToggle {
                     id: favorite

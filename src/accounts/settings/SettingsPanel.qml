@@ -103,6 +103,7 @@ Item {
             onOpenClicked: { clickSound.PlayClickSound(); controller.OpenLanguage() }
             onChosen: locale => controller.OnLanguageClicked(locale)
         }
+        Entry { objectName: "opponents"; icon: "people"; key: "Txt.Opponents.Title"; OpenLevelOpponents {} }
         SwitchEntry {
             id: soundEffects
             objectName: "soundEffects"

@@ -31,7 +31,6 @@ Page {
                 id: input
                 objectName: "code"
                 width: parent.width
-                align: Text.AlignHCenter
                 characterLimit: 16
                 onSubmitted: code => view.onFriendCodeValidate(code)
                 UiLocalize { target: input.placeholder; key: "Txt.AddFriend.Placeholder" }

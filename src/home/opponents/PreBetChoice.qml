@@ -19,7 +19,7 @@ Page {
             objectName: "versusRandom"
             key: "Txt.PreBetChoice.Random"
             icon: "public"
-            tint: Theme.primary
+            tint: Theme.blue
             onClicked: { view.PlayClickSound(); view.OnPlayVersusRandomOpponentButtonClicked() }
             UiLocalize { target: random.tips; key: "Txt.PreBetChoice.Random.Tips" }
         }

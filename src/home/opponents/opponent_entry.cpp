@@ -1,5 +1,6 @@
 #include "home/opponents/opponent_entry.h"
 
+#include "accounts/profile/svc_profile.h"
 #include "analytics/tavlin_events.h"
 #include "engine/scene/qml_type.h"
 #include "server_client/player_data/svc_player_friends_stats.h"
@@ -67,7 +68,11 @@ void OpponentEntry::OnFavoriteChanged(bool favorite) {
   favoriteButton_->SetInteractable(true);
 }
 
-void OpponentEntry::OnPicturePressed() { TavlinEvents::OpponentsProfile(); }
+void OpponentEntry::OnPicturePressed() {
+  TavlinEvents::OpponentsProfile();
+  SvcProfile::Instance().ShowProfile(PublicId(), opponent_.name, /*isPlayVisible=*/true,
+                                     /*isAutoAddAvailable=*/true);
+}
 
 }  // namespace tavlin
 

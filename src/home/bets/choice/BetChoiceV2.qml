@@ -12,6 +12,7 @@ Page {
         crazyTimeBackground: crazyTime
         happyHourBackground: happyHour
         modeSevenBackground: modeSeven
+        onOpponentNamed: heading.key = "Txt.BetChoice.Invitation"
         entryBetUnlockedPrefab: Component {
             BetEntry {
                 id: entry
@@ -63,7 +64,7 @@ Page {
                 Label {
                     anchors { left: parent.left; right: purse.left; leftMargin: 16; rightMargin: Theme.gap; verticalCenter: purse.verticalCenter }
                     color: Theme.blueDark
-                    UiLocalize { key: view.hasOpponent ? "Txt.BetChoice.Invitation" : "Txt.PreBetChoice.Random" }
+                    UiLocalize { id: heading; key: "Txt.PreBetChoice.Random" }
                 }
                 InventoryCounters { id: purse; anchors { right: parent.right; bottom: parent.bottom } }
             }

@@ -50,7 +50,7 @@ bool BetChoiceV2View::ParseInitParam(const QString& key, const QString& value) {
     gameType_ = EnumUtils::TryParseEnum<GameType>(value).value_or(gameType_);
   } else if (key == "opponentId") {
     opponentId_ = value;
-    emit opponentChanged();
+    emit opponentNamed();
   } else {
     return key == "p";
   }

@@ -25,7 +25,6 @@ class BetChoiceV2View : public TavlinViewManager {
   Q_PROPERTY(QQuickItem* crazyTimeBackground MEMBER crazyTimeBackground_)
   Q_PROPERTY(QQuickItem* happyHourBackground MEMBER happyHourBackground_)
   Q_PROPERTY(QQuickItem* modeSevenBackground MEMBER modeSevenBackground_)
-  Q_PROPERTY(bool hasOpponent READ HasOpponent NOTIFY opponentChanged)
 
  public:
   static constexpr auto PopupBetLockedKey = "PopupBetLockedKey";
@@ -34,10 +33,8 @@ class BetChoiceV2View : public TavlinViewManager {
   static void OnLockedBetEntryClick();
   void OnBetEntryClick(const SvcGameBet::BetConf& item);
 
-  bool HasOpponent() const { return !opponentId_.isEmpty(); }
-
  signals:
-  void opponentChanged();
+  void opponentNamed();
 
  protected:
   void OnAwake() override { textDuration_->SetText({}); }
@@ -45,6 +42,7 @@ class BetChoiceV2View : public TavlinViewManager {
   bool ParseInitParam(const QString& key, const QString& value) override;
 
  private:
+  bool HasOpponent() const { return !opponentId_.isEmpty(); }
   void OnConfiguration();
   void AddEntry(const SvcGameBet::BetConf& bet);
   void Decorate(dto::BetTypeDto betType);

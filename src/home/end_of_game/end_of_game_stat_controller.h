@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/ui/label.h"
+#include "protocol/dto/game_info.h"
+#include "shell/images/raw_image_loader.h"
+
+namespace tavlin {
+
+/// One statistic of a finished game: both values in their players' colours, and the picture of the
+/// player who did better.
+class EndOfGameStatController : public Component {
+  Q_OBJECT
+  Q_PROPERTY(tavlin::Label* score1 MEMBER score1_)
+  Q_PROPERTY(tavlin::Label* score2 MEMBER score2_)
+  Q_PROPERTY(tavlin::RawImageLoader* image MEMBER image_)
+  Q_PROPERTY(QQuickItem* goImage MEMBER goImage_)
+
+ public:
+  void Init(dto::GameTypeDto gameType, int player1Score, const dto::PlayerInfoDto& player1InfoDto,
+            int player2Score, const dto::PlayerInfoDto& player2InfoDto);
+
+ private:
+  void ShowPicture(dto::GameTypeDto gameType, const dto::PlayerInfoDto& player);
+
+  Label* score1_ = nullptr;
+  Label* score2_ = nullptr;
+  RawImageLoader* image_ = nullptr;
+  SceneObject* goImage_ = nullptr;
+};
+
+}  // namespace tavlin

@@ -1,0 +1,117 @@
+#include <gmock/gmock.h>
+
+#include "ads/svc_incentive.h"
+#include "protocol/dto/rewards.h"
+#include "protocol/pruvel_helper.h"
+#include "support/bet_steps.h"
+#include "support/home_steps.h"
+#include "support/remote_player.h"
+
+namespace tavlin::test {
+namespace {
+
+constexpr auto kClaim = "/player/dailybonus";
+constexpr auto kGive = "/rewardads/give";
+
+class Gifts : public testing::Test {
+ protected:
+  Gifts() {
+    ArriveHome(app);
+    OpenGifts(app);
+  }
+
+  void WatchVideo(const QString& entry) {
+    app.Click(entry + "/collect");
+    app.WaitFor("placeholderVideo");
+    app.WaitUntilGone("placeholderVideo");
+  }
+  static int VideosLeft() {
+    return SvcIncentive::Instance().GetAmount(RewardAdsCategory::GIFT_COINS);
+  }
+
+  App app{{.scenario = "returning"}};
+};
+
+TEST_F(Gifts, TheDailyBonusIsClaimedOnceAndGivesWayToItsCountdown) {
+  Inspect(app, "gifts_panel");
+  app.Click("dailyBonus/collect");
+  app.WaitFor("dailyBonus/amount");
+  EXPECT_EQ(app.Text("dailyBonus/amount"), "+100");
+  Inspect(app, "gifts_bonus_claimed");
+  app.WaitUntilGone("dailyBonus");
+
+  app.WaitFor("dailyBonus");
+  Inspect(app, "gifts_bonus_waiting");
+  EXPECT_TRUE(app.Text("dailyBonus").contains("Next in"));
+  EXPECT_EQ(app.http().Count(kClaim), 1);
+  EXPECT_EQ(CoinsShown(app), 1100);
+  EXPECT_EQ(CoinsOnServer(app), 1100);
+}
+
+TEST_F(Gifts, AClaimOutlivesItsEntry) {
+  app.http().Hold(kClaim);
+  app.Click("dailyBonus/collect");
+  SvcIncentive::Refresh();
+  app.Advance(0.5);
+  app.http().Release(kClaim);
+  EXPECT_EQ(CoinsShown(app), 1100);
+}
+
+TEST_F(Gifts, TheNewsIsReadOnce) {
+  app.Click("news/collect");
+  AnswerPopup(app, "PopupNewsMessageController", "gifts_news");
+  EXPECT_FALSE(app.Shows("news"));
+
+  app.Relaunch();
+  app.WaitForLevel("Home");
+  OpenGifts(app);
+  EXPECT_FALSE(app.Shows("news"));
+  app.Back();
+  app.WaitUntilGone("GiftsPanel");
+}
+
+TEST_F(Gifts, OnlyAVideoThatIsWatchedToItsEndEarnsItsReward) {
+  const int videos = VideosLeft();
+  app.Click("videoCoins/collect");
+  app.Click("closeAd");
+  EXPECT_EQ(CoinsShown(app), 1000);
+  EXPECT_EQ(app.http().Count(kGive), 0);
+
+  WatchVideo("videoCoins");
+  AnswerPopup(app, "RewardAdVideo", "gifts_video_reward");
+  EXPECT_GT(CoinsOnServer(app), 1000);
+  EXPECT_EQ(CoinsShown(app), CoinsOnServer(app));
+  EXPECT_EQ(VideosLeft(), videos - 1);
+
+  app.http().Script(kGive, HttpReply(PruvelHelper::serialize(dto::RewardAdsResponseDto{5, 2})));
+  WatchVideo("videoCoins");
+  AnswerPopup(app, "RewardAdVideoError");
+  EXPECT_EQ(VideosLeft(), videos - 1);
+}
+
+TEST_F(Gifts, ThePromotionsLeadToTheShop) {
+  app.Click("promotions/buy");
+  app.WaitForLevel("Shop");
+  app.Back();
+  app.WaitForLevel("Home");
+  OpenGifts(app);
+  app.Wheel("GiftsPanel", 10);
+  Inspect(app, "gifts_promotions");
+  app.Click("GiftsPanel/shop");
+  app.WaitForLevel("Shop");
+}
+
+TEST(ComeBackReward, IsKeptByAPlayerWhoLeavesWithTheBackKey) {
+  App app({.scenario = "come-back"});
+  ArriveHome(app);
+  app.WaitForPopup("PopupPleaseComeBack");
+  Inspect(app, "gifts_come_back");
+  const int reward = app.Text("PopupPleaseComeBack/amount").toInt();
+  app.Back();
+  EXPECT_GT(reward, 0);
+  EXPECT_EQ(CoinsShown(app), 1000 + reward);
+  EXPECT_EQ(app.PopupKey(), "");
+}
+
+}  // namespace
+}  // namespace tavlin::test
