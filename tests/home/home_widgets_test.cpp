@@ -59,7 +59,9 @@ TEST_F(HomeWidgets, AGameRowShowsWhatFitsItsGame) {
 
     EXPECT_EQ(Text().replace('\n', '|'), c.text);
     EXPECT_EQ(Shows("nudge"), c.nudge);
-    EXPECT_EQ(ColorOf(Find("timeLeft")) == GUIColors::GetColorFromName("Negative"), c.red);
+    EXPECT_EQ(
+        ColorOf(FindChild(row->object(), "timeLeft")) == GUIColors::GetColorFromName("Negative"),
+        c.red);
     Destroy(row->object());
   }
 }

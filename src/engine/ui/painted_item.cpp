@@ -23,10 +23,12 @@ class PaintedItem::Node : public QSGRenderNode {
 
   void render(const RenderState* state) override {
     QQuickWindow* window = item_ ? item_->window() : nullptr;
-    if (!window) return;
+    // Empty when the item lies wholly outside its clip, or nothing of it needs drawing again.
+    const QRegion* clip = state->clipRegion();
+    if (!window || (clip && clip->isEmpty())) return;
     auto* painter = static_cast<QPainter*>(
         window->rendererInterface()->getResource(window, QSGRendererInterface::PainterResource));
-    if (const QRegion* clip = state->clipRegion(); clip && !clip->isEmpty()) {
+    if (clip) {
       painter->resetTransform();
       painter->setClipRegion(*clip);
     }

@@ -10,9 +10,10 @@ void GameRowSlot::SetChatCount(int count) {
 }
 
 void GameRowSlot::SetInView(bool inView) {
-  if (row_) {
-    SetActive(row_->object(), inView);
-  } else if (inView) {
+  if (!inView && row_) {
+    // Not merely hidden: the renderer walks hidden items too, in every frame.
+    Destroy(std::exchange(row_, nullptr)->object());
+  } else if (inView && !row_) {
     row_ = buildRow_(*this);
     row_->SetChatCount(chatCount_);
   }

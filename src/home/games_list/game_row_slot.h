@@ -11,8 +11,8 @@ namespace tavlin {
 
 class CtrlerPlayerEntryList;
 
-/// A game's place in the list. Its row is built when it first scrolls into view and rests while it
-/// is out of view, so that a long list costs little more than a short one.
+/// A game's place in the list. Its row exists only while it is in view, so that a long list costs
+/// little more than a short one.
 class GameRowSlot : public QQuickItem {
  public:
   using Game = dto::Ref<dto::ListGameItemDto>;
