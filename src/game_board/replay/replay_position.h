@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+
+#include "protocol/dto/game_info.h"
+#include "protocol/dto/replay.h"
+
+namespace tavlin {
+
+/// A replayed game between two steps. The server sends only the start and the changes.
+struct ReplayPosition {
+  /// Folds the steps before `step` into the start; a step beyond the last gives the end.
+  static ReplayPosition Before(const dto::GameReplayResponseDto& replay, int step);
+
+  dto::List<dto::BoardLetterDto> board;
+  dto::List<dto::CharacterDto> rack;
+  /// By seat.
+  std::array<dto::PlayerScoreDto, 2> scores;
+  int active = 0;
+};
+
+/// The players and the target of a replay, in the form that the score panels take.
+dto::GameInfo GameInfoOf(const dto::GameReplayResponseDto& replay);
+/// By seat.
+std::array<dto::PlayerScoreDto, 2> ScoresAfter(const dto::GameReplayStepResponseDto& step);
+/// The replay must have a step.
+std::array<dto::PlayerScoreDto, 2> FinalScores(const dto::GameReplayResponseDto& replay);
+
+}  // namespace tavlin

@@ -1,0 +1,135 @@
+#include <gmock/gmock.h>
+
+#include "foundation/model/app_context.h"
+#include "game_board/letters/letter_builder.h"
+#include "game_board/replay/replay_controller.h"
+#include "protocol/dto/game_events.h"
+#include "protocol/pruvel_helper.h"
+#include "shell/app_root/tavlin_app_root.h"
+#include "support/home_steps.h"
+#include "support/printers.h"
+
+namespace tavlin::test {
+namespace {
+
+using namespace dto;
+
+constexpr auto kLoad = "/gamereplay/hof/load";
+
+GameReplayStepResponseDto StepOf(int next, PlayerScoreDto left, PlayerScoreDto right,
+                                 DeltaGameState delta, BoardMessageDto message = {}) {
+  return {NewGameState{
+              .boardMessage = message, .activePlayer = next, .player1 = left, .player2 = right},
+          std::move(delta)};
+}
+
+/// The player on the right opens and earns a star, the left one passes, and the right one wins.
+GameReplayResponseDto ShortGame() {
+  List<CharacterDto> rack;
+  for (const QChar letter : QString("STAIRE")) rack.push_back(CharacterDto{letter});
+  const List<CharacterDto> drawn{CharacterDto{"O"}, CharacterDto{"N"}, CharacterDto{"B"},
+                                 CharacterDto{"L"}, CharacterDto{"U"}};
+  return {
+      GameReplayStartStateResponseDto{6,
+                                      200,
+                                      "<b>Ada</b>",
+                                      {},
+                                      "BLUE",
+                                      3,
+                                      "Grace",
+                                      {},
+                                      "PINK",
+                                      5,
+                                      0,
+                                      1,
+                                      rack,
+                                      AppContext::Instance().LocalPlayer()->PublicId},
+      {StepOf(0, {}, {5, 1},
+              {{LetterDto{"S", 4, 4}, LetterDto{"T", 5, 4}, LetterDto{"A", 6, 4},
+                LetterDto{"I", 7, 4}, LetterDto{"R", 8, 4}},
+               drawn,
+               {},
+               {StarActivatedDto{8, 4}}}),
+       StepOf(1, {}, {5, 1}, {}, BoardMessageDto::NONE_1PASS),
+       StepOf(0, {}, {6, 1}, {{LetterDto{"O", 4, 5}}, {}, {}, {GameFinishedDto{.winner = 1}}})}};
+}
+
+void OpenReplay(App& app, const GameReplayResponseDto& replay) {
+  app.http().Script(kLoad, HttpReply(PruvelHelper::serialize(replay)));
+  TavlinAppRoot::Root()->SwitchToLevel("ReplayGameboard", QString("rp=12"));
+}
+
+int CurrentStep(App& app) {
+  return GetComponentInParent<ReplayController>(app.Find("board"))->currentStep();
+}
+
+qsizetype TilesOnBoard(App& app) {
+  return GetComponentsInChildren<LetterBuilder>(app.Find("board")).size();
+}
+
+TEST(Replay, PlaysAGameFromItsIntroToItsOutro) {
+  App app;
+  ArriveHome(app);
+  OpenReplay(app, ShortGame());
+  app.WaitForLevel("ReplayGameboard");
+  app.Advance(1);
+  app.Screenshot("replay_intro");
+  EXPECT_THAT(app.Text("intro").toStdString(), testing::HasSubstr("<b>Ada</b>"));
+
+  ASSERT_TRUE(app.AdvanceUntil([&] { return TilesOnBoard(app) == 3; }));
+  app.Advance(0.2);
+  app.Click("play");
+  app.Advance(5);
+  EXPECT_EQ(TilesOnBoard(app), 3);
+  app.Screenshot("replay_paused");
+  app.Click("speed");
+  app.Click("play");
+
+  ASSERT_TRUE(app.AdvanceUntil([&] { return app.Find("passNote")->opacity() == 1; }));
+  app.Screenshot("replay_pass");
+  EXPECT_EQ(app.Text("passNote"), "<b>Ada</b> skips a turn.");
+  EXPECT_EQ(app.Text("opponentPanel/stars"), "1");
+
+  ASSERT_TRUE(app.AdvanceUntil([&] { return app.Find("intro")->opacity() == 1; }));
+  app.Advance(0.3);
+  app.Screenshot("replay_outro");
+  EXPECT_EQ(app.Text("opponentPanel/score"), "6");
+  EXPECT_EQ(TilesOnBoard(app), 6);
+}
+
+TEST(Replay, StepsBackAndForthAndPausesForAProfile) {
+  App app;
+  ArriveHome(app);
+  OpenReplay(app, ShortGame());
+  app.WaitForLevel("ReplayGameboard");
+  ASSERT_TRUE(app.AdvanceUntil([&] { return app.Shows("board") && TilesOnBoard(app) == 1; }));
+
+  app.Click("next");
+  EXPECT_EQ(CurrentStep(app), 1);
+  EXPECT_EQ(TilesOnBoard(app), 5);
+  EXPECT_EQ(app.Text("opponentPanel/score"), "5");
+  app.Click("previous");
+  EXPECT_EQ(TilesOnBoard(app), 0);
+
+  app.Click("playerPanel");
+  app.Advance(10);
+  EXPECT_EQ(CurrentStep(app), 0);
+}
+
+TEST(Replay, WithoutOneThePlayerIsSentBackWithAnError) {
+  App app;
+  ArriveHome(app);
+  const std::function<void()> attempts[] = {
+      [&] { OpenReplay(app, {}); },
+      [] { TavlinAppRoot::Root()->SwitchToLevel("ReplayGameboard", QString("rp=none")); }};
+  for (const auto& attempt : attempts) {
+    attempt();
+    app.WaitForPopup("no_replay");
+    app.WaitForLevel("Home");
+    app.Click("no_replay/valid");
+    EXPECT_EQ(app.PopupKey(), "");
+  }
+}
+
+}  // namespace
+}  // namespace tavlin::test
