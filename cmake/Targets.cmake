@@ -25,6 +25,12 @@ function(tavlin_precompile target)
   add_library(${target} OBJECT ${CMAKE_CURRENT_BINARY_DIR}/${target}.cpp)
   target_precompile_headers(${target} PRIVATE ${arg_HEADERS})
   target_link_libraries(${target} PUBLIC ${arg_LINKS})
+
+  # A precompiled header holds the path of its checkout. So it is never cached itself, and ccache
+  # knows it by a description, which lets checkouts share everything that is compiled with it.
+  set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "")
+  file(CONFIGURE OUTPUT CMakeFiles/${target}.dir/cmake_pch.hxx.pch.sum
+       CONTENT "${arg_HEADERS} ${Qt6_VERSION} ${CMAKE_CXX_COMPILER_VERSION}\n")
 endfunction()
 
 tavlin_precompile(tavlin_core_pch HEADERS ${TAVLIN_CORE_HEADERS} LINKS Qt6::Core)
@@ -34,15 +40,17 @@ tavlin_precompile(tavlin_quick_pch HEADERS ${TAVLIN_QUICK_HEADERS} LINKS Qt6::Qu
 set(TAVLIN_CORE_OPTIONS $<$<CONFIG:Debug>:-O1>)
 target_compile_options(tavlin_core_pch PRIVATE ${TAVLIN_CORE_OPTIONS})
 
-# The C++ files below the current folder, less any program's main.cpp.
-function(tavlin_find_sources out)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.h)
-  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+# The C++ files below a folder, less any program's main.cpp.
+function(tavlin_find_sources out folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
+       ${folder}/*.cpp ${folder}/*.h)
+  list(FILTER sources EXCLUDE REGEX "^(\\./)?main\\.cpp$")
   # A folder may hold no C++ at all. And AUTOMOC looks for new files only when one that it knows
   # has changed, so this one changes with the list.
   string(MD5 digest "${sources}")
-  file(CONFIGURE OUTPUT empty.cpp CONTENT "// ${digest}\n")
-  set(${out} ${sources} ${CMAKE_CURRENT_BINARY_DIR}/empty.cpp PARENT_SCOPE)
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${folder}/sources.cpp)
+  file(CONFIGURE OUTPUT ${stamp} CONTENT "// ${digest}\n")
+  set(${out} ${sources} ${stamp} PARENT_SCOPE)
 endfunction()
 
 # tavlin_embed(<target> <prefix> <pattern>...)
@@ -67,7 +75,7 @@ endfunction()
 # tavlin_core_library(<name> [<library>...])
 # The current folder as a static library that needs no window.
 function(tavlin_core_library name)
-  tavlin_find_sources(sources)
+  tavlin_find_sources(sources .)
   add_library(tavlin_${name} STATIC ${sources})
   target_link_libraries(tavlin_${name} PUBLIC Qt6::Core ${ARGN})
   target_compile_options(tavlin_${name} PRIVATE ${TAVLIN_CORE_OPTIONS})
@@ -78,7 +86,7 @@ endfunction()
 # The current folder, with its QML, as a layer of the client. Layers are object libraries because
 # many components are named only by templates, and a linker would drop those from an archive.
 function(tavlin_layer name)
-  tavlin_find_sources(sources)
+  tavlin_find_sources(sources .)
   add_library(tavlin_${name} OBJECT ${sources})
   set_target_properties(tavlin_${name} PROPERTIES AUTOMOC ON)
   target_link_libraries(tavlin_${name} PUBLIC Qt6::Quick PRIVATE ${ARGN})

@@ -11,6 +11,8 @@ set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)
 
 # Designated initialisers leave fields at their defaults on purpose.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -fPIC)
+# Clang blames callers of std::stable_sort for what libstdc++ 12 uses inside it.
+add_compile_options($<$<CXX_COMPILER_ID:Clang>:-Wno-deprecated-declarations>)
 include_directories(${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
 
 set(TAVLIN_SANITIZERS "" CACHE STRING "The value of -fsanitize=, if any")
@@ -24,7 +26,7 @@ if(CCACHE)
   # Relative paths let checkouts share one cache; the sloppiness admits precompiled headers.
   set(CMAKE_CXX_COMPILER_LAUNCHER
       env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
-      CCACHE_INODECACHE=1
+      CCACHE_INODECACHE=1 CCACHE_PCH_EXTSUM=1 CCACHE_IGNOREOPTIONS=-Wno-deprecated-declarations
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
