@@ -8,6 +8,10 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 # moc needs no compiled dependency, so the layers can compile side by side.
 set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)
+get_target_property(MOC Qt6::moc LOCATION)
+set(TAVLIN_MOC ${PROJECT_BINARY_DIR}/quick_moc)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/quick_moc.in ${TAVLIN_MOC} @ONLY
+               FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
 # Designated initialisers leave fields at their defaults on purpose.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -fPIC)
