@@ -51,7 +51,10 @@ bool SvcLeagues::CheckEndOfLeague() {
         PoolRewardsCoins(), PoolRewardsJokers(), TopScoresRewardsCoins(), TopScoresRewardsJokers(),
         EndTypeOf(REWARDS_DIRECTION(), RewardsRank()));
   }
-  if (ranked) ResetRewards();
+  if (ranked) {
+    SvcPlayerInventory::Refresh();
+    ResetRewards();
+  }
   if (absent) ResetBeAbsent();
   return true;
 }

@@ -15,6 +15,7 @@ Box {
 
     Label {
         x: 32
+        y: 4
         width: amount.x - x - Theme.gap
         height: line.height
         size: Theme.caption

@@ -1,0 +1,17 @@
+#include "leagues_shop/widgets/profile_name_updater.h"
+
+#include "accounts/profile/svc_profile.h"
+
+namespace tavlin {
+
+TAVLIN_QML_TYPE(ProfileNameUpdater)
+
+void ProfileNameUpdater::Awake() {
+  SvcProfile::Instance().profileNameChanged.Add(this, [this](const QString& name) {
+    if (name_) name_->SetText(name);
+  });
+}
+
+}  // namespace tavlin
+
+#include "moc_profile_name_updater.cpp"

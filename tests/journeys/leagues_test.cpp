@@ -1,0 +1,254 @@
+#include <gmock/gmock.h>
+
+#include <QDir>
+
+#include "engine/scene/rect_transform.h"
+#include "foundation/colors/gui_colors.h"
+#include "foundation/model/app_context.h"
+#include "leagues_shop/leagues/svc_leagues.h"
+#include "leagues_shop/share_windows/congrats_hof_window.h"
+#include "shell/app_root/tavlin_app_root.h"
+#include "shell/popups/svc_popup.h"
+#include "support/edited_replies.h"
+#include "support/league_steps.h"
+
+namespace tavlin::test {
+namespace {
+
+using Ranking = dto::LeagueClientRankingDto;
+using testing::ElementsAre;
+
+constexpr auto kEndOfLeague = SvcPopup::LEAGUE_ENDOFLEAGUE_POPUP_KEY;
+constexpr auto kRanking = "/league/ranking";
+
+QStringList Lines(const App& app, const QString& path) { return app.Text(path).split('\n'); }
+
+/// Waits for the share sheet, closes it and returns the one picture that was written for it.
+QImage TakeSharedPicture(App& app, const QString& name) {
+  app.WaitFor("shareSheet/sharedPicture");
+  app.Screenshot(name);
+  app.Click("shareSheet/close");
+  const QFileInfoList files = QDir(app.folder()).entryInfoList({"screen*.jpg", "share.png"});
+  EXPECT_EQ(files.size(), 1);
+  const QImage picture(files.value(0).filePath());
+  QFile::remove(files.value(0).filePath());
+  return picture;
+}
+
+/// JPEG blurs colours a little.
+bool IsAbout(const QColor& seen, const QColor& wanted) {
+  return std::abs(seen.red() - wanted.red()) + std::abs(seen.green() - wanted.green()) +
+             std::abs(seen.blue() - wanted.blue()) <
+         12;
+}
+
+TEST(LeaguesJourney, TheFirstVisitExplainsThenShowsBothRankings) {
+  App app({.scenario = "high-level"});
+  ArriveHomeUndisturbed(app);
+  app.Click("leagueBanner");
+  app.WaitForPopup(SvcPopup::LEAGUE_PRESENTATION_POPUP_KEY);
+  Look(app, "leagues_presentation");
+  app.Click("valid");
+  app.WaitForLevel("Leagues_Main");
+  Look(app, "leagues_pool");
+  EXPECT_EQ(app.Text("tournamentName"), "Ruby");
+  EXPECT_THAT(Lines(app, "pool").filter(QRegularExpression("^(Moving|Staying)")),
+              ElementsAre("Moving up to Star", "Staying in Ruby", "Moving down to Sapphire"));
+  EXPECT_THAT(Lines(app, "rewards").filter("#"), ElementsAre("#1", "#2 - 3", "#4 - 5", "#6 - 15"));
+  EXPECT_LT(app.http().Count("/pictures/avatar"), 20) << "only the rows in view";
+
+  app.Click("pool/pinnedRow");
+  app.WaitUntilGone("pool/pinnedRow");
+  Look(app, "leagues_own_row");
+  EXPECT_TRUE(WorldRect(app.Find("pool"))
+                  .adjusted(0, -1, 0, 0)
+                  .contains(WorldRect(app.Find("pool/ownRow"))));
+
+  app.Click("topScoresTab");
+  Look(app, "leagues_top_scores_help");
+  app.Click("closeHelp");
+  Look(app, "leagues_top_scores");
+  app.Click("rules");
+  Look(app, "leagues_rules");
+  app.Click("valid");
+  app.Click("poolTab");
+  app.WaitFor("pool/pinnedRow");
+  app.Click("topScoresTab");
+  EXPECT_FALSE(app.Shows("topScoresHelp"));
+
+  for (int closed = 1; closed <= 5; ++closed) {
+    app.Click("back");
+    app.WaitForLevel("Home");
+    DismissPopups(app);
+    app.Click("leagueBanner");
+    app.WaitForLevel("Leagues_Main");
+    app.Click("topScoresTab");
+    ASSERT_EQ(app.Shows("topScoresHelp"), closed < 5);
+    if (closed < 5) app.Click("closeHelp");
+  }
+}
+
+TEST(LeaguesJourney, AFaultyRankingEndsInADefaultOrStaysHome) {
+  App app({.scenario = "returning"});
+  ArriveHomeUndisturbed(app);
+  const std::function<void(Ranking&)> kUnusable[] = {
+      [](Ranking& ranking) { ranking.rules = nullptr; },
+      [](Ranking& ranking) { ranking.topScoresRanking.clear(); }};
+  for (const auto& spoil : kUnusable) {
+    EditReplies(app, kRanking, spoil);
+    TavlinAppRoot::Root()->SwitchToLevel("Leagues_Main");
+    app.Settle();
+    EXPECT_EQ(app.Level(), "Home");
+  }
+
+  EditReplies<Ranking>(app, kRanking, [](Ranking& ranking) {
+    std::erase_if(ranking.poolRanking, [](const auto& row) {
+      return row->publicId == AppContext::Instance().LocalPlayer()->PublicId;
+    });
+    ranking.rules->nbRankPromoted = ranking.rules->nbRankRelegate = 0;
+  });
+  TavlinAppRoot::Root()->SwitchToLevel("Leagues_Main");
+  app.WaitForLevel("Leagues_Main");
+  for (const char* part : {"ownRow", "pinnedRow", "poolTab/sign", "zoneSeparator", "divider"})
+    EXPECT_FALSE(app.Shows(part)) << part;
+}
+
+TEST(LeaguesJourney, EachResultIsShownOnceAndCanBeShared) {
+  const std::tuple<QString, QString, const char*, QString, bool> kResults[] = {
+      {"champion", "League champion!", "cup", "Diamond", true},
+      {"promotion", "Promoted!", "thumb", "Diamond", true},
+      {"maintain", "Holding on!", "hand", "Platinum", true},
+      {"relegation", "A tough week", "playerPicture", "Gold", false},
+      {"absence", "Relegated", "playerPicture", "Gold", false}};
+  for (const auto& [result, title, decoration, next, rewarded] : kResults) {
+    SCOPED_TRACE(result.toStdString());
+    App app({.scenario = "league-" + result});
+    ArriveAtPopup(app, kEndOfLeague);
+    Look(app, "league_" + result);
+    const QString popup = kEndOfLeague + QString("/");
+    EXPECT_EQ(Lines(app, kEndOfLeague).first(), title);
+    EXPECT_TRUE(app.Shows(popup + decoration));
+    EXPECT_EQ(app.Text("nextLeague"), next);
+    EXPECT_EQ(app.Shows(popup + "reward"), rewarded);
+    EXPECT_EQ(app.Shows(popup + "absence"), result == "absence");
+
+    app.Click("share");
+    const QImage picture = TakeSharedPicture(app, "share_league_" + result);
+    EXPECT_TRUE(IsAbout(picture.pixelColor(120, 650), GUIColors::GetColorForLeague(3)));
+    EXPECT_FALSE(app.Logged("unknow init parameter"));
+    app.Click(popup + "valid");
+    app.Advance(3, 0.1);
+    EXPECT_NE(app.PopupKey(), kEndOfLeague);
+  }
+}
+
+TEST(LeaguesJourney, AResultAndAnAbsenceShareAPopupThatOutlivesItsForerunner) {
+  App app({.scenario = "league-maintain"});
+  ArriveAtPopup(app, kEndOfLeague);
+  SvcLeagues::HasRewardsToShow.Set(true);
+  SvcLeagues::RewardsRank.Set(7);
+  SvcLeagues::REWARDS_LEVELLEAGUE.Set(5);
+  SvcLeagues::BE_ABSENT_TO_SHOW.Set(true);
+  SvcLeagues::ABS_NEXTLEVEL.Set(3);
+  SvcPopup::Instance().CloseLeagueEndOfLeaguePopup();
+  EXPECT_TRUE(SvcLeagues::Instance().CheckEndOfLeague());
+  Look(app, "league_result_and_absence");
+  EXPECT_EQ(app.PopupKey(), kEndOfLeague);
+  EXPECT_TRUE(app.Text("absence").contains(": 2."));
+  EXPECT_TRUE(app.Text(kEndOfLeague).contains("#7"));
+  EXPECT_FALSE(SvcLeagues::Instance().CheckEndOfLeague());
+}
+
+TEST(LeaguesJourney, ACupIsAnnouncedAndDressesTheScreen) {
+  App app({.scenario = "cup"});
+  ArriveAtPopup(app, SvcPopup::POPUP_TAVLIN_CUP_PRESENTATION_KEY);
+  Look(app, "cup_welcome");
+  EXPECT_TRUE(app.Text(app.PopupKey()).contains("Lisbon"));
+  app.Click("valid");
+  DismissPopups(app);
+  app.Click("cupBanner");
+  app.WaitForLevel("Leagues_Main");
+  Look(app, "cup_pool");
+  EXPECT_EQ(app.Text("tournamentName"), "Lisbon");
+  EXPECT_FALSE(app.Shows("poolTab/sign"));
+  app.Click("rules");
+  Look(app, "cup_rules");
+  EXPECT_TRUE(app.Text(app.PopupKey()).contains("cup"));
+}
+
+TEST(LeaguesJourney, AWonCupIsSharedInItsTheme) {
+  App app({.scenario = "cup-won"});
+  ArriveAtPopup(app, SvcPopup::POPUP_TAVLIN_CUP_END_KEY);
+  Look(app, "cup_end");
+  EXPECT_TRUE(app.Shows("reward") && app.Shows("bonus"));
+  app.Click("share");
+  EXPECT_TRUE(IsAbout(TakeSharedPicture(app, "share_cup").pixelColor(120, 650), "#1F7A8C"));
+  app.WaitUntilGone(SvcPopup::POPUP_TAVLIN_CUP_END_KEY);
+}
+
+TEST(LeaguesJourney, ACupWithABrokenThemeKeepsTheDefaultLook) {
+  App app({.scenario = "cup"});
+  EditReplies<dto::LeagueClientPlayerStatusDto>(app, "/league/player/status", [](auto& status) {
+    if (status.theme)
+      status.theme = dto::LeagueClientLeagueTheme{
+          .name = "Nowhere", .config = "{]", .badgeImagePath = "nonsense"};
+  });
+  ArriveAtPopup(app, SvcPopup::POPUP_TAVLIN_CUP_PRESENTATION_KEY);
+  Look(app, "cup_welcome_plain");
+  app.Click("valid");
+  DismissPopups(app);
+  app.Click("cupBanner");
+  app.WaitForLevel("Leagues_Main");
+  Look(app, "cup_pool_plain");
+}
+
+TEST(LeaguesJourney, LevelsCupsAndMedalsAreShared) {
+  App app({.scenario = "returning"});
+  ArriveHomeUndisturbed(app);
+  auto& popups = SvcPopup::Instance();
+  popups.ShowLevelUpPopup([&] { popups.CloseLevelUpPopup(); }, 4);
+  Look(app, "level_up");
+  app.Click("share");
+  EXPECT_FALSE(TakeSharedPicture(app, "share_level_up").isNull());
+  EXPECT_EQ(app.PopupKey(), "");
+
+  QImage earlier;
+  for (const int level : {2, 5}) {
+    popups.ShowLeagueCupPopup(level);
+    Look(app, "league_cup");
+    app.Click("share");
+    const QImage picture = TakeSharedPicture(app, "share_league_cup");
+    EXPECT_NE(picture, std::exchange(earlier, picture));
+    app.Click("valid");
+  }
+
+  AddComponent<CongratsHOFWindowController>(CreateObject("hall"))
+      ->Launch({{"medal", "1"}, {"date", "March 2026"}, {"mood", "proud"}});
+  EXPECT_FALSE(TakeSharedPicture(app, "share_hall_of_fame").isNull());
+  EXPECT_TRUE(app.Logged("unknow init parameter: mood = proud"));
+}
+
+TEST(LeaguesJourney, APictureThatCannotBeWrittenIsReported) {
+  App app({.scenario = "returning"});
+  ArriveHomeUndisturbed(app);
+  app.AllowExceptions();
+  ASSERT_TRUE(QDir(app.folder()).mkdir("share.png"));
+  SvcPopup::Instance().ShowLeagueCupPopup(1);
+  app.Click("share");
+  app.WaitForPopup("retry_Txt.Share.Error");
+  EXPECT_FALSE(app.Shows("shareSheet"));
+  EXPECT_TRUE(app.Shows("LeagueCup/share"));
+}
+
+TEST(LeaguesJourney, ThePresentationAlsoWorksAsAnOverlay) {
+  App app({.scenario = "returning"});
+  ArriveHomeUndisturbed(app);
+  SvcLeagues::Instance().ShowTuto();
+  app.WaitFor("valid");
+  app.Back();
+  app.WaitForLevel("Leagues_Main");
+  EXPECT_FALSE(app.Shows("valid"));
+}
+
+}  // namespace
+}  // namespace tavlin::test
