@@ -1,13 +1,17 @@
 #include "app/connect_features.h"
 
 #include "accounts/login/login_view.h"
+#include "accounts/popups/popup_edit_name_controller.h"
 #include "ads/svc_banner.h"
 #include "game_board/chat/chat_room_service.h"
+#include "game_board/screen/gameboard_events.h"
 #include "home/launcher/game_launcher_service.h"
 #include "home/news/svc_news_message.h"
+#include "home/opponents/pre_bet_choice_view.h"
 #include "home/rewards/svc_daily_bonus.h"
 #include "shell/app_root/feature_events.h"
 #include "shell/app_root/tavlin_app_root.h"
+#include "shell/popups/svc_popup.h"
 #include "shell/push/push_notifications.h"
 
 namespace tavlin {
@@ -36,6 +40,15 @@ void ConnectFeatures() {
                              [] { SvcDailyBonus::Instance().Refresh(/*resetData=*/false); });
   events.OnIntro.Add(&events, [](SceneObject* view) {
     if (auto* login = GetComponent<LoginView>(view)) login->RunIntro();
+  });
+
+  GameboardEvents& board = GameboardEvents::Instance();
+  board.OnNewGame.Add(&board, PreBetChoiceView::LoadView);
+  board.OnAskForName.Add(&board, [] {
+    SvcPopup::Instance()
+        .ShowTemplatePopup<PopupEditNameController>(PopupEditNameController::KEY,
+                                                    "prefabs/Popups/PopupEditNamePrefab")
+        ->Configure(/*editInPlace=*/true);
   });
 }
 

@@ -18,14 +18,14 @@ std::vector<QPoint> TestWord(const QString& word, QPoint start, bool isHorizonta
   return cells;
 }
 
-std::vector<QPoint> FindRefusedWord(const QString& word, const dto::List<dto::LetterDto>& placed,
+std::vector<QPoint> FindRefusedWord(const QString& word, const std::vector<dto::LetterDto>& placed,
                                     const TextAt& text_at) {
   for (const auto& letter : placed) {
     for (int at = 0; at < word.size(); ++at) {
-      if (!QStringView(word).sliced(at).startsWith(letter->character)) continue;
-      auto cells = TestWord(word, {letter->x - at, letter->y}, /*isHorizontal=*/true, text_at);
+      if (!QStringView(word).sliced(at).startsWith(letter.character)) continue;
+      auto cells = TestWord(word, {letter.x - at, letter.y}, /*isHorizontal=*/true, text_at);
       if (cells.empty()) {
-        cells = TestWord(word, {letter->x, letter->y - at}, /*isHorizontal=*/false, text_at);
+        cells = TestWord(word, {letter.x, letter.y - at}, /*isHorizontal=*/false, text_at);
       }
       if (!cells.empty()) return cells;
     }

@@ -18,7 +18,7 @@ std::vector<QPoint> TestWord(const QString& word, QPoint start, bool isHorizonta
                              const TextAt& text_at);
 
 /// Where a word that the server refused lies: it runs through one of the letters just placed.
-std::vector<QPoint> FindRefusedWord(const QString& word, const dto::List<dto::LetterDto>& placed,
+std::vector<QPoint> FindRefusedWord(const QString& word, const std::vector<dto::LetterDto>& placed,
                                     const TextAt& text_at);
 
 }  // namespace tavlin

@@ -105,6 +105,10 @@ void TavlinViewManager::OnBackKey() {
 }
 
 void TavlinViewManager::OnBackClicked() {
+  if (!HideSidePanels()) Log::Guarded([] { Application()->GoBack(); });
+}
+
+bool TavlinViewManager::HideSidePanels() {
   bool closed_a_panel = false;
   for (SceneObject* holder : sidepanelToUseBack_) {
     if (auto* panel = tavlin::GetComponent<ISidePanel>(holder); panel && panel->IsShown()) {
@@ -112,7 +116,7 @@ void TavlinViewManager::OnBackClicked() {
       closed_a_panel = true;
     }
   }
-  if (!closed_a_panel) Log::Guarded([] { Application()->GoBack(); });
+  return closed_a_panel;
 }
 
 void TavlinViewManager::OnPaused(bool paused) { Log::Info("OnPaused: {0}", paused); }

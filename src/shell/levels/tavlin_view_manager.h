@@ -64,6 +64,9 @@ class TavlinViewManager : public Component, public ITavlinAppDelegate {
   void OnEnable() override;
   void OnDestroy() override;
 
+  /// Whether any was shown.
+  bool HideSidePanels();
+
   /// Null when they are not registered. Templates, so that only a caller needs the service's
   /// header.
   template <typename T = AuthService>

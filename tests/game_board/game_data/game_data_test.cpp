@@ -124,7 +124,7 @@ TEST(RefusedWord, IsFoundThroughAPlacedLetterAsAWholeWordOnly) {
   const TextAt text_at = [&](QPoint cell) {
     return cell.x() < 0 ? QString() : rows.value(cell.y()).mid(cell.x(), 1).remove('.');
   };
-  const List<LetterDto> corner = {LetterDto{"T", 2, 0}};
+  const std::vector<LetterDto> corner = {LetterDto{"T", 2, 0}};
   EXPECT_THAT(FindRefusedWord("TOT", corner, text_at),
               ElementsAre(QPoint(0, 0), QPoint(1, 0), QPoint(2, 0)));
   EXPECT_THAT(FindRefusedWord("TOTO", corner, text_at),

@@ -1,0 +1,136 @@
+// A refused word costs a joker or the turn.
+
+#include "ads/svc_incentive.h"
+#include "ads/svc_rewarded_ads.h"
+#include "analytics/tavlin_events.h"
+#include "foundation/localization/localization.h"
+#include "foundation/model/game_context.h"
+#include "game_board/screen/gameboard_controller.h"
+#include "leagues_shop/shop/svc_special_shop.h"
+#include "protocol/dto/rewards.h"
+#include "server_client/operations/svc_network_services.h"
+#include "server_client/player_data/svc_player_inventory.h"
+#include "shell/app_root/tavlin_app_root.h"
+#include "shell/blocking/svc_spinner.h"
+#include "shell/labels/label_key_constants.h"
+#include "shell/popups/svc_popup.h"
+
+namespace tavlin {
+namespace {
+
+void HideVideoSpinner() {
+  SvcSpinner::Instance().hideSpinner(GameboardController::RewardVideoSpinner, /*unlock=*/true,
+                                     /*immediate=*/true);
+}
+
+void OpenShop() {
+  TavlinEvents::Shop("Gameboard");
+  TavlinAppRoot::Root()->SwitchToLevel("Shop");
+}
+
+}  // namespace
+
+void GameboardController::OfferJokerChoice(const GameData& game) {
+  const auto waiting = PlayState(game).As<dto::WaitingForJokerOrSkipStateDto>();
+  if (!waiting || !(IsYourTurn(game) || IsLocal(game))) return;
+
+  const int jokers = waiting->availJokerCount;
+  const EPlayerColor color = context_->PlayerColor();
+  const Action use = Weak(this, &GameboardController::OnAcceptToUseJoker);
+  const Action pass = Weak(this, &GameboardController::OnRefuseToUseJoker);
+  SvcPopup& popups = SvcPopup::Instance();
+
+  if (NeedDisplayDictionary(game) && (HasFreeJoker(game) || jokers >= 1)) {
+    popups.ShowFirstWrongWordUseJokers(use, color, HasFreeJoker(game), tempLastWrongWord_);
+  } else if (jokers != 0) {
+    popups.ShowWrongWordUseJokers(pass, OpenShop, use, color, tempLastWrongWord_,
+                                  /*hasVideoBonus=*/false);
+  } else {
+    SvcSpecialShop::Instance().ShowNoMoreJokerPopup(use, pass, color, tempLastWrongWord_,
+                                                    Weak(this, &GameboardController::OnUseVideo),
+                                                    game.jokerAdsAmount);
+  }
+}
+
+void GameboardController::OnRefuseToUseJoker() {
+  if (Game().info.OrEmpty().amountSkipAvailable <= 0) {
+    ShowJokerOrResign();
+  } else {
+    Skip();
+  }
+}
+
+void GameboardController::ShowJokerOrResign() {
+  AskToPlayOnOrResign("PopupUseJokerOrResign", "Txt.Popup.UseJokerOrResign",
+                      Weak(this, [this] { ShowMessages(Game()); }));
+}
+
+void GameboardController::UseJoker(bool popupFeedback) {
+  SvcNetworkServices::UseJoker(
+      GameId(), Version(),
+      Weak(this, [this, popupFeedback] { OnUseJokerServiceSuccess(popupFeedback); }),
+      Weak(this, &GameboardController::OnResponseError));
+}
+
+void GameboardController::OnUseJokerServiceSuccess(bool popupFeedback) {
+  SvcPlayerInventory& inventory = SvcPlayerInventory::Instance();
+  inventory.SetJokerCount(std::max(inventory.JokerCount() - 1, 0));
+  Game().newState->playState = dto::PlayingStateDto{};
+  if (!popupFeedback) return;
+
+  SvcPopup::Instance().ShowConfirmationMessagePopup(
+      ADS_VIDEO_FEEDBACK_POPUP_KEY,
+      Localization::Localize(LabelKeyConstants::ADS_VIDEO_FEEDBACK_TITLE),
+      Localization::Localize(LabelKeyConstants::ADS_VIDEO_FEEDBACK_MESSAGE),
+      [] { SvcPopup::Instance().ClosePopupImmediatly(ADS_VIDEO_FEEDBACK_POPUP_KEY); });
+}
+
+void GameboardController::OnUseVideo() {
+  const auto cancelled = [redraw = Weak(this, &GameboardController::Redraw)](const auto&) {
+    HideVideoSpinner();
+    redraw();
+  };
+  const auto unavailable = [close = CloseVideoPopupAndRedraw()] {
+    HideVideoSpinner();
+    SvcPopup::Instance().ShowConfirmationMessagePopup(
+        PopupNoVideoAds, Localization::Localize("Txt.Popup.Title.Confirmation"),
+        Localization::Localize(LabelKeyConstants::ADS_VIDEO_UNAVAILBLE), close);
+  };
+  SvcSpinner::Instance().showSpinner(RewardVideoSpinner, /*locked=*/true);
+  SvcRewardedAds::Instance().ShowAd(
+      TavlinAppRoot::Root()->GetCurrentLevelName() + "_Free_Joker", Reward{1, "Jokers"},
+      Weak(this, &GameboardController::GetReward), cancelled, unavailable);
+}
+
+void GameboardController::GetReward() {
+  const auto granted = [this](const std::shared_ptr<dto::RewardAdsResponseDto>& reward) {
+    if (reward->jokersAmount <= 0) {
+      OnVideoRewardFailed();
+    } else {
+      HideVideoSpinner();
+      SvcPlayerInventory::Refresh();
+      UseJoker(/*popupFeedback=*/true);
+    }
+    SvcIncentive::Refresh();
+  };
+  SvcNetworkServices::GetRewardedAdsRewards(RewardAdsCategory::WRONG_WORD_JOKERS,
+                                            Weak(this, granted),
+                                            Weak(this, &GameboardController::OnVideoRewardFailed));
+}
+
+void GameboardController::OnVideoRewardFailed() {
+  HideVideoSpinner();
+  SvcPopup::Instance().ShowErrorMessagePopup(
+      PopupNoVideoAds, Localization::Localize("Txt.Popup.Title.GenericError"),
+      Localization::Localize(LabelKeyConstants::ADS_VIDEO_ERROR), CloseVideoPopupAndRedraw());
+}
+
+// The update cycle ends with the joker choice again.
+Action GameboardController::CloseVideoPopupAndRedraw() {
+  return [redraw = Weak(this, &GameboardController::Redraw)] {
+    SvcPopup::Instance().ClosePopupImmediatly(PopupNoVideoAds);
+    redraw();
+  };
+}
+
+}  // namespace tavlin

@@ -1,0 +1,100 @@
+// The opponent's moves reach an open game only by loading it again.
+
+#include "foundation/model/app_context.h"
+#include "foundation/model/game_context.h"
+#include "game_board/game_data/current_game.h"
+#include "game_board/game_data/table_position.h"
+#include "game_board/letters/board_letters_builder.h"
+#include "game_board/screen/gameboard_controller.h"
+#include "game_board/screen/gameboard_view.h"
+#include "game_board/tutorial/svc_tutorial.h"
+#include "protocol/dto/error.h"
+#include "server_client/clock/svc_time_sync.h"
+#include "server_client/config/svc_config_manager.h"
+#include "server_client/operations/svc_network_services.h"
+#include "server_client/player_data/svc_player_games.h"
+
+namespace tavlin {
+namespace {
+
+/// Seconds that the computer is given beyond its announced delay.
+constexpr double kComputerGrace = 3;
+
+/// The answer to the tutorial's first word waits until the player has read the explanation.
+bool TutorialHoldsReloads() {
+  return SvcTutorial::GetStep() == SvcTutorial::TutorialStep::FirstWordPlaced;
+}
+
+}  // namespace
+
+void GameboardController::ReloadGame() {
+  UnscheduleGameRefresh();
+  if (isReloading_ || IsFinished(Game())) return;
+
+  isReloading_ = true;
+  CancelActiveDragginLetters();
+  boardLettersBuilder_->CancelCurrentLetters();
+  HideScoreIconOverlays();
+  SvcNetworkServices::LoadGame(AppContext::Instance().LocalPlayerId(), GameId(),
+                               Weak(this, &GameboardController::LoadGameSuccess),
+                               Weak(this, &GameboardController::OnResponseError));
+}
+
+void GameboardController::LoadGameSuccess(const std::shared_ptr<GameData>& responseDto) {
+  if (SvcTutorial::GetStep()) view_->ShowBackButtonWithAnim();
+  SvcTutorial::Instance().BackButtonShown();
+  isReloading_ = false;
+
+  const GameData before = Clone(Game());
+  if (!context_->PushNewData(*responseDto)) return;
+  SvcPlayerGames::Instance().UpdateGameData(*responseDto);
+
+  GameData& game = Game();
+  const dto::NewGameState& state_before = before.newState.OrEmpty();
+  const bool turn_passed = game.newState->activePlayer != state_before.activePlayer;
+  // After a time-out and the opponent's answer, the same player is to move on another board.
+  const bool table_changed =
+      Version() > state_before.version && TablePosition::Of(game) != TablePosition::Of(before);
+
+  if (turn_passed || table_changed) {
+    game.gameAutoPlay = nullptr;
+    UpdateNewState(/*showDragAndDrop=*/OldActivePlayer(game) != game.info->playerIndex);
+  } else if (IsFinished(game)) {
+    ShowMessagesThenEnd(Clone(game));
+  }
+}
+
+void GameboardController::OnResponseError(
+    const std::shared_ptr<dto::ErrorResponseDto>& errRespDto) {
+  const bool was_reloading = std::exchange(isReloading_, false);
+  view_->OnResponseError(errRespDto);
+  // The server's game is not the one on the screen. A reload that fails must not loop.
+  if (errRespDto && errRespDto->code.startsWith("GA") && !was_reloading) ReloadGame();
+}
+
+void GameboardController::GamesUpdated() {
+  if (!SvcPlayerGames::Instance().IsGameUpToDate(Game()) && !TutorialHoldsReloads()) ReloadGame();
+}
+
+void GameboardController::CheckTiming() {
+  if (inCheckProcess_ || playingGameboardAnim_) return;
+  const qint64 limit = Game().newState.OrEmpty().playMoveTimeLimitUtcUnixTimestamp;
+  if (limit < 1 || limit > ServerUnixTime() || TutorialHoldsReloads()) return;
+  inCheckProcess_ = true;
+  ReloadGame();
+}
+
+void GameboardController::ScheduleGameRefreshIfNecessary() {
+  UnscheduleGameRefresh();
+  const GameData& game = Game();
+  if (!IsRemoteAi(game) || IsYourTurn(game) || IsFinished(game) || TutorialHoldsReloads()) return;
+
+  const double due = static_cast<double>(game.newState.OrEmpty().lastPlayedTimestamp) +
+                     SvcConfigManager::Instance().RemoteAiGamesRefreshDelayInSeconds() +
+                     kComputerGrace;
+  const double now =
+      static_cast<double>(SvcTimeSync::Instance().UtcNow().toMSecsSinceEpoch()) / 1000;
+  waitAndUpdateAiGame_ = CallAfter(this, std::max(due - now, 0.0), [this] { ReloadGame(); });
+}
+
+}  // namespace tavlin

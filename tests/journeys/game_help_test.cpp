@@ -1,0 +1,179 @@
+// Refused moves, jokers, hints and automatic play.
+
+#include <gmock/gmock.h>
+
+#include "game_board/cells/hint_controller.h"
+#include "game_board/game_data/current_game.h"
+#include "protocol/dto/rewards.h"
+#include "protocol/pruvel_helper.h"
+#include "server_client/player_data/svc_player_inventory.h"
+#include "support/game_steps.h"
+#include "support/printers.h"
+
+namespace tavlin::test {
+namespace {
+
+using ::testing::HasSubstr;
+
+constexpr auto kFirstWrongWord = "PopupFirstWrongWordController";
+constexpr auto kWrongWord = "PopupWrongWordUseJokersController";
+
+class GameHelpJourney : public testing::Test {
+ protected:
+  explicit GameHelpJourney(const QString& scenario = "returning") : app({.scenario = scenario}) {
+    app.SignInAsGuest();
+  }
+
+  static int Jokers() { return SvcPlayerInventory::Instance().JokerCount(); }
+
+  void PlayGibberish(const QString& until_popup) {
+    LayWord(app, Gibberish());
+    app.Click("playWord");
+    app.WaitFor("badWord");
+    app.Advance(0.4);
+    app.Screenshot("game_bad_word");
+    app.WaitForPopup(until_popup);
+  }
+
+  App app;
+};
+
+TEST_F(GameHelpJourney, MisplacedLettersAreRefusedWithoutAskingTheServer) {
+  StartGame(app, GameType::PASS_AND_PLAY);
+  PlayBestMove(app);
+  WaitForTurn(app);
+  const server::Position position = ServerPosition();
+  const std::pair<std::vector<QPoint>, const char*> cases[] = {
+      {{{0, 0}, {1, 1}}, "one row or one column"},
+      {{{0, 0}, {2, 0}}, "without gaps"},
+      {{{0, 0}}, "join up"},
+      {{{8, 8}, {8, 7}}, "must touch"},
+  };
+  for (const auto& [cells, message] : cases) {
+    server::Tiles tiles;
+    for (const QPoint cell : cells)
+      tiles.push_back({cell.x(), cell.y(), position.rack[tiles.size()]});
+    LayWord(app, tiles);
+    app.Click("playWord");
+    app.Advance(0.4);
+    EXPECT_THAT(app.Text("badWord").toStdString(), HasSubstr(message));
+    app.Screenshot("game_misplaced");
+    app.WaitUntilGone("badWord");
+    app.Advance(0.5);
+    EXPECT_EQ(ShownPosition().rack, position.rack);
+  }
+  EXPECT_EQ(app.http().Count("/play/word2"), 1);
+}
+
+TEST_F(GameHelpJourney, AnUnknownWordCostsAJokerOrTheTurn) {
+  StartGame(app);
+  const int jokers = Jokers();
+  PlayGibberish(kFirstWrongWord);
+  EXPECT_EQ(ShownPosition().board, server::Board());
+  app.Click("useJoker");
+  WaitForTurn(app);
+  EXPECT_EQ(Jokers(), jokers - 1);
+
+  PlayGibberish(kWrongWord);
+  EXPECT_EQ(app.http().Last("/play/word2").Param("gameVer"),
+            app.http().Last("/play/joker").Param("gameVer"));
+  app.Click("pass");
+  WaitForBoard(app);
+  EXPECT_FALSE(IsYourTurn(*CurrentGame()));
+  EXPECT_EQ(Jokers(), jokers - 1);
+}
+
+TEST_F(GameHelpJourney, AHintMarksTheCellsOfAWordUntilTheTurnEnds) {
+  StartGame(app);
+  const int jokers = Jokers();
+  const auto markers = [&] {
+    return GetComponentsInChildren<HintController>(app.Find("Gameboard")).size();
+  };
+
+  app.Click("hint");
+  app.Click("PopupHintNotFreeKey/valid");
+  WaitForTurn(app);
+  app.Advance(1);
+  app.Screenshot("game_hint");
+  EXPECT_EQ(markers(), std::ssize(CurrentGame()->gameHint->hints));
+  EXPECT_EQ(Jokers(), jokers - 1);
+  EXPECT_FALSE(app.Find("hint")->property("interactable").toBool());
+
+  PlayBestMove(app);
+  WaitForTurn(app);
+  EXPECT_EQ(markers(), 0);
+  EXPECT_TRUE(app.Find("hint")->property("interactable").toBool());
+}
+
+TEST_F(GameHelpJourney, AnAutomaticPlayIsLaidForThePlayerToSendAndIsPaidOnce) {
+  StartGame(app);
+  const int jokers = Jokers();
+  LayWord(app, Gibberish());
+
+  app.Click("autoplay");
+  app.Click("PopupAutoplayNotFreeKey/valid");
+  app.Advance(1);
+  WaitForBoard(app);
+  app.Advance(0.4);
+  app.Screenshot("game_autoplay");
+  const server::Board laid = ShownPosition().board;
+
+  app.Click("takeBack");
+  app.Click("autoplay");
+  app.Advance(1);
+  WaitForBoard(app);
+  EXPECT_EQ(ShownPosition().board, laid);
+  EXPECT_EQ(Jokers(), jokers - 2);
+
+  app.Click("playWord");
+  app.Settle();
+  EXPECT_EQ(ServerPosition().board, laid);
+}
+
+TEST_F(GameHelpJourney, AnAutomaticPlayThatDoesNotFitOrIsEmptyLaysNothing) {
+  StartGame(app);
+  const auto answer = [&](const dto::List<dto::LetterDto>& letters) {
+    const dto::GameAutoPlayResponseDto play{.gameId = CurrentGame()->info->id, .letters = letters};
+    app.http().Script(
+        "/play/autoplay",
+        HttpReply(PruvelHelper::serialize(dto::UseAutoPlayResponseDto{play, 0, Jokers()})));
+  };
+  const QString letter = QChar(ServerPosition().rack[0]);
+
+  answer({dto::LetterDto{letter, 4, 4}, dto::LetterDto{"?", 5, 4}});
+  app.Click("autoplay");
+  app.Click("PopupAutoplayNotFreeKey/valid");
+  app.Advance(2);
+  EXPECT_EQ(ShownPosition().board, server::Board());
+
+  answer({});
+  app.Click("autoplay");
+  app.WaitFor("noHint");
+  app.Click("noHint/closePanel");
+  PlayBestMove(app);
+}
+
+class PoorPlayerJourney : public GameHelpJourney {
+ protected:
+  PoorPlayerJourney() : GameHelpJourney("empty-purse") {}
+};
+
+TEST_F(PoorPlayerJourney, AVideoEarnsTheJokerAndAFailedRewardAsksAgain) {
+  StartGame(app, GameType::PASS_AND_PLAY);
+  PlayGibberish(kWrongWord);
+
+  app.http().Script("/rewardads/give",
+                    HttpReply(PruvelHelper::serialize(dto::RewardAdsResponseDto{})));
+  app.Click("watchVideo");
+  app.WaitForPopup("NoVideoAds");
+  app.Click("NoVideoAds/valid");
+  app.WaitForPopup(kWrongWord);
+
+  app.Click("watchVideo");
+  app.WaitForPopup("VideoFeedbackKey");
+  app.Click("VideoFeedbackKey/valid");
+  PlayBestMove(app);
+}
+
+}  // namespace
+}  // namespace tavlin::test

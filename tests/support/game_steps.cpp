@@ -1,0 +1,210 @@
+#include "support/game_steps.h"
+
+#include <gtest/gtest.h>
+
+#include "game_board/cells/cell_container.h"
+#include "game_board/game_data/table_position.h"
+#include "game_board/letters/board_letters_builder.h"
+#include "game_board/letters/letter_builder.h"
+#include "game_board/letters/letter_object.h"
+#include "game_board/letters/letter_state.h"
+#include "game_board/rack/rack_letters_builder.h"
+#include "game_board/screen/gameboard_controller.h"
+#include "home/launcher/game_launcher_service.h"
+#include "local_server/rules/move_search.h"
+#include "local_server/words/word_list.h"
+#include "server_client/player_data/svc_player_games.h"
+#include "shell/app_root/tavlin_app_root.h"
+
+namespace tavlin::test {
+namespace {
+
+constexpr double kPatience = 60;
+
+template <typename T>
+T* OnScreen() {
+  return GetComponentInChildren<T>(TavlinAppRoot::Root()->CurrentView());
+}
+
+bool IsAnimating() {
+  const auto* controller = OnScreen<GameboardController>();
+  return controller && controller->IsAnimating();
+}
+
+void Await(App& app, const char* what, const std::function<bool()>& condition) {
+  if (app.AdvanceUntil(condition, kPatience)) return;
+  throw Error(Format("Waited in vain for {0}. The screen says:\n{1}", what, app.Text()));
+}
+
+char LetterOf(const QString& text) { return text.at(0).toLatin1(); }
+
+const server::WordList& Words() {
+  return server::WordList::For(CurrentGame()->info->locale.toStdString());
+}
+
+int SlotWith(char letter) {
+  const auto& rack = OnScreen<RackLettersBuilder>()->GetLettersContainers();
+  for (int slot = 0; slot < rack.size(); ++slot) {
+    const LetterBuilder* tile = rack[slot]->containedLetterBuilder();
+    if (tile && LetterOf(tile->letter()) == letter) return slot;
+  }
+  throw Error(Format("The rack has no {0}", letter));
+}
+
+/// Closes one of the things that come between two turns; false when there is none.
+bool CloseInterruption(App& app) {
+  const QString popup = app.PopupKey();
+  if (app.Shows("closeAd")) {
+    app.Click("closeAd");
+  } else if (popup.startsWith("Gameboard_Message_") || popup.startsWith("PopupUnlock")) {
+    app.Click(popup + "/valid");
+    Await(app, "the message to close", [&] { return app.PopupKey() != popup; });
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void StartGame(App& app, GameType type, const QString& opponent, const QString& bet_id) {
+  GameLauncherService::Instance().CreateGameAndStart(type, opponent, bet_id);
+  WaitForBoard(app);
+}
+
+void OpenGame(App& app, std::optional<qint64> game_id) {
+  const SvcPlayerGames& games = SvcPlayerGames::Instance();
+  Await(app, "the list of games", [&] { return games.IsAvailable(); });
+  GameLauncherService::Instance().LoadGameAndStart(game_id ? *game_id
+                                                           : games.Data()->yourMoves.at(0)->id);
+  WaitForBoard(app);
+}
+
+void WaitForBoard(App& app) {
+  app.Settle();
+  app.WaitForLevel("Gameboard");
+  Await(app, "the board to stand still", [] { return !IsAnimating(); });
+}
+
+void WaitForTurn(App& app) {
+  const auto is_turn = [] {
+    const GameData& game = *CurrentGame();
+    return !IsAnimating() && (IsYourTurn(game) || IsLocal(game) || IsFinished(game));
+  };
+  do {
+    Await(app, "the turn", [&] { return is_turn() || app.Shows("closeAd"); });
+    if (IsFinished(*CurrentGame())) return;
+    app.Settle();
+  } while (CloseInterruption(app) || !is_turn());
+}
+
+SceneObject* RackSlot(int index) {
+  return OnScreen<RackLettersBuilder>()->GetLettersContainers().at(index)->object();
+}
+
+SceneObject* Cell(int x, int y) {
+  return OnScreen<BoardLettersBuilder>()->GetContainer(x, y)->object();
+}
+
+server::Position ServerPosition(const GameData& game) {
+  const TablePosition table = TablePosition::Of(game);
+  server::Position position{.rack = table.rack.join("").toStdString(),
+                            .active = game.newState->activePlayer,
+                            .scores = table.scores,
+                            .stars = table.stars};
+  for (const auto& [cell, letter] : table.board) {
+    position.board.Put({cell.first, cell.second, LetterOf(letter.text)}, letter.owner);
+  }
+  return position;
+}
+
+server::Position ShownPosition() {
+  server::Position position;
+  for (const auto* tile :
+       GetComponentsInChildren<LetterObject>(TavlinAppRoot::Root()->CurrentView())) {
+    const LetterState& state = *tile->letterState();
+    const char letter = LetterOf(tile->letterBuilder()->letter());
+    if (state.isOnBoard()) {
+      position.board.Put({state.w(), state.h(), letter}, state.owner());
+    } else {
+      position.rack += letter;
+      position.active = state.owner();
+    }
+  }
+  std::ranges::sort(position.rack);
+  return position;
+}
+
+std::vector<server::Move> LegalMoves(const GameData& game) {
+  return FindMoves(Words(), ServerPosition(game));
+}
+
+server::Tiles Gibberish() {
+  std::string rack = ServerPosition().rack;
+  while (Words().Contains(rack.substr(0, 2))) std::ranges::next_permutation(rack);
+  return {{4, 4, rack[0]}, {5, 4, rack[1]}};
+}
+
+void LayWord(App& app, const server::Tiles& tiles) {
+  for (const server::Tile& tile : tiles) {
+    app.Drag(RackSlot(SlotWith(tile.letter)), Cell(tile.x, tile.y));
+    // The rack closes its gap.
+    app.Advance(0.3);
+  }
+}
+
+void SendMove(App& app, const server::Move& move) {
+  constexpr int kVictory = -1;
+  const server::Position before = ServerPosition();
+  const int version = CurrentGame()->newState->version;
+
+  int preview = 0;
+  const QObject listener;
+  const auto* board = OnScreen<BoardLettersBuilder>();
+  QObject::connect(board, &BoardLettersBuilder::iconScore, &listener,
+                   [&](int points) { preview = points; });
+  QObject::connect(board, &BoardLettersBuilder::victoryLiveScore, &listener,
+                   [&] { preview = kVictory; });
+  LayWord(app, move.tiles);
+  app.Click("playWord");
+  Await(app, "the answer to the move", [&] { return CurrentGame()->newState->version > version; });
+
+  const int scored = ServerPosition().scores[before.active] - before.scores[before.active];
+  EXPECT_EQ(preview, IsFinished(*CurrentGame()) ? kVictory : scored) << FormatTiles(move.tiles);
+}
+
+void PlayMove(App& app, const server::Move& move) {
+  const int version = CurrentGame()->newState->version + 1;
+  SendMove(app, move);
+  Await(app, "the move's animations",
+        [&] { return !IsAnimating() || CurrentGame()->newState->version > version; });
+}
+
+void SkipTurn(App& app) {
+  app.Click("skip");
+  app.Click("SkipConfirm/valid");
+  WaitForBoard(app);
+}
+
+void PlayBestMove(App& app) {
+  WaitForTurn(app);
+  if (IsFinished(*CurrentGame())) return;
+
+  const server::Position shown = ShownPosition();
+  const server::Position real = ServerPosition();
+  EXPECT_EQ(shown.board.Text(), real.board.Text());
+  EXPECT_EQ(shown.rack, real.rack);
+  EXPECT_EQ(shown.active, real.active);
+
+  if (const auto moves = LegalMoves(); moves.empty()) {
+    SkipTurn(app);
+  } else {
+    PlayMove(app, moves.front());
+  }
+}
+
+void PlayToEnd(App& app) {
+  while (!IsFinished(*CurrentGame())) PlayBestMove(app);
+}
+
+}  // namespace tavlin::test
