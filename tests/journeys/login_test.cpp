@@ -1,25 +1,178 @@
 #include <gmock/gmock.h>
 
-#include "support/app.h"
+#include "accounts/auth/auth_service.h"
+#include "accounts/local_player.h"
+#include "engine/core/wiring.h"
+#include "foundation/preferences/user_data.h"
+#include "platform/sign_in/google_sign_in.h"
+#include "shell/popups/svc_popup.h"
+#include "support/account_steps.h"
 
 namespace tavlin::test {
 namespace {
 
-TEST(Login, WarnsANewGuest) {
-  App app;
+using testing::HasSubstr;
+
+constexpr auto kGuestLogin = "/facebook/connect/fbid";
+constexpr auto kGoogleLogin = "/player/auth/google";
+
+qint64 PlayerId() { return AppContext::Instance().LocalPlayerId(); }
+
+struct SignedInGuest : testing::Test {
+  SignedInGuest() {
+    app.SignInAsGuest();
+    guest = PlayerId();
+  }
+
+  App app{{.scenario = "recovery"}};
+  qint64 guest = 0;
+};
+
+TEST(Login, WarnsANewGuestAndRemembersThem) {
+  App app({.scenario = "returning"});
   app.WaitForLevel("Login");
   app.Advance(1);
   app.Screenshot("login");
+  EXPECT_FALSE(app.Shows("apple") || app.Shows("facebook"));
   app.Click("guest");
-  app.WaitForPopup("AlertGuestPopup");
-  app.Advance(0.5);
-  app.Screenshot("login_guest_warning");
-  app.Click("AlertGuestPopup/google");
+  AnswerPopup(app, "AlertGuestPopup", "stayGuest");
+  app.WaitForLevel("Home");
+  EXPECT_FALSE(app.http().Last(kGuestLogin).Params().contains("playerId"));
+  const qint64 guest = PlayerId();
+  const QString name = LocalPlayerOrEmpty()->Name();
+
+  app.Relaunch();
+  app.WaitForLevel("Home");
+  EXPECT_EQ(PlayerId(), guest);
+
+  SignOut(app);
+  app.Relaunch();
+  app.WaitForLevel("Login");
+  EXPECT_THAT(app.Text("guest").toStdString(), HasSubstr(name.toStdString()));
+  app.Click("guest");
+  app.WaitForLevel("Home");
+  EXPECT_EQ(PlayerId(), guest);
+}
+
+TEST(Login, ComesBackFromACancelledOrRefusedSignIn) {
+  App app({.scenario = "returning"});
+  app.WaitForLevel("Login");
+  app.Click("google");
   app.Advance(1);
   app.Screenshot("login_account_chooser");
   app.Back();
   app.Settle();
+  EXPECT_EQ(app.PopupKey(), "");
+
+  app.http().Script(kGoogleLogin, RefusalWith("AU0001"));
+  app.Click("google");
+  app.Click("account1");
+  app.Settle();
+  EXPECT_NE(app.PopupKey(), "");
   EXPECT_EQ(app.Level(), "Login");
+  EXPECT_EQ(UserData::Instance().GoogleUserId(), "");
+}
+
+TEST_F(SignedInGuest, LinksGoogleSignsOutAndIn) {
+  LinkGoogle(app);
+  EXPECT_EQ(PlayerId(), guest);
+  EXPECT_EQ(UserData::Instance().GuestPlayerId(), 0);
+  const QString google_id = LocalPlayerOrEmpty()->GoogleUserId();
+  ASSERT_NE(google_id, "");
+
+  app.Relaunch();
+  app.WaitForLevel("Home");
+  EXPECT_EQ(PlayerId(), guest);
+
+  SignOut(app);
+  app.SignInAsGuest();
+  const qint64 second_guest = PlayerId();
+  EXPECT_NE(second_guest, guest);
+  BeginLinkingGoogle(app);
+  AnswerPopup(app, "PopupGoogleAssociateDisable", "valid");
+  app.WaitForLevel("Login");
+  app.Click("google");
+  app.Click("account0");
+  app.WaitForLevel("Home");
+  EXPECT_EQ(PlayerId(), guest);
+  EXPECT_EQ(UserData::Instance().GuestPlayerId(), second_guest);
+  EXPECT_FALSE(app.Logged(google_id));
+  EXPECT_FALSE(app.Logged(app.http().Last(kGoogleLogin).Param("idToken")));
+}
+
+TEST_F(SignedInGuest, StaysAGuestWhenTheSecondSignInIsCancelledOrSomebodyElse) {
+  for (const char* choice : {"accountChooser/close", "account2"}) {
+    BeginLinkingGoogle(app);
+    app.WaitForPopup("PopupGoogleAssociateAskConfirmation");
+    Wiring::Get<IGoogleSignIn>().SignOut();
+    app.Click("valid");
+    app.Click(choice);
+    AnswerPopup(app, "PopupGoogleErrorConnection", "valid");
+    app.Settle();
+    EXPECT_EQ(PlayerId(), guest);
+    EXPECT_FALSE(LocalPlayerOrEmpty()->HasGoogleId());
+  }
+  EXPECT_EQ(app.http().Count(kGoogleLogin), 0);
+}
+
+TEST_F(SignedInGuest, KeepsTheGuestAccountWhenTheServerRefusesTheLink) {
+  app.http().Script(kGoogleLogin, RefusalWith("AU0001"));
+  BeginLinkingGoogle(app);
+  AnswerPopup(app, "PopupGoogleAssociateAskConfirmation", "valid");
+  app.WaitForLevel("Login");
+  EXPECT_EQ(UserData::Instance().GooglePlayerId(), 0);
+
+  app.Relaunch();
+  app.SignInAsGuest();
+  EXPECT_EQ(PlayerId(), guest);
+}
+
+TEST_F(SignedInGuest, RecoversAnEarlierAccount) {
+  OpenSettings(app);
+  app.Click("recovery");
+  AnswerPopup(app, "PopupRecoveryAccount", "valid");
+  ASSERT_TRUE(app.AdvanceUntil([&] { return PlayerId() != guest; }));
+  app.WaitForLevel("Home");
+  EXPECT_EQ(LocalPlayerOrEmpty()->Name(), "Old Self");
+}
+
+TEST_F(SignedInGuest, DeletesALinkedAccountOnlyWhenTheServerAgrees) {
+  OpenSettings(app);
+  EXPECT_FALSE(app.Shows("deleteAccount"));
+  LinkGoogle(app);
+  OpenSettings(app);
+  EXPECT_FALSE(app.Shows("association"));
+
+  app.http().Script("/player/account/delete", RefusalWith("UK0000"));
+  app.Click("deleteAccount");
+  AnswerPopup(app, "DeleteAccount", "valid");
+  app.WaitUntilGone("DeleteAccount");
+  EXPECT_TRUE(AuthService::Registered().IsUserLogged());
+
+  app.Click("deleteAccount");
+  AnswerPopup(app, "DeleteAccount", "valid");
+  app.WaitForLevel("Login");
+  EXPECT_EQ(PlayerId(), 0);
+  EXPECT_EQ(UserData::Instance().GooglePlayerId(), 0);
+}
+
+TEST_F(SignedInGuest, ForgetsAnAccountThatTheServerDoesNotKnow) {
+  app.Relaunch();
+  app.http().Script(kGuestLogin, RefusalWith("ID1001"));
+  app.WaitForLevel("Login");
+  EXPECT_EQ(app.PopupKey(), "");
+  EXPECT_EQ(UserData::Instance().GuestPlayerId(), 0);
+}
+
+TEST_F(SignedInGuest, LeavesTheFormerAccountWarningInTwoSteps) {
+  int declined = 0;
+  SvcPopup::Instance().ShowAlertFacebook([&] { ++declined; }, {}, {});
+  for (const char* answer : {"cancel", "valid"}) {
+    AnswerPopup(app, "AlertFacebookPopup", "cancel");
+    EXPECT_EQ(declined, 0);
+    AnswerPopup(app, "confirm_A new way to sign in", answer);
+  }
+  EXPECT_EQ(declined, 1);
 }
 
 }  // namespace

@@ -149,6 +149,7 @@ Item {
                 prefabCoins: statistics.coins
                 prefabCup: statistics.cup
                 cupsContainers: statistics.shelves
+                badgesController: statistics.badges
             }
         }
         SectionTitle { key: "Txt.Profile.Section.Friends" }

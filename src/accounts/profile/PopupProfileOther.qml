@@ -136,6 +136,7 @@ ProfilePage {
                 prefabCamembert: statistics.ring
                 prefabCup: statistics.cup
                 cupsContainers: statistics.shelves
+                badgesController: statistics.badges
             }
         }
     }

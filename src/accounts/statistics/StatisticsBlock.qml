@@ -4,7 +4,8 @@ import Tavlin
 // The templates and the cup shelf of a profile's statistics, which `controller` fills.
 Column {
     property ProfileStatsController controller
-    readonly property list<Item> shelves: [lowShelf, middleShelf, topShelf]
+    readonly property alias badges: cupBadges.controller
+    readonly property var shelves: [lowShelf, middleShelf, topShelf]
 
     readonly property Component ring: Component { WinLossRing {} }
     readonly property Component cup: Component { CupSlot {} }
@@ -38,5 +39,12 @@ Column {
             Row { id: middleShelf; anchors.horizontalCenter: parent.horizontalCenter }
             Row { id: lowShelf; anchors.horizontalCenter: parent.horizontalCenter }
         }
+    }
+    SectionTitle { key: "Txt.Profile.Section.Badges" }
+    Card {
+        width: parent.width
+        height: cupBadges.height + 2 * cupBadges.y
+
+        CupBadges { id: cupBadges; x: Theme.gap; y: Theme.margin; width: parent.width - 2 * x }
     }
 }

@@ -50,6 +50,7 @@ void ProfileStatsController::UpdateStats(ProfileStats stats) {
 void ProfileStatsController::DisplayStats() {
   if (coinsStats_) coinsStats_->SetValue(stats_.gain);
   camembert_->UpdateStats(stats_.won, stats_.lost, IsCurrentPlayer());
+  badgesController_->SetBadges(stats_.cupBadges);
   for (const auto& cup : stats_.leagueCups.NonNull()) {
     if (cup->amount > 0) DisplayCup(*cup);
   }

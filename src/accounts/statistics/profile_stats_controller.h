@@ -3,6 +3,7 @@
 #include <QQmlComponent>
 
 #include "engine/scene/component.h"
+#include "leagues_shop/badges/container_badges_controller.h"
 #include "protocol/dto/trophies.h"
 
 namespace tavlin {
@@ -26,6 +27,7 @@ class ProfileStatsController : public Component {
   Q_PROPERTY(QQmlComponent* prefabCamembert MEMBER prefabCamembert_)
   Q_PROPERTY(QQmlComponent* prefabCoins MEMBER prefabCoins_)
   Q_PROPERTY(QQmlComponent* prefabCup MEMBER prefabCup_)
+  Q_PROPERTY(tavlin::ContainerBadgesController* badgesController MEMBER badgesController_)
   Q_PROPERTY(QList<QQuickItem*> cupsContainers MEMBER cupsContainers_)
 
  public:
@@ -46,6 +48,7 @@ class ProfileStatsController : public Component {
   QQmlComponent* prefabCoins_ = nullptr;
   QQmlComponent* prefabCup_ = nullptr;
   QList<QQuickItem*> cupsContainers_;
+  ContainerBadgesController* badgesController_ = nullptr;
   StatsValueController* coinsStats_ = nullptr;
   /// Null until the block is built.
   ProfileCamembertController* camembert_ = nullptr;

@@ -22,7 +22,8 @@ void StatGraphController::AddScore(int victory, int defeat, const QString& name,
                                    const QString& friendCode, const QString& pictureUrl, int level,
                                    bool fake) {
   if (!std::in_range<int>(qint64{victory} + defeat) || victory + defeat <= 0) return;
-  auto* bar = Instantiate<StatBarBehaviour>(barPrefab_, list_->content(), {{"visible", false}});
+  // It joins the list only once it has its scale, since a row in view is drawn once and at once.
+  auto* bar = Instantiate<StatBarBehaviour>(barPrefab_, object(), {{"visible", false}});
   bar->GetComponent<Toggle>()->SetGroup(list_->content());
   bar->SetStatGraphController(this);
   bar->SetScore(victory, defeat);
@@ -57,6 +58,7 @@ void StatGraphController::LayOut() {
     bar->minFrontHeight = minInsideBarMargin_;
     bar->SetLinearScale(scale);
     bar->index = index++;
+    SetParent(bar->object(), list_->content());
     SetAsLastSibling(bar->object());
     SetActive(bar->object(), true);
   }

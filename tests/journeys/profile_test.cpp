@@ -1,0 +1,204 @@
+#include <gmock/gmock.h>
+
+#include <QFile>
+
+#include "accounts/local_player.h"
+#include "accounts/popups/popup_edit_name_controller.h"
+#include "accounts/profile/svc_profile.h"
+#include "engine/core/wiring.h"
+#include "platform/pictures/desktop_picture_picker.h"
+#include "protocol/dto/friends.h"
+#include "server_client/player_data/svc_player_friends_stats.h"
+#include "shell/popups/svc_popup.h"
+#include "support/account_steps.h"
+
+namespace tavlin::test {
+namespace {
+
+using testing::ElementsAre;
+
+struct Profile : testing::Test {
+  Profile() {
+    app.SignInAsGuest();
+    Wiring::Provide<IPicturePicker>(
+        std::make_shared<DesktopPicturePicker>(app.folder() + "/photos"));
+    QDir(app.folder()).mkpath("photos/Holiday");
+    QImage photo(1600, 900, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    photo.save(app.folder() + "/photos/Holiday/beach.png");
+    QFile::copy(":/assets/config/Common.json", app.folder() + "/photos/Holiday/notes.jpg");
+  }
+
+  void ChoosePicture(const QString& name) {
+    app.Click("choosePicture");
+    if (app.Shows("Holiday")) app.Click("Holiday");
+    app.Screenshot("profile_picture_browser");
+    app.Click(name);
+  }
+
+  void Save() {
+    app.Click("saveProfile");
+    app.Settle();
+  }
+
+  static dto::FriendsStatsListItemDto Favourite() {
+    return *SvcPlayerFriendsStats::Instance().Data()->items.at(0);
+  }
+
+  void OpenFavourite() {
+    SvcProfile::Instance().ShowProfile(Favourite().publicId, Favourite().opponentName, true);
+    app.WaitFor("PopupProfileOther");
+    app.Advance(1);
+  }
+
+  App app{{.scenario = "full-list,high-level"}};
+};
+
+TEST_F(Profile, ShowsTheStatisticsAndLeadsToAFavourite) {
+  OpenOwnProfile(app);
+  app.Screenshot("profile");
+  EXPECT_EQ(app.Text("coinsWon"), "48,250");
+  EXPECT_THAT(app.CutOffTexts(), testing::IsEmpty());
+  app.Click("ownProfile/picture");
+  app.Screenshot("profile_wide_picture");
+  app.Back();
+  EXPECT_FALSE(app.Shows("widePicture"));
+
+  app.Click("friendBar");
+  app.Advance(1);
+  app.Screenshot("profile_graph");
+  app.Click("showProfile");
+  app.WaitFor("PopupProfileOther");
+  app.Advance(1);
+  app.Screenshot("profile_other");
+  app.Back();
+  EXPECT_FALSE(app.Shows("PopupProfileOther"));
+  EXPECT_TRUE(app.Shows("ownProfile"));
+}
+
+TEST_F(Profile, RenamesOnlyWhatTheServerAccepts) {
+  OpenSettings(app);
+  OpenOwnProfile(app);
+  const QString before = LocalPlayerOrEmpty()->Name();
+  app.Click("editProfile");
+  app.Click("nameInput");
+  app.Type("Zoë <b>_9! ");
+  app.Screenshot("profile_editing");
+  app.http().Script("/player/update/data", RefusalWith("UK0000"));
+  Save();
+  AnswerPopup(app, "retry_Txt.Popup.Message.UpdatePlayerNameError", "valid");
+  EXPECT_EQ(LocalPlayerOrEmpty()->Name(), before);
+
+  Save();
+  EXPECT_EQ(app.Text("playerName"), "Zo b_9");
+  OpenSettings(app);
+  EXPECT_EQ(app.Text("playerName"), "Zo b_9");
+}
+
+TEST_F(Profile, ChangesAndRemovesThePicture) {
+  QList<bool> announced_unknown;
+  SvcProfile::Instance().profilePictureChanged.Add(
+      &app.http(), [&](const QImage&, bool unknown) { announced_unknown << unknown; });
+  OpenOwnProfile(app);
+  app.Click("editProfile");
+  ChoosePicture("notes.jpg");
+  AnswerPopup(app, "retry_Txt.Profile.Picture.Unreadable", "valid");
+
+  ChoosePicture("beach.png");
+  EXPECT_EQ(SvcProfile::Instance().tempPicture.size(), QSize(512, 512));
+  app.http().Script("/player/update/picture", RefusalWith("PH1000"));
+  Save();
+  AnswerPopup(app, "retry_Txt.Popup.Message.UpdatePlayerPictureError.TooMuch", "valid");
+  EXPECT_THAT(announced_unknown, ElementsAre(false, true));
+
+  app.Click("editProfile");
+  ChoosePicture("beach.png");
+  Save();
+  app.Screenshot("profile_with_picture");
+  EXPECT_NE(LocalPlayerOrEmpty()->PictureUrl(), "");
+
+  app.Click("editProfile");
+  app.Click("removePicture");
+  app.Back();
+  EXPECT_FALSE(SvcProfile::Instance().deletingPicture);
+  app.Click("editProfile");
+  app.Click("removePicture");
+  Save();
+  EXPECT_EQ(LocalPlayerOrEmpty()->PictureUrl(), "");
+}
+
+TEST_F(Profile, ReportsAndBlocksAPlayer) {
+  const auto blocked = Favourite();
+  OpenFavourite();
+  app.Click("problem");
+  app.Screenshot("profile_report");
+  app.Click("report");
+  EXPECT_TRUE(app.platform().urls().opened.last().toString().contains(blocked.publicId));
+
+  app.http().Script("/block/player", RefusalWith("UK0000"));
+  app.Click("block");
+  AnswerPopup(app, "BlackListProfile", "valid");
+  AnswerPopup(app, "noBlackList", "valid");
+  app.Click("problem");
+  app.Click("block");
+  AnswerPopup(app, "BlackListProfile", "valid");
+  app.WaitUntilGone("PopupProfileOther");
+
+  app.Settle();
+  SvcProfile::Instance().ShowProfile(blocked.publicId, blocked.opponentName, true);
+  app.WaitFor("blocked");
+  app.Click("problem");
+  EXPECT_FALSE(app.Shows("PopupProfileOther/play") || app.Shows("block"));
+  app.Click("reportPanel/close");
+  app.Screenshot("profile_blocked");
+}
+
+TEST_F(Profile, ShowsOneProfileAtATimeUntilTheScreenChanges) {
+  SvcProfile& profiles = SvcProfile::Instance();
+  profiles.ShowMyProfile();
+  app.Advance(1.5);
+  app.Screenshot("profile_popup");
+  profiles.ShowFakePlayerProfile();
+  app.Advance(0.5);
+  app.Screenshot("profile_private");
+  EXPECT_FALSE(app.Shows("PopupProfileMe") || app.Shows("problem"));
+
+  profiles.ShowProfile(Favourite().publicId, "Twice", true);
+  OpenFavourite();
+  EXPECT_EQ(app.http().Count("/player/profile"), 1);
+  app.Click("PopupProfileOther/play");
+  app.WaitUntilGone("PopupProfileOther");
+}
+
+TEST_F(Profile, TheNameEditorSendsTheNameAsTyped) {
+  for (const QString typed : {"   ", "Robin "}) {
+    SvcPopup::Instance()
+        .ShowTemplatePopup<PopupEditNameController>("EditName",
+                                                    "prefabs/Popups/PopupEditNamePrefab")
+        ->Configure(true);
+    app.http().ClearRequests();
+    app.Advance(0.5);
+    app.Type(typed);
+    AnswerPopup(app, "EditName", "valid");
+    app.WaitUntilGone("EditName");
+    EXPECT_EQ(app.http().Count("/player/update/data"), typed == "Robin ");
+  }
+  EXPECT_EQ(LocalPlayerOrEmpty()->Name(), "Robin ");
+}
+
+TEST(NewProfile, ShowsPlaceholdersBeforeTheFirstGame) {
+  App app({.scenario = "returning"});
+  app.SignInAsGuest();
+  OpenOwnProfile(app);
+  app.Screenshot("profile_new");
+  app.Wheel("ownProfile", 30);
+  app.Advance(1);
+  app.Screenshot("profile_new_graph");
+  app.Click("friendBar");
+  app.Advance(0.5);
+  EXPECT_FALSE(app.Shows("selection"));
+}
+
+}  // namespace
+
+}  // namespace tavlin::test

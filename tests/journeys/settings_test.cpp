@@ -1,0 +1,88 @@
+#include <gmock/gmock.h>
+
+#include <QUrlQuery>
+
+#include "accounts/local_player.h"
+#include "engine/ui/toggle.h"
+#include "foundation/localization/localization.h"
+#include "shell/sound/sound_utils.h"
+#include "support/account_steps.h"
+
+namespace tavlin::test {
+namespace {
+
+struct Settings : testing::Test {
+  Settings() {
+    app.SignInAsGuest();
+    OpenSettings(app);
+  }
+
+  bool IsOn(const QString& row) { return GetComponentInChildren<Toggle>(app.Find(row))->isOn(); }
+  QUrl LastOpened() { return app.platform().urls().opened.last(); }
+
+  App app{{.scenario = "recovery"}};
+};
+
+TEST_F(Settings, EveryLabelFollowsAChangeOfLanguage) {
+  app.Screenshot("settings");
+  EXPECT_THAT(app.CutOffTexts(), testing::IsEmpty());
+  app.Click("language");
+  app.Advance(0.5);
+  app.Screenshot("settings_languages");
+  EXPECT_FALSE(app.Shows("yy"));
+
+  // A mark on every text shows which labels were looked up again.
+  auto& languages = Localization::instance().languages;
+  std::ranges::find(languages, "de_DE", &LanguageFile::name)->bytes = LanguageFile::Load("locale/en_US")->bytes.replace(" = ", " = #");
+  app.Click("de_DE");
+  app.Advance(0.5);
+  EXPECT_EQ(AppContext::Instance().UserSettings().GameLocale(), "de_DE");
+  EXPECT_THAT(app.Text("settings").split('\n').filter(QRegularExpression("^[^#]")),
+              testing::ElementsAre(LocalPlayerOrEmpty()->Name(), app.Text("buildInfo")));
+  app.Click("dictionary");
+  EXPECT_EQ(LastOpened().path(), "/hc/de/3-tavlin-mobile/section/25-dictionary/");
+}
+
+TEST_F(Settings, TheSwitchesShowWhatIsStored) {
+  const bool sound = IsOn("soundEffects");
+  app.Click("soundEffects");
+  EXPECT_NE(SoundUtils::GetInstance().IsSoundEffectEnabled(), sound);
+
+  constexpr auto kQuestion = "PopupConfirmePrivateAccountKey";
+  constexpr auto kPath = "/player/update/private/account";
+  app.http().Script(kPath, RefusalWith("UK0000"));
+  const std::pair<const char*, bool> kAttempts[] = {
+      {"cancel", false}, {"valid", false}, {"valid", true}};
+  for (const auto& [answer, is_private] : kAttempts) {
+    app.Click("privateAccount");
+    AnswerPopup(app, kQuestion, answer);
+    app.Settle();
+    EXPECT_EQ(IsOn("privateAccount"), is_private);
+    EXPECT_EQ(LocalPlayerOrEmpty()->IsPrivateAccount(), is_private);
+  }
+  app.Screenshot("settings_account");
+  app.Click("privateAccount");
+  app.Settle();
+  EXPECT_FALSE(LocalPlayerOrEmpty()->IsPrivateAccount());
+  EXPECT_EQ(app.http().Count(kPath), 3);
+}
+
+TEST_F(Settings, TheSupportMailCarriesTheLastReport) {
+  app.AllowExceptions();
+  app.Click("buildInfo");
+  app.Press("buildInfo");
+  app.Advance(2);
+  app.Release();
+  app.Click("support");
+
+  EXPECT_EQ(LastOpened().path(), "support@tavlin.example");
+  const QString body = QUrlQuery(LastOpened()).queryItemValue("body", QUrl::FullyDecoded);
+  EXPECT_TRUE(
+      body.contains("friend_code:" + LocalPlayerOrEmpty()->PublicId + "\nconnection type:Guest\n"))
+      << body;
+  EXPECT_TRUE(body.endsWith("Auto Report\n")) << body;
+}
+
+}  // namespace
+
+}  // namespace tavlin::test
