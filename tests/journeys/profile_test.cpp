@@ -9,6 +9,7 @@
 #include "platform/pictures/desktop_picture_picker.h"
 #include "protocol/dto/friends.h"
 #include "server_client/player_data/svc_player_friends_stats.h"
+#include "shell/app_root/tavlin_app_root.h"
 #include "shell/popups/svc_popup.h"
 #include "support/account_steps.h"
 
@@ -55,6 +56,10 @@ struct Profile : testing::Test {
 };
 
 TEST_F(Profile, ShowsTheStatisticsAndLeadsToAFavourite) {
+  for (int wins = 2; const auto& favourite : SvcPlayerFriendsStats::Instance().Data()->items) {
+    favourite->playerScore = wins += 3;
+    favourite->opponentScore = 6;
+  }
   OpenOwnProfile(app);
   app.Screenshot("profile");
   EXPECT_EQ(app.Text("coinsWon"), "48,250");
@@ -166,8 +171,18 @@ TEST_F(Profile, ShowsOneProfileAtATimeUntilTheScreenChanges) {
   profiles.ShowProfile(Favourite().publicId, "Twice", true);
   OpenFavourite();
   EXPECT_EQ(app.http().Count("/player/profile"), 1);
+
+  constexpr auto kNewGame = "/game/new/friend_code";
+  app.http().Hold(kNewGame);
   app.Click("PopupProfileOther/play");
-  app.WaitUntilGone("PopupProfileOther");
+  EXPECT_THAT(app.http().Last(kNewGame).Params().values(), testing::Contains(Favourite().publicId));
+
+  profiles.IgnoreNextViewChange();
+  for (const bool stays : {true, false}) {
+    TavlinAppRoot::Root()->SwitchToLevel("Home", {ViewConstants::ForceReload});
+    app.Advance(0.5);
+    EXPECT_EQ(app.Shows("PopupProfileOther"), stays);
+  }
 }
 
 TEST_F(Profile, TheNameEditorSendsTheNameAsTyped) {

@@ -24,6 +24,7 @@ struct Settings : testing::Test {
 };
 
 TEST_F(Settings, EveryLabelFollowsAChangeOfLanguage) {
+  app.Advance(0.5);
   app.Screenshot("settings");
   EXPECT_THAT(app.CutOffTexts(), testing::IsEmpty());
   app.Click("language");
@@ -33,7 +34,8 @@ TEST_F(Settings, EveryLabelFollowsAChangeOfLanguage) {
 
   // A mark on every text shows which labels were looked up again.
   auto& languages = Localization::instance().languages;
-  std::ranges::find(languages, "de_DE", &LanguageFile::name)->bytes = LanguageFile::Load("locale/en_US")->bytes.replace(" = ", " = #");
+  std::ranges::find(languages, "de_DE", &LanguageFile::name)->bytes =
+      LanguageFile::Load("locale/en_US")->bytes.replace(" = ", " = #");
   app.Click("de_DE");
   app.Advance(0.5);
   EXPECT_EQ(AppContext::Instance().UserSettings().GameLocale(), "de_DE");
