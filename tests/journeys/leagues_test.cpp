@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "accounts/profile/svc_profile.h"
 #include "engine/scene/rect_transform.h"
 #include "foundation/colors/gui_colors.h"
 #include "foundation/model/app_context.h"
@@ -88,6 +89,32 @@ TEST(LeaguesJourney, TheFirstVisitExplainsThenShowsBothRankings) {
   }
 }
 
+TEST(LeaguesJourney, RowsLeadToProfilesAndTheOwnOneFollowsItsName) {
+  App app({.scenario = "returning"});
+  EditReplies<Ranking>(app, kRanking, [](Ranking& ranking) {
+    ranking.topScoresRank = ranking.poolRanking.back();
+    ranking.topScoresRank->rank = 1234;
+  });
+  ArriveHomeUndisturbed(app);
+  TavlinAppRoot::Root()->SwitchToLevel("Leagues_Main");
+  app.WaitForLevel("Leagues_Main");
+  app.Click(FindChild(FindChild(app.Find("pool"), "rankingRow"), "picture"));
+  app.WaitFor("PopupProfileOther");
+  app.Settle();
+  app.Back();
+  app.WaitUntilGone("PopupProfileOther");
+
+  app.Click("topScoresTab");
+  app.Click("closeHelp");
+  app.Load("Label { id: label; objectName: 'follower'; ProfileNameUpdater { name: label } }");
+  SvcProfile::Instance().profileNameChanged("Bartholomew the Wordy");
+  EXPECT_EQ(app.Text("follower"), "Bartholomew the Wordy");
+  EXPECT_EQ(app.Text("topScores/ownRow"), "999+\nBartholomew the...\n0");
+  Look(app, "leagues_far_behind");
+  app.Click("topScores/pinnedRow/picture");
+  app.WaitFor("PopupProfileMe");
+}
+
 TEST(LeaguesJourney, AFaultyRankingEndsInADefaultOrStaysHome) {
   App app({.scenario = "returning"});
   ArriveHomeUndisturbed(app);
@@ -159,7 +186,7 @@ TEST(LeaguesJourney, AResultAndAnAbsenceShareAPopupThatOutlivesItsForerunner) {
   EXPECT_FALSE(SvcLeagues::Instance().CheckEndOfLeague());
 }
 
-TEST(LeaguesJourney, ACupIsAnnouncedAndDressesTheScreen) {
+TEST(LeaguesJourney, ACupIsAnnouncedDressesTheScreenAndEnds) {
   App app({.scenario = "cup"});
   ArriveAtPopup(app, SvcPopup::POPUP_TAVLIN_CUP_PRESENTATION_KEY);
   Look(app, "cup_welcome");
@@ -174,6 +201,27 @@ TEST(LeaguesJourney, ACupIsAnnouncedAndDressesTheScreen) {
   app.Click("rules");
   Look(app, "cup_rules");
   EXPECT_TRUE(app.Text(app.PopupKey()).contains("cup"));
+  app.Click("valid");
+  app.Click("back");
+  app.WaitForLevel("Home");
+
+  // The server ranks only those who have played.
+  using Status = dto::LeagueClientPlayerStatusDto;
+  const auto theme = SvcLeagues::Instance().Data()->theme;
+  EditReplies<Status>(app, "/league/player/status", [&](Status& status) {
+    status.finishedDto =
+        dto::LeagueClientFinishedDto{.poolRank = dto::LeagueClientPlayerRankDto{.rank = 17},
+                                     .status = dto::LeagueClientStatusDto::FINISHED_AND_REWARDABLE,
+                                     .theme = theme,
+                                     .tournamentType = dto::TournamentTypeDto::CUP,
+                                     .topScoresReward = dto::LeagueClientRewardDto{.nbCoins = 10}};
+  });
+  app.Pause();
+  app.Resume(std::chrono::seconds(std::chrono::days(7)).count());
+  DismissPopups(app, SvcPopup::POPUP_TAVLIN_CUP_END_KEY);
+  Look(app, "cup_end_bonus_only");
+  EXPECT_TRUE(app.Text(SvcPopup::POPUP_TAVLIN_CUP_END_KEY).contains("#17"));
+  EXPECT_TRUE(app.Shows("bonus") && !app.Shows("reward"));
 }
 
 TEST(LeaguesJourney, AWonCupIsSharedInItsTheme) {
