@@ -5,6 +5,7 @@
 #include "engine/scene/templates.h"
 #include "foundation/localization/locale_utils.h"
 #include "foundation/model/app_context.h"
+#include "foundation/model/game_context.h"
 #include "game_board/skins/gameboard_skin_controller.h"
 #include "platform/system/device.h"
 #include "server_client/operations/svc_network_services.h"
@@ -41,7 +42,9 @@ void ReplayGameboardView::OnLoaded(const std::shared_ptr<dto::GameReplayResponse
   GameboardSkinController::ChangeSkin(dto::BetTypeDto::STANDARD_BET);
   // The game context stays for a replay that fails: the screen to go back to may be drawn from it.
   if (!replay->startState || replay->steps.empty()) return OnNoReplay();
-  AppContext::Instance().ClearGameContext();
+  // The end-of-game screen still needs its game when the player returns from that game's replay.
+  const auto game = AppContext::Instance().GameContext();
+  if (game && game->GameId() != replayToLoad_) AppContext::Instance().ClearGameContext();
   dto_ = replay;
 
   const dto::GameInfo info = GameInfoOf(*dto_);

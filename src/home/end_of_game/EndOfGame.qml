@@ -42,6 +42,7 @@ Page {
             width: parent.width
             height: Math.max(heading.height + 80, list.height - (scores.height + details.height + (rival.visible ? rival.height + Theme.gap : 0) + 2 * Theme.gap))
 
+            Picture { anchors.fill: parent; visible: prize.visible; scale: banner.scale; source: "end_of_game/confetti" }
             Column {
                 id: heading
                 anchors { verticalCenter: parent.verticalCenter; verticalCenterOffset: 16 }

@@ -18,6 +18,7 @@ Column {
     RematchOffer {
         id: offer
         rematchButton: rematch
+        rematchText: rematchText
         continueButton: proceed
         cantRematch: cantRematch
         specialBetContainer: special
@@ -57,7 +58,7 @@ Column {
             objectName: "rematch"
             width: row.width - replay.width - row.spacing
             onClicked: { buttons.view.PlayClickSound(); buttons.view.Rematch() }
-            UiLocalize { key: "Txt.EndOfGame.Rematch" }
+            UiLocalize { id: rematchText; key: "Txt.EndOfGame.Rematch" }
             Pattern { id: crazyTime; kind: "crazyTime" }
             Pattern { id: happyHour; kind: "happyHour" }
             Pattern { id: modeSeven; kind: "modeSeven" }

@@ -20,7 +20,7 @@ Item {
         cup: cup
         levelUp: up
         levelDown: down
-        winnerFormat: "<u>{0}</u>"
+        winnerFormat: "<b>{0}</b>"
         playerImageController: avatar.controller
     }
     Item {
@@ -45,6 +45,7 @@ Item {
         anchors { left: portrait.right; leftMargin: 28; verticalCenter: portrait.verticalCenter }
         size: Theme.display
         rich: true
+        bold: false
     }
     Row {
         anchors { left: portrait.left; top: portrait.bottom; topMargin: 12 }

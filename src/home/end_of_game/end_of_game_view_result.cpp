@@ -58,7 +58,7 @@ void EndOfGameView::ShowEnding() {
   SetActive(hisAbandon_, abandoned);
 
   if (gameFinishedDto_->nextGameId != 0 && !SvcTutorial::Instance().Step()) {
-    rematchOffer_->EnableRematch(Info().bet.OrEmpty());
+    rematchOffer_->EnableRematch(Info().bet.OrEmpty(), gameFinishedDto_->nextBet);
   } else {
     rematchOffer_->DisableRematch(!IsRemoteAi(*game_) && !timedOut && !abandoned);
   }

@@ -4,6 +4,7 @@
 #include "foundation/colors/gui_colors.h"
 #include "foundation/localization/locale_utils.h"
 #include "home/bets/svc_game_bet.h"
+#include "shell/labels/label_key_constants.h"
 
 namespace tavlin {
 
@@ -11,7 +12,8 @@ using enum dto::BetTypeDto;
 
 TAVLIN_QML_TYPE(RematchOffer)
 
-void RematchOffer::EnableRematch(const dto::BetInfo& betInfo) {
+void RematchOffer::EnableRematch(const dto::BetInfo& betInfo, int stake) {
+  rematchText_->Localize(LabelKeyConstants::GetCoinsJokersText(stake, 0));
   SetActive(rematchButton_, true);
   SetActive(continueButton_, false);
   SetActive(cantRematch_, false);

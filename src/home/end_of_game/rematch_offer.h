@@ -3,6 +3,7 @@
 #include "engine/scene/component.h"
 #include "engine/ui/label.h"
 #include "protocol/dto/game_info.h"
+#include "shell/labels/ui_localize.h"
 
 namespace tavlin {
 
@@ -11,6 +12,7 @@ namespace tavlin {
 class RematchOffer : public Component {
   Q_OBJECT
   Q_PROPERTY(QQuickItem* rematchButton MEMBER rematchButton_)
+  Q_PROPERTY(tavlin::UiLocalize* rematchText MEMBER rematchText_)
   Q_PROPERTY(QQuickItem* continueButton MEMBER continueButton_)
   Q_PROPERTY(QQuickItem* cantRematch MEMBER cantRematch_)
   Q_PROPERTY(QQuickItem* specialBetContainer MEMBER specialBetContainer_)
@@ -22,7 +24,8 @@ class RematchOffer : public Component {
   Q_PROPERTY(QQuickItem* modeSevenRematchPattern MEMBER modeSevenRematchPattern_)
 
  public:
-  void EnableRematch(const dto::BetInfo& betInfo);
+  /// The button names the stake, which is paid without a further question.
+  void EnableRematch(const dto::BetInfo& betInfo, int stake);
   void DisableRematch(bool showCantRematch);
 
  private:
@@ -31,6 +34,7 @@ class RematchOffer : public Component {
   void ShowPattern(dto::BetTypeDto type);
 
   SceneObject* rematchButton_ = nullptr;
+  UiLocalize* rematchText_ = nullptr;
   SceneObject* continueButton_ = nullptr;
   SceneObject* cantRematch_ = nullptr;
   SceneObject* specialBetContainer_ = nullptr;

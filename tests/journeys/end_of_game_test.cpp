@@ -1,0 +1,138 @@
+#include <gmock/gmock.h>
+
+#include "home/bets/svc_game_bet.h"
+#include "protocol/pruvel_helper.h"
+#include "server_client/player_data/svc_player_friends_stats.h"
+#include "shell/app_root/tavlin_app_delegate.h"
+#include "shell/app_root/tavlin_app_root.h"
+#include "shell/push/push_notifications.h"
+#include "support/bet_steps.h"
+#include "support/game_steps.h"
+#include "support/home_steps.h"
+#include "support/remote_player.h"
+
+namespace tavlin::test {
+namespace {
+
+/// Opens a finished game from the list and watches it end.
+void OpenResult(App& app, const QString& opponent) {
+  ArriveHome(app);
+  OpenGameFromList(app, GameAgainst(opponent)->id);
+  app.WaitForLevel("EndOfGame", 60);
+}
+
+/// Waits for the level, past the interstitial that may follow a win.
+void Proceed(App& app, const QString& button, const QString& level) {
+  app.Click(button);
+  ASSERT_TRUE(app.AdvanceUntil([&] { return app.Level() == level || app.Shows("closeAd"); }));
+  if (app.Shows("closeAd")) app.Click("closeAd");
+  app.WaitForLevel(level);
+}
+
+TEST(EndOfGame, AWinShowsItsPrizeAndLeadsThroughTheReplayToARematch) {
+  App app({.scenario = "full-list"});
+  OpenResult(app, "Edda");
+  Inspect(app, "end_won");
+  const auto finished = GetFinishedDto(*CurrentGame());
+  EXPECT_EQ(app.Text("majorTitle"), "Victory!");
+  EXPECT_EQ(app.Text("gain"), "40");
+  EXPECT_TRUE(app.Shows("me/cup"));
+  EXPECT_FALSE(app.Shows("them/cup"));
+
+  app.Click("favorite");
+  app.Settle();
+  EXPECT_TRUE(SvcPlayerFriendsStats::Instance().IsFriend(Opponent(*CurrentGame()).publicId));
+
+  app.Click("replay");
+  app.WaitForLevel("ReplayGameboard");
+  app.Settle();
+  app.Back();
+  app.WaitForLevel("EndOfGame");
+  EXPECT_TRUE(app.Shows("history"));
+
+  const int coins = CoinsOnServer(app);
+  Proceed(app, "rematch", "Gameboard");
+  EXPECT_EQ(CurrentGame()->info->id, finished->nextGameId);
+  EXPECT_EQ(CoinsOnServer(app), coins - finished->nextBet);
+}
+
+TEST(EndOfGame, LeavingALostGameDeclinesItsRematchOnce) {
+  App app({.scenario = "full-list"});
+  OpenResult(app, "Lorenzo");
+  Inspect(app, "end_lost");
+  EXPECT_EQ(app.Text("majorTitle"), "Defeat");
+  EXPECT_TRUE(app.Text("EndOfGame/title").contains("Lorenzo"));
+  EXPECT_FALSE(app.Shows("gain"));
+
+  app.http().Hold("/play/resign");
+  app.Click("close");
+  app.Click("close");
+  app.http().Release("/play/resign");
+  app.WaitForLevel("Home");
+  app.Settle();
+  EXPECT_EQ(app.http().Count("/play/resign"), 1);
+  EXPECT_THROW(GameAgainst("Lorenzo"), Error);
+}
+
+TEST(EndOfGame, ARefusalWithdrawsOnlyItsOwnRematch) {
+  App app({.scenario = "full-list"});
+  OpenResult(app, "Edda");
+  const qint64 rematch = GetFinishedDto(*CurrentGame())->nextGameId;
+  auto* screen = GetComponent<ITavlinAppDelegate>(app.Find("EndOfGame"));
+
+  EXPECT_FALSE(screen->OnRemoteNotification(RejectPushNotification({.GameId = rematch + 1})));
+  EXPECT_TRUE(app.Shows("rematch"));
+  EXPECT_TRUE(screen->OnRemoteNotification(RejectPushNotification({.GameId = rematch})));
+  Inspect(app, "end_no_rematch");
+  EXPECT_TRUE(app.Shows("cantRematch"));
+  Proceed(app, "continue", "Home");
+}
+
+TEST(EndOfGame, ASpecialBetDressesTheRematchAndATimeOutIsNamed) {
+  App app({.scenario = "full-list,crazy-time"});
+  app.http().Handle("/game/load2", [&](const SentRequest& request) {
+    auto game = PruvelHelper::deserialize<GameData>(app.Serve(request).body);
+    game->info->bet->type = dto::BetTypeDto::CRAZY_TIME_BET;
+    game->info->bet->id = SvcGameBet::Instance().GetSpecialBetConf()->id;
+    return HttpReply(PruvelHelper::serialize(*game));
+  });
+  ArriveHome(app);
+  AnswerPopup(app, "Special_Bet_Crazy_Time_Popup");
+  OpenGameFromList(app, GameAgainst("Edda")->id);
+  app.WaitForLevel("Gameboard");
+  CurrentGame()->newState->boardMessage = dto::BoardMessageDto::TURN_TIMEOVER;
+  TavlinAppRoot::Root()->SwitchToLevel("EndOfGame");
+  app.WaitForLevel("EndOfGame");
+  Inspect(app, "end_special_bet");
+  EXPECT_TRUE(app.Shows("specialBet/timer"));
+  EXPECT_TRUE(app.Shows("hisTurnTimeOver"));
+  EXPECT_FALSE(app.Shows("yourTurnTimeOver"));
+}
+
+TEST(EndOfGame, AWinAgainstTheComputerShowsTheRecord) {
+  App app({.scenario = "match-point"});
+  ArriveHome(app);
+  OpenGame(app);
+  PlayToEnd(app);
+  app.WaitForLevel("EndOfGame", 60);
+  Inspect(app, "end_computer");
+  EXPECT_TRUE(app.Shows("history"));
+  Proceed(app, "close", "Home");
+  EXPECT_EQ(CoinsShown(app), CoinsOnServer(app));
+}
+
+TEST(EndOfGame, ANewLevelUnlocksABetWhoseGameCanBePlayedAtOnce) {
+  App app({.scenario = "match-point,level-up"});
+  ArriveHome(app);
+  OpenGame(app);
+  PlayToEnd(app);
+  AnswerPopup(app, "LevelUp_Popup");
+  const auto unlocked = GetUnlockBet(*CurrentGame());
+  AnswerPopup(app, "UnlockBet_Popup", "bets_unlocked");
+  app.Settle();
+  if (app.PopupKey() == "HasToPayToPlay") AnswerPopup(app, "HasToPayToPlay");
+  EXPECT_TRUE(app.AdvanceUntil([&] { return CurrentGame()->info->id == unlocked->gameId; }));
+}
+
+}  // namespace
+}  // namespace tavlin::test
