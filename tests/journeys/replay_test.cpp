@@ -95,6 +95,9 @@ TEST(Replay, PlaysAGameFromItsIntroToItsOutro) {
   app.Screenshot("replay_outro");
   EXPECT_EQ(app.Text("opponentPanel/score"), "6");
   EXPECT_EQ(TilesOnBoard(app), 6);
+
+  app.Click("back");
+  app.WaitForLevel("Home");
 }
 
 TEST(Replay, StepsBackAndForthAndPausesForAProfile) {

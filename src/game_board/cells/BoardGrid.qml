@@ -17,7 +17,8 @@ Item {
 
     GameboardSkinController { id: boardSkin }
 
-    Box { anchors.fill: parent; radius: 10; color: boardSkin.colors.GAMEBOARD_OUTLINE }
+    // Square, so that it is not painted again under every cell that changes.
+    Rectangle { anchors.fill: parent; color: boardSkin.colors.GAMEBOARD_OUTLINE }
 
     // Shows between the cells while a vortex ripples through them.
     Rectangle {

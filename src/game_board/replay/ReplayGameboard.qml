@@ -43,7 +43,15 @@ Page {
         }
     }
 
-    Item { id: boards; y: bar.height + Math.round(page.slack * 0.3); width: page.width; height: 1428 }
+    Item {
+        id: boards
+
+        y: bar.height + Math.round(page.slack * 0.3)
+        width: page.width
+        height: 1428
+        // The end of the intro starts the replay, which must not run under a profile.
+        enabled: intro.opacity === 0
+    }
 
     ReplayIntro {
         id: intro
