@@ -131,6 +131,14 @@ TEST(Stage, FitsTheCanvasToTheWindow) {
   EXPECT_EQ(ui.Screenshot("tall").size(), QSize(360, 800));
 }
 
+TEST(Stage, DrawsNothingOfABoxThatItsClipHides) {
+  Ui ui;
+  ui.Load(R"(Page { color: "white"; Item { width: 100; height: 100; clip: true
+    Box { y: 200; width: 1080; height: 1720; color: "red" }
+  } })");
+  EXPECT_EQ(ui.Screenshot("clipped_box").pixelColor(225, 400), Qt::white);
+}
+
 TEST(Stage, RedrawsNothingWhileIdle) {
   Ui ui;
   ui.SetDrawing(true);
