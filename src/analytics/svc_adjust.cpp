@@ -1,5 +1,8 @@
 #include "analytics/svc_adjust.h"
 
+#include <QUrl>
+
+#include "engine/core/log.h"
 #include "engine/core/wiring.h"
 #include "foundation/config/config_manager.h"
 #include "foundation/preferences/user_preference_service.h"
@@ -54,6 +57,13 @@ void SvcAdjust::trackOneTimeEvent(const QString& eventTokenIos, const QString& e
   if (!Sdk() || UserPrefsServices().LoadValue(marker)) return;
   trackEvent(eventTokenIos, eventTokenAndroid);
   UserPrefsServices().SaveValue(marker, "ok");
+}
+
+void SvcAdjust::OnDeferredDeeplink(const QString& url) { Log::Info("Deeplink URL: {0}", url); }
+
+QString SvcAdjust::InviteLink(const QString& friendCode) {
+  return ConfigManager::Config().GetString("ADJUST_INVITE_URL") +
+         "?label=" + QUrl::toPercentEncoding(friendCode);
 }
 
 }  // namespace tavlin

@@ -27,6 +27,11 @@ class SvcAdjust {
   void trackEvent(const QString& eventTokenIos, const QString& eventTokenAndroid);
   /// Sends the event once in the life of an installation.
   void trackOneTimeEvent(const QString& eventTokenIos, const QString& eventTokenAndroid);
+
+  /// For the link that led to the installation, which is noted and not followed.
+  static void OnDeferredDeeplink(const QString& url);
+  /// A link through the service, which credits whoever installs from it to that friend code.
+  static QString InviteLink(const QString& friendCode);
 };
 
 }  // namespace tavlin

@@ -43,6 +43,11 @@ TEST_F(Installation, SendsToTheGameServerAndKeepsAttributionOnTheMachine) {
               AllOf(HasSubstr(R"("token":"guest0")"), HasSubstr(R"("uid":"7")")));
 }
 
+TEST_F(Installation, AnInviteLinkEscapesItsFriendCode) {
+  ConfigManager::Override("ADJUST_INVITE_URL", "https://link.example/i");
+  EXPECT_EQ(SvcAdjust::InviteLink("A&B #1"), "https://link.example/i?label=A%26B%20%231");
+}
+
 TEST_F(Installation, APaidImpressionGoesToTheCollectorAndToFirebase) {
   InstallPlatform({});
   InstallAnalytics();

@@ -45,6 +45,19 @@ TEST(PushPayload, BecomesTheClassOfItsTypeWithDefaultsForWhatCannotBeRead) {
   EXPECT_EQ(sandbox.LogLines().filter("not a JSON object").size(), 2);
 }
 
+TEST(DeepLink, ClearsTheHistoryAndAcceptsOnlyAnInviteForSomebodyLoggedIn) {
+  RootScene scene;
+  EXPECT_FALSE(scene.root().OnDeepLink("invite", {"ABC"}));
+  EXPECT_TRUE(scene.Logged("[TavlinAppRoot] Deeplink ignored: user not logged"));
+
+  scene.LogIn();
+  scene.Go("A");
+  ASSERT_EQ(scene.root().GetPreviousLevelName(), "Home");
+  EXPECT_FALSE(scene.root().OnDeepLink("shop", {}));
+  EXPECT_TRUE(scene.root().GetPreviousLevelName().isNull());
+  EXPECT_TRUE(scene.root().OnDeepLink("invite", {"ABC"}));
+}
+
 TEST(PushDispatch, ReachesTheScreenFirstAndThenTheRightService) {
   const struct {
     int type;
