@@ -1,0 +1,103 @@
+// How the chat panel follows its room.
+
+#include "engine/core/log.h"
+#include "engine/scene/templates.h"
+#include "foundation/localization/locale_utils.h"
+#include "foundation/model/app_context.h"
+#include "game_board/chat/chat_room_service.h"
+#include "game_board/chat/ctrler_list_entry_chat.h"
+#include "game_board/chat/ctrler_panel_chat.h"
+#include "game_board/footer/gameboard_footer_manager.h"
+#include "shell/labels/label_key_constants.h"
+
+namespace tavlin {
+
+void CtrlerPanelChat::Subscribe(IChatRoom& room) {
+  room.onNewMessage.Add(this, &CtrlerPanelChat::OnNewMessage);
+  room.onNewMessageList.Add(this, &CtrlerPanelChat::OnNewMessageList);
+  room.onBlockedStatusChanged.Add(this, &CtrlerPanelChat::OnBlockedStatusChanged);
+  svcChatRoom_->OnChatMessagesLoaded.Add(this, &CtrlerPanelChat::OnChatMessagesLoaded);
+  svcChatRoom_->OnChatRoomSet.Add(this, [this](bool isSet) {
+    if (isSet) ClearMessages();
+  });
+  // After a failed lock the switch would show what the player wanted, not what holds.
+  svcChatRoom_->OnUpdateError.Add(this, &CtrlerPanelChat::SetBlockedStatus);
+}
+
+void CtrlerPanelChat::OnNewMessage(IChatRoom&, const ChatMessagePtr& message) {
+  ClearMessages(maxMessagesNumber_ - 1);
+  DisplayMessage(message);
+  if (!message->IsCurrentUser()) MarkReadIfShown();
+}
+
+void CtrlerPanelChat::OnNewMessageList(IChatRoom&, const ChatMessages& messages) {
+  ClearMessages(maxMessagesNumber_ - 1);
+  for (const auto& message : messages) DisplayMessage(message);
+  MarkReadIfShown();
+}
+
+void CtrlerPanelChat::OnBlockedStatusChanged() {
+  Log::Info("OnBlockedStatusChanged isBlocked ? {0}", svcChatRoom_->Data().IsBlocked());
+  SetBlockedStatus();
+  DisplayMessages();
+}
+
+void CtrlerPanelChat::OnChatMessagesLoaded() {
+  OnBlockedStatusChanged();
+  if (IsShown()) svcChatRoom_->RequestSetAsRead();
+}
+
+void CtrlerPanelChat::MarkReadIfShown() {
+  if (!IsShown()) return;
+  svcChatRoom_->RequestSetAsRead();
+  footerManager_->SetChatCount(0);
+}
+
+void CtrlerPanelChat::SetBlockedStatus() {
+  if (!tglBlock_ || !animatorBlockedByPlayer_ || !containerBlockedByAdmin_) {
+    return Log::Error("[SetBlockedStatus] something is null then abort");
+  }
+  const IChatRoom& room = svcChatRoom_->Data();
+  const auto player = AppContext::Instance().LocalPlayer();
+  const bool isPrivate = player && player->IsPrivateAccount();
+  const bool showsNotice = room.IsBlockedByAdmin() || (room.IsBlocked() && isPrivate);
+  const bool byPlayer = !showsNotice && (room.IsBlockedByMe() || room.IsBlockedByOpponent());
+
+  SetActive(tglBlock_, !showsNotice && (!byPlayer || room.IsBlockedByMe()));
+  tglBlock_->SetIsOnWithoutNotify(!room.IsBlocked());
+  animatorBlockedByPlayer_->SetBool("isActive", byPlayer);
+  SetActive(containerBlockedByAdmin_, showsNotice);
+  textBlockedByAdmin_->SetText(
+      LocaleUtils::Get(room.IsBlockedByAdmin() ? LabelKeyConstants::CHAT_BLOCKED_BY_ADMIN
+                                               : LabelKeyConstants::CHAT_BLOCKED_PRIVATE_ACCOUNT));
+  SetActive(input_, !room.IsBlocked());
+}
+
+void CtrlerPanelChat::ClearMessages(int kept) {
+  const QList<SceneObject*> bubbles = Children(scrollMessagesList_->content());
+  for (qsizetype i = 0; i < bubbles.size() - kept; ++i) Destroy(bubbles[i]);
+}
+
+void CtrlerPanelChat::DisplayMessage(const ChatMessagePtr& message) {
+  const bool isOwn = message->IsCurrentUser();
+  Log::Info("OnNewMessageReceived: user is {0}. LocalUserId: {1}, msg userId: {2}",
+            isOwn ? "Local" : "Opponent", AppContext::Instance().LocalUserId(), message->UserId);
+  auto* bubble = Instantiate<CtrlerListEntryChat>(
+      isOwn ? tplChatPlayerEntry_ : tplChatOpponentEntry_, scrollMessagesList_->content());
+  bubble->SetColor(isOwn ? colPlayer_ : colOpponent_);
+  bubble->SetMessage(message);
+}
+
+void CtrlerPanelChat::DisplayMessages() {
+  ClearMessages();
+  IChatRoom& room = svcChatRoom_->Data();
+  if (room.IsBlocked()) return;
+  room.SortMessages();
+  for (const auto& message : room.Messages()) DisplayMessage(message);
+}
+
+void CtrlerPanelChat::CheckContentSize() {
+  scrollMessagesList_->SetOffset({0, scrollMessagesList_->range().y()});
+}
+
+}  // namespace tavlin

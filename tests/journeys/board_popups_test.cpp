@@ -1,0 +1,138 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/templates.h"
+#include "foundation/colors/player_color.h"
+#include "game_board/tutorial/popup_hint_tuto_controller.h"
+#include "shell/popups/canvas_popup_controller.h"
+#include "shell/popups/svc_popup.h"
+#include "support/app.h"
+
+namespace tavlin::test {
+namespace {
+
+using testing::HasSubstr;
+
+class BoardPopups : public testing::Test {
+ protected:
+  BoardPopups() { app.WaitForLevel("Login"); }
+
+  static SvcPopup& popups() { return SvcPopup::Instance(); }
+  Action Note(const QString& what) {
+    return [this, what] { chosen << what; };
+  }
+  void Look(const QString& name) {
+    app.Advance(0.4);
+    app.Screenshot("board_popup_" + name);
+    EXPECT_EQ(app.CutOffTexts(), QStringList()) << name.toStdString();
+  }
+  void Choose(const QString& button) {
+    app.Click(app.PopupKey() + "/" + button);
+    app.Advance(0.4);
+    EXPECT_EQ(app.PopupKey(), "");
+  }
+
+  App app{{.scenario = "returning"}};
+  QStringList chosen;
+};
+
+TEST_F(BoardPopups, ARefusedWordOffersAJokerOrAVideoAndCannotBeDismissed) {
+  const auto show = [&](Action use, const QString& word, bool video) {
+    popups().ShowWrongWordUseJokers(Note("pass"), Note("buy"), use, EPlayerColor::BLUE, word,
+                                    video);
+  };
+  show(Note("joker"), "ÉTO", false);
+  Look("wrong_word");
+  EXPECT_EQ(app.Text("refusedWord"), "É\nT\nO");
+  EXPECT_FALSE(app.Shows("watchVideo"));
+  app.Back();
+  Choose("useJoker");
+
+  show(Note("video"), "QUIZZWORT", true);
+  Look("wrong_word_video");
+  EXPECT_FALSE(app.Shows("useJoker"));
+  Choose("watchVideo");
+
+  for (const char* button : {"pass", "buyJokers"}) {
+    show({}, "", false);
+    EXPECT_FALSE(app.Shows("useJoker") || app.Shows("watchVideo") || app.Shows("refusedWord"));
+    Choose(button);
+  }
+  EXPECT_EQ(chosen, (QStringList{"joker", "video", "pass", "buy"}));
+}
+
+TEST_F(BoardPopups, TheFirstRefusalsTakeTurnsAtTwoExplanations) {
+  for (const bool about_valid : {true, false, true}) {
+    popups().ShowFirstWrongWordUseJokers(Note("retry"), EPlayerColor::PINK, about_valid, "TINKO");
+    Look(about_valid ? "valid_words" : "invalid_words");
+    EXPECT_EQ(app.Shows("validWords"), about_valid);
+    EXPECT_NE(app.Shows("invalidWords"), about_valid);
+    EXPECT_EQ(app.Text("useJoker").contains("free"), about_valid);
+    Choose("useJoker");
+  }
+  EXPECT_EQ(chosen.size(), 3);
+}
+
+TEST_F(BoardPopups, HelpIsAnnouncedOncePerInstall) {
+  EXPECT_TRUE(popups().ShowUnlockHint());
+  Look("unlock_hint");
+  Choose("valid");
+  EXPECT_TRUE(popups().ShowUnlockAutoplay());
+  Look("unlock_autoplay");
+
+  app.Relaunch();
+  app.WaitUntilStarted();
+  EXPECT_FALSE(popups().ShowUnlockHint() || popups().ShowUnlockAutoplay());
+}
+
+TEST_F(BoardPopups, HelpIsUsedOnlyWhenAcceptedAndItsPriceIsToldOnce) {
+  popups().ShowTutoHint(Note("free hint"));
+  Look("free_hint");
+  app.Back();
+  app.Advance(0.4);
+  popups().ShowTutoAutoplay(Note("free autoplay"));
+  Look("free_autoplay");
+  Choose("valid");
+
+  EXPECT_TRUE(popups().ShowHintNotFree(Note("hint")));
+  Look("paid_hint");
+  Choose("valid");
+  EXPECT_TRUE(popups().ShowAutoplayNotFree(Note("autoplay")));
+  Look("paid_autoplay");
+  EXPECT_THAT(app.Text().toStdString(), HasSubstr("2 \u2011"));
+  Choose("cancel");
+
+  EXPECT_FALSE(popups().ShowHintNotFree({}) || popups().ShowAutoplayNotFree({}));
+  EXPECT_EQ(chosen, (QStringList{"free autoplay", "hint"}));
+}
+
+TEST_F(BoardPopups, APlayerWithoutJokersIsLedToTheShop) {
+  app.SignInAsGuest();
+  popups().ShowAutoplayNoMoreJokers();
+  Look("no_jokers");
+  Choose("close");
+  popups().ShowHintNoMoreJokers();
+  Choose("valid");
+  app.WaitForLevel("Shop");
+}
+
+TEST_F(BoardPopups, TheDictionaryPopupOpensTheRulesOrAnEmail) {
+  for (const auto& [choice, scheme] : {std::pair{0, "https"}, {1, "mailto"}}) {
+    popups().ShowSupportDictionary();
+    Look("dictionary");
+    app.Click(GetComponentsInChildren<Button>(popups().GetTopPopup()->object()).at(choice));
+    app.Advance(0.4);
+    EXPECT_EQ(app.PopupKey(), "");
+    EXPECT_EQ(app.platform().urls().opened.value(choice).scheme(), scheme);
+  }
+}
+
+TEST_F(BoardPopups, TheHintBubbleNamesThePriceUnlessItIsFree) {
+  auto* bubble = Instantiate<PopupHintTutoController>("prefabs/Popups/Tuto/PopupHintTuto");
+  bubble->SetPlayerInfo(EPlayerColor::BLUE, false);
+  EXPECT_EQ(app.Text("hint"), "Hint (1 \u2011)");
+  bubble->SetPlayerInfo(EPlayerColor::BLUE, true);
+  EXPECT_EQ(app.Text("hint"), "Free hint");
+}
+
+}  // namespace
+}  // namespace tavlin::test

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "game_board/tutorial/svc_tutorial.h"
+#include "support/game_steps.h"
+
+namespace tavlin::test {
+namespace {
+
+using enum SvcTutorial::TutorialStep;
+
+constexpr auto kRules = "PopupGameboardExplanationsKey";
+
+void StartTutorial(App& app) {
+  app.SignInAsGuest();
+  app.Click("startTutorial");
+  app.WaitForPopup(kRules);
+  WaitForBoard(app);
+  app.Advance(0.4);
+}
+
+TEST(TutorialJourney, LeadsFromTheRulesThroughAFirstWordToTheHomeScreen) {
+  App app;
+  StartTutorial(app);
+  app.Screenshot("tutorial_rules");
+  EXPECT_EQ(app.CutOffTexts(), QStringList());
+  EXPECT_EQ(SvcTutorial::GetStep(), Started);
+
+  app.Click("valid");
+  app.WaitFor("initialPlay");
+  app.Advance(0.4);
+  app.Screenshot("tutorial_first_move");
+  EXPECT_EQ(SvcTutorial::GetStep(), GameboardExplanationsShown);
+  app.Back();
+  app.Settle();
+  EXPECT_FALSE(app.Shows("back"));
+  ASSERT_EQ(app.Level(), "Gameboard");
+
+  PlayMove(app, LegalMoves().front());
+  app.WaitFor("afterFirstWord");
+  // The opponent waits for the player to read on.
+  app.Advance(8);
+  app.Screenshot("tutorial_after_first_word");
+  EXPECT_EQ(SvcTutorial::GetStep(), FirstWordPlaced);
+  EXPECT_FALSE(IsYourTurn(*CurrentGame()));
+
+  app.Click("afterFirstWord/valid");
+  app.WaitUntilGone("afterFirstWord");
+  PlayBestMove(app);
+  EXPECT_EQ(SvcTutorial::GetStep(), BackButtonShown);
+  EXPECT_FALSE(app.Shows("afterFirstWord"));
+
+  WaitForTurn(app);
+  app.Click("back");
+  app.WaitForPopup("LastTutoMessagePopupKey");
+  app.Advance(0.8);
+  app.Screenshot("tutorial_end");
+  app.Click("valid");
+  EXPECT_FALSE(SvcTutorial::GetStep() || SvcTutorial::Instance().GetPendingTutorialGame());
+}
+
+TEST(TutorialJourney, RulesThatWereDismissedComeBackWithTheGameAtTheNextLaunch) {
+  App app;
+  StartTutorial(app);
+  app.Back();
+  app.Advance(0.4);
+  EXPECT_EQ(app.PopupKey(), "");
+
+  app.Relaunch();
+  app.WaitForPopup(kRules);
+  EXPECT_EQ(CurrentGame()->info->id, SvcTutorial::Instance().GetPendingTutorialGame());
+}
+
+}  // namespace
+}  // namespace tavlin::test
