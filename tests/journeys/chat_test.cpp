@@ -123,7 +123,7 @@ TEST_F(ChatJourney, ItOpensByADragShowsTheNewestAndCanBeCleared) {
   WaitForText("No messages yet");
   EXPECT_EQ(app.PopupKey(), "");
 
-  app.Drag("chatMessages", QPointF(1070, 900));
+  app.Drag(QPointF(300, 900), QPointF(1070, 900));
   app.WaitUntilGone("chat");
   Open();
   app.Click("chatResign");

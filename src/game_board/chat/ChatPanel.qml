@@ -22,7 +22,11 @@ Item {
         Paragraph { id: text }
     }
 
-    anchors.fill: parent
+    objectName: "chatEdge"
+    anchors.right: parent.right
+    // Closed, it is only the edge where a drag takes hold, short of the board's last column.
+    width: openness > 0 ? parent.width : 16
+    height: parent.height
 
     CtrlerPanelChat {
         id: controller
@@ -65,8 +69,6 @@ Item {
     AudioSource { id: sendSound; clip: "letter_on_rack"; volume: 0.6 }
     SoundHelper { id: sound }
 
-    // Where a drag takes hold of the closed panel; it ends short of the board's last column.
-    Rectangle { objectName: "chatEdge"; anchors.right: parent.right; width: 16; height: parent.height; color: Theme.clear }
     Clickable {
         anchors.fill: parent
         visible: root.openness > 0

@@ -22,7 +22,7 @@ Page {
     GameboardView {
         id: view
 
-        sidepanelToUseBack: [menu]
+        sidepanelToUseBack: [menu, chat]
         popupInitialPlay: initialPlay.animator
         popupAfterVortex: afterVortex.animator
         popupStarsInfos: starsInfo.animator
@@ -123,6 +123,7 @@ Page {
                 objectName: "openChat"
                 icon: "chat_bubble"
                 ink: page.ink
+                onClicked: { view.PlayClickSound(); chat.panel.Show() }
 
                 Badge { id: unread; objectName: "unread"; x: 62; y: 4; height: 46; visible: false }
             }
@@ -148,6 +149,7 @@ Page {
         GameboardPanel { id: badWord; objectName: "badWord"; icon: "error_outline"; color: Theme.danger; closable: false }
     }
 
+    ChatPanel { id: chat; footerManager: footer.manager }
     GameboardMenu {
         id: menu
 
