@@ -48,7 +48,8 @@ Slab {
         ink: Theme.lightSoft
         onClicked: panel.closeClicked()
     }
-    Animator {
+    // On the panel itself, which it shows and hides; plain children lie on the face.
+    resources: Animator {
         id: animator
 
         AnimState { name: "Closed" }

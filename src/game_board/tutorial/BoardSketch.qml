@@ -37,11 +37,17 @@ Box {
                 radius: tile.radius
                 color: modelData === "?" ? Qt.alpha(Theme.joker, 0.16) : Theme.card
 
+                Picture {
+                    anchors { fill: parent; margins: cell.width * 0.14 }
+                    source: ({ "*": "board/star", "@": "board/vortex" })[cell.modelData] ?? ""
+                    color: cell.modelData === "*" ? Theme.gold : Theme.purple
+                }
                 Icon {
                     anchors.centerIn: parent
+                    visible: cell.modelData === "?"
+                    name: "lightbulb"
                     size: cell.width * 0.72
-                    name: ({ "*": "star", "@": "autorenew", "?": "lightbulb" })[cell.modelData] ?? ""
-                    color: ({ "*": Theme.gold, "?": Theme.joker })[cell.modelData] ?? Theme.inkSoft
+                    color: Theme.joker
                 }
                 Tile {
                     id: tile
@@ -49,7 +55,7 @@ Box {
                     anchors.fill: parent
                     visible: cell.mine || cell.theirs
                     letter: cell.modelData.toUpperCase()
-                    color: cell.mine ? Theme.blue : Theme.pink
+                    color: cell.mine ? Theme.pink : Theme.blue
                     dotted: cell.theirs
                 }
             }
