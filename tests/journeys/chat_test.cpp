@@ -6,8 +6,8 @@
 #include "game_board/chat/chat_room_service.h"
 #include "protocol/dto/error.h"
 #include "protocol/pruvel_helper.h"
-#include "server_client/player_data/svc_player_games.h"
 #include "support/game_steps.h"
+#include "support/remote_player.h"
 
 namespace tavlin::test {
 namespace {
@@ -17,19 +17,18 @@ class ChatJourney : public testing::Test {
  protected:
   ChatJourney() {
     app.SignInAsGuest();
-    for (const auto& game : SvcPlayerGames::Instance().Data()->yourMoves) {
-      if (game->opponentName == "Margot") game_id = game->id;
-    }
+    game_id = margot.Invite();
+    margot.Say(game_id, "Hello again!");
+    margot.Say(game_id, "Good luck, you will need it.");
     OpenGame(app, game_id);
     WaitForTurn(app);
-    margot = Room().Messages().at(0)->UserId;
   }
 
   static IChatRoom& Room() { return ServiceRepository::GetService<ChatRoomService>().Data(); }
 
-  HttpResponse AsMargot(const QString& operation, const QString& query) {
-    return app.Get(Format("/rest/chat/{0}?playerId={1}&roomId={2}&{3}", operation, margot,
-                          Room().RoomId(), query));
+  void RefuseNext(const QString& path) {
+    app.http().Script(path,
+                      HttpReply(PruvelHelper::serialize(dto::ErrorResponseDto{.code = "UK0000"})));
   }
   void Open() {
     app.Click("openChat");
@@ -41,9 +40,9 @@ class ChatJourney : public testing::Test {
     app.Advance(0.3);
   }
 
-  App app{{.scenario = "full-list"}};
+  App app{{.scenario = "returning"}};
+  RemotePlayer margot{app, "Margot"};
   qint64 game_id = 0;
-  qint64 margot = 0;
 };
 
 TEST_F(ChatJourney, TwoPlayersWriteToEachOtherAndAFailedMessageIsResent) {
@@ -60,14 +59,13 @@ TEST_F(ChatJourney, TwoPlayersWriteToEachOtherAndAFailedMessageIsResent) {
   app.Key(Qt::Key_Return);
   WaitForText("Sent");
   EXPECT_EQ(app.http().Count("/chat/send2"), 1);
-  EXPECT_TRUE(AsMargot("messages2", "lastMessageId=-1").body.contains("<b>see</b> & smile"));
+  EXPECT_EQ(app.http().Last("/chat/send2").Param("message"), "We shall <b>see</b> & smile");
 
-  AsMargot("send2", "message=Your%20move!");
+  margot.Say(game_id, "Your move!");
   WaitForText("Your move!");
   EXPECT_FALSE(app.Shows("unread"));
 
-  app.http().Script("/chat/send2",
-                    HttpReply(PruvelHelper::serialize(dto::ErrorResponseDto{.code = "UK0000"})));
+  RefuseNext("/chat/send2");
   app.Type("Thinking");
   app.Click("sendChat");
   WaitForText("Not sent");
@@ -80,15 +78,14 @@ TEST_F(ChatJourney, TwoPlayersWriteToEachOtherAndAFailedMessageIsResent) {
   app.Back();
   app.WaitUntilGone("chat");
   EXPECT_EQ(app.Level(), "Gameboard");
-  AsMargot("send2", "message=Well?");
+  margot.Say(game_id, "Well?");
   app.WaitFor("unread");
   app.Screenshot("chat_unread");
 }
 
 TEST_F(ChatJourney, EitherPlayerCanSwitchItOffAndOnlyThatOneOnAgain) {
   Open();
-  app.http().Script("/chat/lock",
-                    HttpReply(PruvelHelper::serialize(dto::ErrorResponseDto{.code = "UK0000"})));
+  RefuseNext("/chat/lock");
   app.Click("chatSwitch");
   app.Settle();
   EXPECT_TRUE(app.Find("chatSwitch")->property("isOn").toBool());
@@ -100,19 +97,19 @@ TEST_F(ChatJourney, EitherPlayerCanSwitchItOffAndOnlyThatOneOnAgain) {
   app.Click("chatSwitch");
   WaitForText("Hello again!");
 
-  AsMargot("lock", "lock=true");
+  margot.LockChat(game_id);
   WaitForText("Your opponent has switched");
   EXPECT_FALSE(app.Shows("chatSwitch"));
   EXPECT_EQ(app.http().Count("/chat/lock"), 3);
 
-  Room().SetBlockers({}, QList{margot});
+  Room().SetBlockers({}, QList{Room().UserId()});
   WaitForText("moderator");
   app.Screenshot("chat_moderated");
   EXPECT_FALSE(app.Shows("chatOff") || app.Shows("chatSwitch"));
 }
 
 TEST_F(ChatJourney, ItOpensByADragShowsTheNewestAndCanBeCleared) {
-  for (int i = 1; i <= 20; ++i) AsMargot("send2", Format("message=Line%20{0}", i));
+  for (int i = 1; i <= 20; ++i) margot.Say(game_id, Format("Line {0}", i));
   app.Drag("chatEdge", QPointF(300, 900));
   WaitForText("Line 20");
   app.Screenshot("chat_long");

@@ -65,6 +65,10 @@ void RemotePlayer::Say(qint64 game_id, const QString& message) {
                                                              game_id, game.info->roomId, message));
 }
 
+void RemotePlayer::LockChat(qint64 game_id) {
+  Ask<dto::ChatLockResponseDto>("/chat/lock", Format("roomId={0}&lock=True", game_id));
+}
+
 dto::ListGameResponseDto RemotePlayer::Games() {
   return Ask<dto::ListGameResponseDto>("/game/list");
 }

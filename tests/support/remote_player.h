@@ -20,6 +20,7 @@ class RemotePlayer {
   /// Pays the stake if that is still due, and passes the turn.
   void Pass(qint64 game_id);
   void Say(qint64 game_id, const QString& message);
+  void LockChat(qint64 game_id);
 
   dto::ListGameResponseDto Games();
   /// The type of each push message that has reached this player.
