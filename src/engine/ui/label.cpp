@@ -109,9 +109,10 @@ void Label::geometryChange(const QRectF& now, const QRectF& before) {
 
 void Label::Refresh() {
   if (!isComponentComplete()) return;
-  QFont font(family_);
+  // The medium cut is a family of its own, without a bold one for a rich text's <b>.
+  QFont font(bold_ || rich_ ? QStringList{family_} : QStringList{family_ + " Medium", family_});
   font.setPixelSize(std::max(1, qRound(size_)));
-  font.setWeight(bold_ ? QFont::Bold : QFont::Medium);
+  font.setBold(bold_);
   font.setItalic(italic_);
   // The canvas is scaled, so hinting for the unscaled size would space letters unevenly.
   font.setHintingPreference(QFont::PreferNoHinting);
