@@ -159,7 +159,7 @@ TEST(NextGameJourney, TheFooterLeadsToAGameThatWaitsOrElseToANewOne) {
   for (const bool others_wait : {true, false}) {
     App app({.scenario = others_wait ? "full-list" : "returning"});
     app.SignInAsGuest();
-    StartGame(app);
+    StartGame(app, GameType::BET_AND_WIN);
     const qint64 first = CurrentGame()->info->id;
     PlayBestMove(app);
 

@@ -40,6 +40,7 @@ TEST(GameJourney, AGameAgainstTheComputerIsPlayedToItsEnd) {
   App app({.scenario = "returning"});
   app.SignInAsGuest();
   StartGame(app);
+  app.Advance(0.3);
   app.Screenshot("game_start");
 
   PlayBestMove(app);

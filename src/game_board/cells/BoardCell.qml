@@ -31,6 +31,8 @@ Item {
         width: cell.width * (builder.isStart ? 0.5 : 0.64)
         height: width
         visible: source !== ""
+        // A click on the symbol is for the button under it.
+        Scene.blocksRaycasts: false
         source: builder.isStar ? "board/star" : builder.isVortex ? "board/vortex" : builder.isStart ? "board/centre" : ""
         color: source === "" ? Theme.clear
              : builder.isStar ? cell.skin.colors.GAMEBOARD_STAR
