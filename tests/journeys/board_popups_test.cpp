@@ -2,6 +2,7 @@
 
 #include "engine/scene/templates.h"
 #include "foundation/colors/player_color.h"
+#include "game_board/popups/ctrler_dico_point.h"
 #include "game_board/tutorial/popup_hint_tuto_controller.h"
 #include "shell/popups/canvas_popup_controller.h"
 #include "shell/popups/svc_popup.h"
@@ -132,6 +133,12 @@ TEST_F(BoardPopups, TheHintBubbleNamesThePriceUnlessItIsFree) {
   EXPECT_EQ(app.Text("hint"), "Hint (1 \u2011)");
   bubble->SetPlayerInfo(EPlayerColor::BLUE, true);
   EXPECT_EQ(app.Text("hint"), "Free hint");
+}
+
+TEST_F(BoardPopups, APointOfADefinitionIsPlainText) {
+  SceneObject* list = app.Load(R"(Column { objectName: "definitions"; width: 800 })");
+  Instantiate<CtrlerDicoPoint>("prefabs/Popups/DicoPoint", list)->Init("<i>noun</i>: a tile");
+  EXPECT_EQ(app.Text("definitions"), "•\n<i>noun</i>: a tile");
 }
 
 }  // namespace

@@ -83,6 +83,23 @@ TEST_F(ChatJourney, TwoPlayersWriteToEachOtherAndAFailedMessageIsResent) {
   app.Screenshot("chat_unread");
 }
 
+TEST_F(ChatJourney, AMessageThatAFetchBringsBeforeItsConfirmationShowsOnce) {
+  Open();
+  app.http().Hold("/chat/send2");
+  app.Click("chatInput");
+  app.Type("Ready?");
+  app.Key(Qt::Key_Return);
+  app.Advance(0.1);
+  const HttpResponse confirmation = app.Serve(app.http().Last("/chat/send2"));
+  margot.Say(game_id, "Always.");
+  WaitForText("Always.");
+
+  app.http().Script("/chat/send2", confirmation);
+  app.http().Release("/chat/send2");
+  WaitForText("Sent");
+  EXPECT_EQ(app.Text("chatMessages").count("Ready?"), 1);
+}
+
 TEST_F(ChatJourney, EitherPlayerCanSwitchItOffAndOnlyThatOneOnAgain) {
   Open();
   RefuseNext("/chat/lock");

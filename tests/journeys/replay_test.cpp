@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/rect_transform.h"
 #include "foundation/model/app_context.h"
 #include "game_board/letters/letter_builder.h"
 #include "game_board/replay/replay_controller.h"
 #include "protocol/dto/game_events.h"
 #include "protocol/pruvel_helper.h"
 #include "shell/app_root/tavlin_app_root.h"
+#include "support/game_steps.h"
 #include "support/home_steps.h"
 #include "support/printers.h"
 
@@ -117,6 +119,70 @@ TEST(Replay, StepsBackAndForthAndPausesForAProfile) {
   app.Click("playerPanel");
   app.Advance(10);
   EXPECT_EQ(CurrentStep(app), 0);
+}
+
+TEST(Replay, ShowsARealGameAsItWasPlayedAndReturnsToItsEnd) {
+  App app({.scenario = "returning"});
+  app.SignInAsGuest();
+  StartGame(app, GameType::PASS_AND_PLAY);
+  std::vector<server::Position> played{ServerPosition()};
+  const auto take_turn = [&](const std::function<void(App&)>& turn) {
+    WaitForTurn(app);
+    turn(app);
+    played.push_back(ServerPosition());
+  };
+  take_turn(PlayBestMove);
+  for (int skips = 0; skips < 3; ++skips) take_turn(SkipTurn);
+  while (!IsFinished(*CurrentGame())) take_turn(PlayBestMove);
+  const int steps = static_cast<int>(played.size()) - 1;
+
+  const auto expect_position = [&](int step) {
+    SCOPED_TRACE(step);
+    const server::Position shown = ShownPosition();
+    EXPECT_EQ(shown.board.Text(), played[step].board.Text());
+    if (step < steps) EXPECT_EQ(shown.rack, played[step].rack);
+    for (const int seat : {0, 1}) {
+      const QString panel = seat == 0 ? "playerPanel/" : "opponentPanel/";
+      EXPECT_EQ(app.Text(panel + "score"), ToText(played[step].scores[seat]));
+      EXPECT_EQ(app.Text(panel + "stars"), ToText(played[step].stars[seat]));
+    }
+  };
+
+  app.WaitForLevel("EndOfGame", 60);
+  app.Advance(3);
+  app.Screenshot("replay_real_end");
+  const QString result = app.Text();
+  app.Click("replay");
+  app.WaitForLevel("ReplayGameboard");
+  app.WaitFor("ReplayBoard0");
+  app.Advance(1);
+  app.Screenshot("replay_real_intro");
+
+  // The next letter takes off in the very frame in which a step ends.
+  auto* replay = GetComponentInParent<ReplayController>(app.Find("board"));
+  QObject::connect(replay, &ReplayController::stepChanged,
+                   [&] { expect_position(replay->currentStep()); });
+  app.Click("speed");
+  ASSERT_TRUE(app.AdvanceUntil([&] { return CurrentStep(app) == steps; }, 120));
+  app.Advance(1);
+  app.Screenshot("replay_real_outro");
+
+  app.Click("play");
+  for (int step = steps - 1; step >= 0; --step) {
+    app.Click("previous");
+    expect_position(step);
+  }
+  app.Advance(3);
+  app.Drag(WorldRect(RackSlot(0)).center(), WorldRect(Cell(4, 4)).center());
+  expect_position(0);
+
+  app.Click("back");
+  app.WaitForLevel("EndOfGame");
+  app.Advance(3);
+  app.Screenshot("replay_real_return");
+  EXPECT_EQ(app.Text(), result);
+  app.Click("close");
+  app.WaitForLevel("Home");
 }
 
 TEST(Replay, WithoutOneThePlayerIsSentBackWithAnError) {

@@ -55,6 +55,14 @@ void ChatRoom::AddMessages(ChatMessages messages, bool purgeBefore) {
   onNewMessageList(*this, added);
 }
 
+bool ChatRoom::Accept(ChatMessage& message, qint64 id) {
+  const auto isCopy = [&](const auto& held) { return !held->IsUnsent() && held->Id == id; };
+  const bool hadCopy = std::erase_if(messages_, isCopy) > 0;
+  message.Id = id;
+  SortMessages();
+  return hadCopy;
+}
+
 void ChatRoom::Purge(int count) {
   std::erase_if(messages_,
                 [&](const auto& message) { return !message->IsUnsent() && count-- > 0; });

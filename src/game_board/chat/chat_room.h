@@ -29,6 +29,9 @@ class ChatRoom final : public IChatRoom {
   /// False for a message that the room holds already. A room that overflows drops its oldest.
   bool AddMessage(const ChatMessagePtr& message, bool sort, bool dispatchEvent);
   void AddMessages(ChatMessages messages, bool purgeBefore);
+  /// Gives a message that was sent its id. True when a fetch had brought a copy of it meanwhile,
+  /// which is dropped.
+  bool Accept(ChatMessage& message, qint64 id);
   /// Drops up to `count` of the oldest messages, but none that the player may still resend.
   void Purge(int count);
   void Clear() { messages_.clear(); }

@@ -126,11 +126,10 @@ void ChatRoomService::RequestSendMsg(const ChatMessagePtr& message) {
   chatRoom_->AddMessage(message, /*sort=*/true, /*dispatchEvent=*/true);
 
   const auto sent = [this, room = chatRoom_, message](const auto& answer) {
-    message->Id = answer->messageId;
+    if (room->Accept(*message, answer->messageId) && room == chatRoom_) OnChatMessagesLoaded();
     message->SetStatus(ChatMessageStatus::SENT);
     Log::Info("[RequestSendMsg] message id: {0}, content: {1} . sent with success", message->Id,
               message->Content);
-    room->SortMessages();
     MarkAsRead(room);
   };
   SvcNetworkServices::SendChatMsgUncrypted(

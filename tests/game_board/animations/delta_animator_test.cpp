@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game_board/animations/bonus_score_animation.h"
+#include "game_board/animations/letter_anim.h"
 #include "protocol/dto/game_events.h"
 #include "support/play_table.h"
 #include "support/printers.h"
@@ -65,6 +66,36 @@ TEST_F(MoveAnimation, AMoveTakesLettersEarnsAStarAndPassesTheRack) {
   EXPECT_EQ(Text("playerPanel/score"), "3");
   EXPECT_EQ(Text("opponentPanel/score"), "4");
   EXPECT_EQ(Count<BonusScoreAnimation>(), 0);
+}
+
+TEST_F(MoveAnimation, StarsThatAreEarnedOnAVortexAreCountedAndSpentAtOnce) {
+  *game().newState->player2 = {9, 1};
+  Draw({"", "", "..planted"}, "INESOK");
+  const DeltaGameState delta{
+      .events = {StarActivatedDto{6, 2}, StarActivatedDto{2, 2}, VortexActivatedDto{8, 2}}};
+  animator().UpdateBoardEvents(delta, false);
+  animator().UpdateScore(delta, {}, {{9, 1}, {19, 0}});
+
+  EXPECT_THAT(Watch("opponentPanel/stars", "stars"), ElementsAre("1", "2", "3", "2", "1", "0"));
+  EXPECT_EQ(Text("opponentPanel/score"), "19");
+}
+
+TEST_F(MoveAnimation, ARefusedWordShakesAndComesToRest) {
+  Draw({"", "", "", "", "..plant"}, "INESOK");
+  Drag(Slot(0), Cell(7, 4));
+  Advance(0.3);
+  for (int x = 2; x <= 7; ++x) {
+    LetterAnim* anim = board().GetContainer(x, 4)->containedLetterAnim();
+    anim->AddToBadWord();
+    queue().AddAnim(anim);
+  }
+  const SceneObject* tile = board().LetterAt(7, 4)->object();
+  Launch();
+  ASSERT_TRUE(AdvanceUntil([&] { return tile->rotation() < -10; }));
+  Screenshot("tiles_shake");
+  EXPECT_TRUE(AdvanceUntil([&] { return tile->rotation() > 8; }));
+  EXPECT_TRUE(AdvanceUntil([&] { return finished(); }));
+  EXPECT_EQ(tile->rotation(), 0);
 }
 
 TEST_F(MoveAnimation, AVortexSwallowsTheBoardAndTurnsStarsIntoPoints) {

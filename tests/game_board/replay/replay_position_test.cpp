@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/templates.h"
 #include "game_board/replay/outro_controller.h"
 #include "protocol/dto/game_events.h"
 #include "support/play_table.h"
@@ -63,18 +64,10 @@ TEST(ReplayPosition, FoldsTheStepsBeforeOne) {
 
 TEST(ReplayOutro, ShowsTheFinalScoresAndTheWinnersCup) {
   PlayTable table;
-  SceneObject* outro = table.Load(R"(Item {
-    objectName: "outro"
-    PlayArea { id: area }
-    Item { id: one; objectName: "leftCup" }
-    Item { id: two; objectName: "rightCup" }
-    OutroController {
-      playerLeftController: area.playerScoreBuilder; playerLeftCup: one
-      playerRightController: area.opponentScoreBuilder; playerRightCup: two
-    }
-  })");
-  GetComponent<OutroController>(outro)->SetDataForPlayers(Sample());
-  EXPECT_EQ(table.Text("outro/playerPanel/score"), "3");
+  Instantiate<OutroController>("prefabs/board/ReplayOutro")->SetDataForPlayers(Sample());
+  table.Advance(0.5);
+  table.Screenshot("tiles_outro_panel");
+  EXPECT_EQ(table.Text("leftPanel/score"), "3");
   EXPECT_TRUE(table.Shows("leftCup"));
   EXPECT_FALSE(table.Shows("rightCup"));
 }
