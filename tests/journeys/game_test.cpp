@@ -66,14 +66,8 @@ TEST(GameJourney, PassAndPlayShowsTakeoversStarsAndTheVortexForBothSeats) {
   app.SignInAsGuest();
   StartGame(app, GameType::PASS_AND_PLAY);
   const auto shows_the_servers_state = [&] {
-    const server::Position real = ServerPosition();
-    EXPECT_EQ(ShownPosition().board.Text(), real.board.Text());
-    EXPECT_EQ(ShownPosition().rack, real.rack);
-    for (const int seat : {0, 1}) {
-      const QString panel = seat == 0 ? "playerPanel/" : "opponentPanel/";
-      EXPECT_EQ(app.Text(panel + "score"), ToText(real.scores[seat]));
-      EXPECT_EQ(app.Text(panel + "stars"), ToText(real.stars[seat]));
-    }
+    ExpectBoardAndScores(app, ServerPosition());
+    EXPECT_EQ(ShownPosition().rack, ServerPosition().rack);
   };
 
   const server::Move takeover = PlayFirstMoveThat(

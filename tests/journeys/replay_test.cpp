@@ -138,14 +138,8 @@ TEST(Replay, ShowsARealGameAsItWasPlayedAndReturnsToItsEnd) {
 
   const auto expect_position = [&](int step) {
     SCOPED_TRACE(step);
-    const server::Position shown = ShownPosition();
-    EXPECT_EQ(shown.board.Text(), played[step].board.Text());
-    if (step < steps) EXPECT_EQ(shown.rack, played[step].rack);
-    for (const int seat : {0, 1}) {
-      const QString panel = seat == 0 ? "playerPanel/" : "opponentPanel/";
-      EXPECT_EQ(app.Text(panel + "score"), ToText(played[step].scores[seat]));
-      EXPECT_EQ(app.Text(panel + "stars"), ToText(played[step].stars[seat]));
-    }
+    ExpectBoardAndScores(app, played[step]);
+    if (step < steps) EXPECT_EQ(ShownPosition().rack, played[step].rack);
   };
 
   app.WaitForLevel("EndOfGame", 60);

@@ -135,6 +135,15 @@ server::Position ShownPosition() {
   return position;
 }
 
+void ExpectBoardAndScores(App& app, const server::Position& position) {
+  EXPECT_EQ(ShownPosition().board.Text(), position.board.Text());
+  for (const int seat : {0, 1}) {
+    const QString panel = seat == 0 ? "playerPanel/" : "opponentPanel/";
+    EXPECT_EQ(app.Text(panel + "score").toInt(), position.scores[seat]);
+    EXPECT_EQ(app.Text(panel + "stars").toInt(), position.stars[seat]);
+  }
+}
+
 std::vector<server::Move> LegalMoves(const GameData& game) {
   return FindMoves(Words(), ServerPosition(game));
 }

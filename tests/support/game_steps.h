@@ -26,6 +26,8 @@ SceneObject* Cell(int x, int y);
 /// The open game by the server's last word on it, and as the tiles on the screen show it.
 server::Position ServerPosition(const GameData& game = *CurrentGame());
 server::Position ShownPosition();
+/// The test fails unless the board and the two panels show that position, seat 0 on the left.
+void ExpectBoardAndScores(App& app, const server::Position& position);
 /// Every legal move of the player who is to move, the best first.
 std::vector<server::Move> LegalMoves(const GameData& game = *CurrentGame());
 /// Two letters of the rack, across the centre of an empty board, that are no word.

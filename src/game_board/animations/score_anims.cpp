@@ -20,8 +20,9 @@ void StarScoreAnim::OnFinished() {
 }
 
 void StarScoreAnim::Count(int stars) {
-  if (const qint64 count = qint64{text_->text().toInt()} + stars; count >= 0)
+  if (const qint64 count = qint64{text_->text().toInt()} + stars; count >= 0) {
     text_->SetText(ToText(count));
+  }
 }
 
 void ScoreDiffAnim::SetDiff(int diff) {

@@ -66,8 +66,9 @@ void RackCellDropHandler::Init(int index, RackLettersBuilder* rackLettersBuilder
 
 bool RackCellDropHandler::Drop(LetterState* letter) {
   // The rack can have been rearranged since it made room.
-  if (rackLettersBuilder_->GetContainer(index_)->hasLetter())
+  if (rackLettersBuilder_->GetContainer(index_)->hasLetter()) {
     rackLettersBuilder_->MoveGapTo(index_);
+  }
   return DropInSlot(*rackLettersBuilder_, *letter, index_);
 }
 

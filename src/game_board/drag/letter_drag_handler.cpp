@@ -108,8 +108,9 @@ void LetterDragHandler::DropLetter(const PointerEvent* event) {
     // The word may have been taken back meanwhile, and this tile with it.
     if (letter->letterState()->isDragging()) {
       AbstractLetterDropHandler* area = currentValidDropArea_;
-      if (!(area ? area : rackDropHandler_)->Drop(letter->letterState()))
+      if (!(area ? area : rackDropHandler_)->Drop(letter->letterState())) {
         origin_->AddLetter(letter);
+      }
       rackBuilder_->Flattern();
     }
     origin_ = {};

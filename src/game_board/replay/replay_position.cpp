@@ -54,8 +54,9 @@ void Apply(ReplayPosition& position, const dto::GameReplayStepResponseDto& step)
 ReplayPosition ReplayPosition::Before(const dto::GameReplayResponseDto& replay, int step) {
   const auto& start = replay.startState.OrEmpty();
   ReplayPosition position{.rack = Present(start.rack), .active = start.activePlayerIndex};
-  for (const auto& played : replay.steps | std::views::take(step))
+  for (const auto& played : replay.steps | std::views::take(step)) {
     Apply(position, played.OrEmpty());
+  }
   return position;
 }
 
