@@ -74,6 +74,59 @@ TEST(EndOfGame, LeavingALostGameDeclinesItsRematchOnce) {
   EXPECT_THROW(GameAgainst("Lorenzo"), Error);
 }
 
+TEST(EndOfGame, TheBackKeyLeadsHomeAndNotToTheFinishedBoard) {
+  App app({.scenario = "full-list"});
+  OpenResult(app, "Lorenzo");
+  const qint64 rematch = GetFinishedDto(*CurrentGame())->nextGameId;
+
+  app.Back();
+  app.WaitForLevel("Home");
+  app.Settle();
+
+  EXPECT_EQ(app.http().Last("/play/resign").Param("gameId"), ToText(rematch));
+  EXPECT_THROW(GameAgainst("Lorenzo"), Error);
+}
+
+TEST(EndOfGame, AResignationPaysThePrizeAndOffersNoRematch) {
+  App app({.scenario = "returning"});
+  ArriveHome(app);
+  RemotePlayer ada(app, "Ada");
+  const qint64 game = ada.Invite();
+  RemotePlayer::OnAnotherDevice(app).Pass(game);
+  ada.Resign(game);
+  app.Advance(2);
+
+  OpenGameFromList(app, game);
+  AnswerPopup(app, "CanceledState");
+  app.WaitForLevel("EndOfGame");
+  Inspect(app, "end_resigned");
+  EXPECT_TRUE(app.Shows("abandon") && app.Shows("gain"));
+  EXPECT_FALSE(app.Shows("rematch") || app.Shows("cantRematch"));
+
+  Proceed(app, "continue", "Home");
+  EXPECT_EQ(CoinsShown(app), CoinsOnServer(app));
+}
+
+TEST(EndOfGame, AGameOnOneDeviceHasAWinnerButNoPrizeAndNoRival) {
+  App app({.scenario = "returning"});
+  ArriveHome(app);
+  StartGame(app, GameType::PASS_AND_PLAY);
+  PlayToEnd(app);
+  app.WaitForLevel("EndOfGame", 60);
+  Inspect(app, "end_pass_and_play");
+
+  const bool first_won = GetFinishedDto(*CurrentGame())->winner == 0;
+  const auto& info = *CurrentGame()->info;
+  const QString winner = (first_won ? info.player1 : info.player2)->name;
+  EXPECT_TRUE(app.Text(app.Shows("me/cup") ? "me" : "them").contains(winner));
+  for (const char* hidden : {"EndOfGame/title", "gain", "history", "favorite"})
+    EXPECT_FALSE(app.Shows(hidden)) << hidden;
+
+  Proceed(app, "continue", "Home");
+  app.Settle();
+  EXPECT_FALSE(app.Shows("sameDevice"));
+}
+
 TEST(EndOfGame, ARefusalWithdrawsOnlyItsOwnRematch) {
   App app({.scenario = "full-list"});
   OpenResult(app, "Edda");

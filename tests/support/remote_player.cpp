@@ -58,6 +58,10 @@ void RemotePlayer::Pass(qint64 game_id) {
                                  Format("gameId={0}&gameVer={1}", game_id, game.newState->version));
 }
 
+void RemotePlayer::Resign(qint64 game_id) {
+  Ask<dto::GameResignResponseDto>("/play/resign", Format("gameId={0}", game_id));
+}
+
 void RemotePlayer::Say(qint64 game_id, const QString& message) {
   const auto game =
       Ask<dto::GameDataWithReplayResponseDto>("/game/load2", Format("gameId={0}", game_id));

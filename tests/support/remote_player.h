@@ -19,6 +19,7 @@ class RemotePlayer {
   qint64 Invite(const QString& locale = "en_US");
   /// Pays the stake if that is still due, and passes the turn.
   void Pass(qint64 game_id);
+  void Resign(qint64 game_id);
   void Say(qint64 game_id, const QString& message);
   void LockChat(qint64 game_id);
 

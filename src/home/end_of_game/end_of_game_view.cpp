@@ -62,16 +62,15 @@ bool EndOfGameView::OnRemoteNotification(const TavlinPushNotification& notificat
 }
 
 void EndOfGameView::Rematch() {
-  if (decliningRematch_) return;
+  if (goingHome_) return;
   Log::Info("rematch : next game id={0}", gameFinishedDto_.OrEmpty().nextGameId);
   FinishGame(/*goToNext=*/true);
 }
 
 void EndOfGameView::GoToMenu() {
+  if (std::exchange(goingHome_, true)) return;
   const qint64 nextGameId = gameFinishedDto_.OrEmpty().nextGameId;
   if (nextGameId <= 0) return FinishGame(/*goToNext=*/false);
-  // No spinner keeps a second click away.
-  if (std::exchange(decliningRematch_, true)) return;
   SvcPlayerGames::Instance().ResignGame(nextGameId, {}, /*withSpinner=*/false,
                                         Weak(this, [this] { FinishGame(/*goToNext=*/false); }));
 }

@@ -44,6 +44,8 @@ class EndOfGameView : public TavlinViewManager {
   /// After a win an interstitial comes first.
   void FinishGame(bool goToNext);
 
+  /// The level behind this one is the finished board, which would only end again.
+  void OnBackClicked() override { GoToMenu(); }
   bool OnRemoteNotification(const TavlinPushNotification& notification) override;
 
  protected:
@@ -85,7 +87,8 @@ class EndOfGameView : public TavlinViewManager {
   dto::Ref<dto::GameDataWithReplayResponseDto> game_;
   dto::Ref<dto::GameFinishedDto> gameFinishedDto_;
   bool showAds_ = false;
-  bool decliningRematch_ = false;
+  /// Neither the resignation nor the switch of screens keeps a second click away.
+  bool goingHome_ = false;
 };
 
 }  // namespace tavlin

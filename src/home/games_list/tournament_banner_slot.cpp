@@ -12,12 +12,13 @@ void TournamentBannerSlot::FixedUpdate() {
   auto& leagues = SvcLeagues::Instance();
   const bool tournament = leagues.HasCurrentTournament();
   const bool reward = leagues.WaitRewards();
-  if (tournament == isTournamentVisible_ && reward == isRewardVisible_) return;
+  const bool cup = SvcLeagues::CurrentTournamentType() == TournamentType::CUP;
+  const bool fits = !button_ || cup == buttonIsCup_;
+  if (tournament == isTournamentVisible_ && reward == isRewardVisible_ && fits) return;
   isTournamentVisible_ = tournament;
   isRewardVisible_ = reward;
 
   SetActive(container_, tournament || reward);
-  const bool cup = SvcLeagues::CurrentTournamentType() == TournamentType::CUP;
   if (reward) {
     Banner(cup).SetKind(TournamentButtonKind::REWARD);
   } else if (tournament) {

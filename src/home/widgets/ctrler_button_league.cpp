@@ -30,7 +30,8 @@ void CtrlerButtonLeague::SetKind(TournamentButtonKind kind) {
 }
 
 void CtrlerButtonLeague::Awake() {
-  SvcLeagues::Instance().OnPlayerDataUpdated.Add(this, &CtrlerButtonLeague::Localize);
+  // New data may bring another league, with its own colour and picture.
+  SvcLeagues::Instance().OnPlayerDataUpdated.Add(this, [this] { SetKind(kind_); });
 }
 
 void CtrlerButtonLeague::Localize() {
