@@ -12,6 +12,15 @@ constexpr int kRatingForWin = 40;
 constexpr int kRatingForLoss = -10;
 constexpr int kLeaguePointsForWin = 30;
 
+/// Whether the game's bet is a special one that neither player is offered any more.
+bool HasExpired(World& world, const Game& game) {
+  if (game.bet.type == dto::BetTypeDto::STANDARD_BET) return false;
+  return std::ranges::none_of(game.seats, [&](const Seat& seat) {
+    return std::ranges::any_of(BetsFor(world, world.players.Get(seat.player), game.type),
+                               [&](const BetOffer& offer) { return offer.bet.id == game.bet.id; });
+  });
+}
+
 }  // namespace
 
 void Match::Resign() {
@@ -50,7 +59,7 @@ void Match::Decide(Phase phase, int winner) {
     Rate(seat);
     Notify(seat, seat == winner ? PushType::kWon : PushType::kLost);
   }
-  if (phase == Phase::kWon && !game_.is_tutorial) {
+  if (phase == Phase::kWon && !game_.is_tutorial && !HasExpired(world_, game_)) {
     Game rematch = Offer(world_, game_.type, game_.locale, game_.bet, game_.seats[0].player,
                          game_.seats[1].player);
     rematch.previous_game = game_.id;

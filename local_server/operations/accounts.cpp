@@ -115,8 +115,8 @@ dto::DefaultResponseDto Start(const Call& call) {
 
 dto::LogoutInfoResponseDto Logout(const Call& call) {
   Player player = call.Caller();
-  const bool is_guest = player.google_id.isEmpty() && player.apple_id.isEmpty();
-  dto::LogoutInfoResponseDto reply{.guestPlayerId = is_guest ? player.secret : 0};
+  // The device knows its own guest, whom any id sent here would displace.
+  dto::LogoutInfoResponseDto reply;
   if (player.recovers) reply.guestPlayerId = call.world.players.Get(player.recovers).secret;
   player.recovers = 0;
   player.push_token.clear();

@@ -4,10 +4,10 @@
 
 #include <QStringList>
 
+#include "local_server/games/chat_lock.h"
 #include "local_server/games/game_view.h"
 #include "local_server/operations/routes.h"
 #include "local_server/world/lists.h"
-#include "local_server/world/players.h"
 #include "local_server/world/push.h"
 
 namespace tavlin::server {
@@ -31,17 +31,7 @@ struct Room {
     return last ? last->id : 0;
   }
 
-  /// Those who have locked the room, or blocked the other player altogether.
-  std::vector<int64_t> Blockers() const {
-    std::vector<int64_t> blockers;
-    for (const int index : {0, 1}) {
-      const Seat& one = game.seats[index];
-      if (one.locks_chat || HasBlocked(world, one.player, game.seats[1 - index].player)) {
-        blockers.push_back(one.player);
-      }
-    }
-    return blockers;
-  }
+  std::vector<int64_t> Blockers() const { return ChatBlockers(world, game); }
 
   World& world;
   Game game;
@@ -107,12 +97,8 @@ dto::ChatLockResponseDto Lock(const Call& call) {
   room.Mine().locks_chat = call.Flag("lock");
   call.world.games.Save(room.game);
 
-  const std::vector<int64_t> blockers = room.Blockers();
-  QStringList ids;
-  for (const int64_t id : blockers) ids << QString::number(id);
-  Push(call.world, room.game, 1 - room.seat, PushType::kChatBlocked,
-       {{"r", RoomId(room.game)}, {"b", ids.join(',')}});
-  return {BlockersView(blockers)};
+  PushChatBlockers(call.world, room.game, room.Mine().player);
+  return {BlockersView(room.Blockers())};
 }
 
 dto::ChatHideMessageResponseDto Hide(const Call& call) {

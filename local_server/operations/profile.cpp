@@ -1,5 +1,7 @@
 // A player's name, picture and record.
 
+#include "local_server/games/chat_lock.h"
+#include "local_server/games/match.h"
 #include "local_server/operations/routes.h"
 #include "local_server/pictures/pictures.h"
 #include "local_server/world/lists.h"
@@ -56,6 +58,8 @@ dto::PlayerProfileResponseDto Profile(const Call& call) {
   World& world = call.world;
   const int64_t player = call.Caller().id;
   const Player other = call.Opponent();
+  if (other.is_private && other.id != player) return {.isPrivateAccount = true};
+
   auto profile = Record<dto::PlayerProfileResponseDto>(world, other);
   profile.nbFriends = world.relations.Count("player = ? AND NOT blocked", {other.id});
   profile.createUnixTimestamp = other.created_at;
@@ -80,8 +84,10 @@ dto::DefaultResponseDto Rename(const Call& call) {
 }
 
 dto::DefaultResponseDto SetPrivate(const Call& call) {
+  const int64_t id = call.Caller().id;
   call.world.players.Update(
-      call.Caller().id, [&](Player& player) { player.is_private = call.Flag("isPrivateAccount"); });
+      id, [&](Player& player) { player.is_private = call.Flag("isPrivateAccount"); });
+  for (const Game& game : OpenGames(call.world, id)) PushChatBlockers(call.world, game, id);
   return Done();
 }
 

@@ -13,6 +13,7 @@ Item {
     readonly property alias boardLettersBuilder: grid.letters
     readonly property alias rackLettersBuilder: tray.letters
     readonly property alias betBuilder: betBuilder
+    readonly property alias playerPicture: player.picture
     readonly property alias playerScoreBuilder: player.builder
     readonly property alias opponentScoreBuilder: opponent.builder
     readonly property alias animManager: animManager

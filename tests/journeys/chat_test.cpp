@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/rect_transform.h"
+#include "foundation/model/app_context.h"
 #include "game_board/chat/chat_room_service.h"
 #include "protocol/dto/error.h"
 #include "protocol/pruvel_helper.h"
@@ -143,6 +144,19 @@ TEST_F(ChatJourney, ItOpensByADragShowsTheNewestAndCanBeCleared) {
   app.Click("chatResign");
   app.Click(app.PopupKey() + "/valid");
   app.WaitForLevel("Home");
+}
+
+TEST_F(ChatJourney, APrivateAccountHasItClosed) {
+  app.Get(Format("/rest/player/update/private/account?playerId={0}&isPrivateAccount=True",
+                 AppContext::Instance().LocalPlayerId()));
+  app.Relaunch();
+  app.WaitForLevel("Home");
+  OpenGame(app, game_id);
+  WaitForTurn(app);
+  Open();
+  WaitForText("your account is private");
+  app.Screenshot("chat_private");
+  EXPECT_FALSE(app.Shows("chatInput") || app.Shows("chatSwitch"));
 }
 
 }  // namespace

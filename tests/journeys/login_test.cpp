@@ -175,6 +175,33 @@ TEST_F(SignedInGuest, LeavesTheFormerAccountWarningInTwoSteps) {
   EXPECT_EQ(declined, 1);
 }
 
+TEST_F(SignedInGuest, ReconnectsAFormerFacebookAccountUntilItIsLinked) {
+  const qint64 former = guest;
+  constexpr qint64 kOtherGuest = 4711;
+  UserData::Instance().SetFacebookPlayerId(former);
+  UserData::Instance().SetGuestPlayerId(kOtherGuest);
+  const auto expect_reconnected = [&] {
+    app.WaitForLevel("Home");
+    app.Settle();
+    EXPECT_EQ(app.http().Last(kGuestLogin).Param("mayBeFacebookConnected"), "True");
+    EXPECT_EQ(PlayerId(), former);
+    EXPECT_EQ(LocalPlayerOrEmpty()->FbPlayerId(), former);
+  };
+  app.Relaunch();
+  expect_reconnected();
+
+  SignOut(app);
+  app.http().ClearRequests();
+  app.Screenshot("login_former_account");
+  app.Click("facebook");
+  expect_reconnected();
+
+  LinkGoogle(app);
+  EXPECT_EQ(PlayerId(), former);
+  EXPECT_EQ(UserData::Instance().FacebookPlayerId(), 0);
+  EXPECT_EQ(UserData::Instance().GuestPlayerId(), kOtherGuest);
+}
+
 }  // namespace
 
 }  // namespace tavlin::test

@@ -6,12 +6,15 @@
 #include "accounts/popups/popup_edit_name_controller.h"
 #include "accounts/profile/svc_profile.h"
 #include "engine/core/wiring.h"
+#include "engine/ui/picture.h"
 #include "platform/pictures/desktop_picture_picker.h"
 #include "protocol/dto/friends.h"
 #include "server_client/player_data/svc_player_friends_stats.h"
 #include "shell/app_root/tavlin_app_root.h"
+#include "shell/blocking/svc_spinner.h"
 #include "shell/popups/svc_popup.h"
 #include "support/account_steps.h"
+#include "support/game_steps.h"
 
 namespace tavlin::test {
 namespace {
@@ -199,6 +202,58 @@ TEST_F(Profile, TheNameEditorSendsTheNameAsTyped) {
     EXPECT_EQ(app.http().Count("/player/update/data"), typed == "Robin ");
   }
   EXPECT_EQ(LocalPlayerOrEmpty()->Name(), "Robin ");
+}
+
+TEST_F(Profile, AnEditBegunOnTheBoardIsResumedUntilItIsCancelledOrSaved) {
+  const auto begin_editing = [&] {
+    app.Click("playerPanel");
+    app.Click("editProfile");
+    app.Type("Robin");
+  };
+  StartGame(app, GameType::FRIEND_CODE, Favourite().publicId);
+  WaitForTurn(app);
+  if (app.PopupKey() == "EditName") app.Click("EditName/cancel");
+  begin_editing();
+  app.Back();
+  EXPECT_FALSE(app.Shows("PopupProfileMe"));
+  EXPECT_EQ(SvcProfile::Instance().tempName, "");
+
+  begin_editing();
+  TavlinAppRoot::Root()->SwitchToLevel("Gameboard", {ViewConstants::ForceReload});
+  app.Advance(2);
+  app.Screenshot("profile_on_board");
+  ChoosePicture("beach.png");
+  Save();
+  app.Back();
+  EXPECT_EQ(LocalPlayerOrEmpty()->Name(), "Robin");
+  const auto* shown = app.Find("playerPanel")->property("picture").value<Picture*>();
+  EXPECT_EQ(shown->texture().pixelColor(0, 0), Qt::darkCyan);
+
+  app.Click("opponentPanel");
+  app.WaitFor("PopupProfileOther");
+  EXPECT_FALSE(app.Shows("PopupProfileOther/play"));
+}
+
+TEST_F(Profile, ALoadThatIsCutShortBlocksNothing) {
+  app.http().Hold("/friend/stats");
+  app.Relaunch();
+  app.WaitForLevel("Home");
+  SvcProfile::Instance().ShowMyProfile();
+  ASSERT_TRUE(SvcSpinner::Instance().hasSpinner("ProfileCheck"));
+  SvcProfile::Instance().HideProfile();
+  EXPECT_FALSE(SvcSpinner::Instance().hasSpinner("ProfileCheck"));
+}
+
+TEST_F(Profile, ExplainsWhyAPrivatePlayerCannotBeAFavourite) {
+  OpenFavourite();
+  app.Click("PopupProfileOther/favorite");
+  app.Settle();
+  app.http().Script("/friend/new", RefusalWith("PA0000"));
+  app.Click("PopupProfileOther/favorite");
+  AnswerPopup(app, "PopupAddFavoriteProfilePrivateAccountKey", "valid");
+  app.Settle();
+  EXPECT_EQ(app.PopupKey(), "");
+  EXPECT_FALSE(app.Find("PopupProfileOther/favorite")->property("isFavorite").toBool());
 }
 
 TEST(NewProfile, ShowsPlaceholdersBeforeTheFirstGame) {

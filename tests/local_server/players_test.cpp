@@ -189,5 +189,18 @@ TEST_F(Players, GiftsAreGivenOnceAndComeBackWithTime) {
   EXPECT_EQ(Purse(ann_).coinsCount, kStartingCoins + 2 * (250 + 100 + 5 * 25));
 }
 
+TEST_F(Players, APrivateAccountShowsNothingAndTakesNoChat) {
+  const Parameters hello{{"roomId", Meet(ann_, bob_)}, {"message", "hello"}};
+  Pushes(ann_);
+  for (const bool is_private : {true, false}) {
+    Ask(bob_, "/player/update/private/account", {{"isPrivateAccount", is_private}});
+    EXPECT_EQ(Pushes(ann_).at(0)["b"], is_private ? QString::number(bob_.userId) : "");
+    EXPECT_EQ(Error(ann_, "/chat/send2", hello), is_private ? "UK0000" : "");
+    const auto profile = Profile(ann_, bob_);
+    EXPECT_EQ(profile.isPrivateAccount, is_private);
+    EXPECT_EQ(profile.level, is_private ? 0 : 1);
+  }
+}
+
 }  // namespace
 }  // namespace tavlin::test

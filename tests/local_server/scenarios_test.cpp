@@ -131,5 +131,21 @@ TEST_F(Scenarios, GamesScoreInTheLeagueAndTheFourthTournamentIsACup) {
   EXPECT_TRUE(League().theme.OrEmpty().config.contains("bg_main"));
 }
 
+TEST_F(Scenarios, ASpecialBetHasARematchOnlyWhileItRuns) {
+  for (const bool expired : {false, true}) {
+    Start({.scenario = "happy-hour"});
+    const Account ann = SignUp();
+    const Account bob = SignUp();
+    const Parameters bet{{"betId", Ask<dto::GameConfigsDto>(ann, "/game/conf").betConfs.at(0)->id}};
+    const qint64 game = Create(ann, "bet_and_win", bet);
+    ASSERT_EQ(Create(bob, "bet_and_win", bet), game);
+    if (expired) Wait(kDay / 2);
+    for (int turn = 0; !Load(ann, game).newState->state->isFinished; ++turn) {
+      Play(turn % 2 ? bob : ann, game);
+    }
+    EXPECT_EQ(Error(ann, "/game/load2", {{"gameId", game + 1}}), expired ? "ID1000" : "");
+  }
+}
+
 }  // namespace
 }  // namespace tavlin::test

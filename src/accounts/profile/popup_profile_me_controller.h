@@ -13,6 +13,9 @@ class PopupProfileMeController : public Component {
   void InitBeforeShow();
   Q_INVOKABLE void OnBackClick();
 
+ protected:
+  void OnDisable() override;
+
  private:
   MyProfileController* profileController_ = nullptr;
 };

@@ -32,6 +32,8 @@ void SvcProfile::OnStart() {
 }
 
 void SvcProfile::FollowLocalPlayer() {
+  // A forced logout drops the pending requests without an answer.
+  loadingProfile_ = false;
   ResetTempPicture();
   Event<>& nameChanged = LocalPlayerOrEmpty()->OnNameChanged;
   nameChanged.Remove(this);
@@ -72,7 +74,7 @@ SceneObject* SvcProfile::Open(const QString& templatePath) {
   profileView_ = Instantiate(templatePath, GetProfileContainer());
   // Both are the popup's own, so that they end with it however it goes.
   SvcBackButton::Instance().AddActionToLayer(
-      profileView_, [this] { HideProfile(); }, LAYER_PROFILE);
+      profileView_, [this] { OnBackKey(); }, LAYER_PROFILE);
   ViewLoaderManager::Instance()->OnViewInitialized.Add(profileView_.get(),
                                                        [this] { OnViewChanged(); });
   return profileView_;
@@ -81,6 +83,12 @@ SceneObject* SvcProfile::Open(const QString& templatePath) {
 void SvcProfile::HideProfile() {
   ignoreNextViewChange_ = false;
   Close(profileView_, LAYER_PROFILE);
+}
+
+void SvcProfile::OnBackKey() {
+  // The key also cancels the editing, but the editor's own turn comes after it has been destroyed.
+  if (GetComponent<PopupProfileMeController>(profileView_)) ResetTempPicture();
+  HideProfile();
 }
 
 void SvcProfile::OnViewChanged() {

@@ -50,6 +50,7 @@ class SvcProfile : public Svc<SvcProfile> {
   /// Puts a new profile in the place of the open one.
   SceneObject* Open(const QString& templatePath);
   PopupProfileOtherController* OpenOther();
+  void OnBackKey();
   void OnViewChanged();
   void FollowLocalPlayer();
 

@@ -8,6 +8,7 @@ Clickable {
 
     required property GameboardSkinController skin
     property bool mirrored: false
+    readonly property alias picture: avatar
     readonly property alias builder: builder
     readonly property alias anims: anims
 

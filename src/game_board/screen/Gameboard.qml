@@ -85,6 +85,8 @@ Page {
             onOpponentClicked: view.HandleButtonOpponentProfile()
             onStarClicked: view.ShowPopupStarsInfos()
             onVortexClicked: view.ShowPopupVortexInfos()
+
+            ProfilePictureUpdater { rawImage: area.playerPicture }
         }
     }
 
