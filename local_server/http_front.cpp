@@ -43,8 +43,10 @@ class HttpFront::Listener : private httplib::Server {
       response.status = reply.status;
       response.set_content(reply.body.toStdString(), reply.content_type.constData());
     };
-    Get(".*", handler);
-    Post(".*", handler);
+    // Whatever found no handler would get 404, and a dot matches no line break.
+    constexpr char kAnyPath[] = R"([\s\S]*)";
+    Get(kAnyPath, handler);
+    Post(kAnyPath, handler);
     new_task_queue = [] { return new httplib::ThreadPool(kMostConnections); };
     set_payload_max_length(kLargestBody);
     set_tcp_nodelay(true);

@@ -124,7 +124,8 @@ dto::GameFinishedDto GameView::Finished() const {
       .stolenLettersStats = taken.View(game_.winner),
       .nbWonGamesAgainstHim = GamesWonAgainst(world_, viewer_.id, opponent),
       .nbLostGamesAgainstHim = GamesWonAgainst(world_, opponent, viewer_.id),
-      .canBeFriends = game_.IsDecided() && !game_.IsPassAndPlay() && !blocked};
+      .canBeFriends = game_.IsDecided() && !game_.IsPassAndPlay() && !blocked &&
+                      world_.players.Get(opponent).kind != Player::Kind::kDeleted};
 
   // The client charges for the game it is offered, or resigns it, so it must not be one that the
   // player has entered in the meantime.
