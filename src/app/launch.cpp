@@ -14,6 +14,7 @@
 #include "app/install_shell.h"
 #include "app/options.h"
 #include "app/startup_steps.h"
+#include "app/text_translator.h"
 #include "engine/core/log.h"
 #include "engine/core/wiring.h"
 #include "engine/scene/templates.h"
@@ -71,6 +72,7 @@ void Launch(const Options& options) {
   ApplySettings(options);
   if (ConfigManager::GAME_SERVER_URL().isEmpty()) StartLocalServer();
 
+  Global<TextTranslator>();
   InstallServerClient();
   InstallAnalytics();
   InstallShell(options.launch_notification);

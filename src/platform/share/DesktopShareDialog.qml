@@ -9,7 +9,7 @@ Dialog {
     property alias outcome: outcome.text
 
     objectName: "shareSheet"
-    title.text: "Share"
+    title.text: qsTrId("Txt.Share.Button")
     frame.closable: true
     onBack: visible = false
 
@@ -21,7 +21,7 @@ Dialog {
         visible: !empty
     }
     Paragraph { id: message; objectName: "sharedText"; color: Theme.ink }
-    Button { objectName: "copyText"; width: parent.width; icon: "content_copy"; text: "Copy text" }
+    Button { objectName: "copyText"; width: parent.width; icon: "content_copy"; text: qsTrId("Txt.Desktop.Share.CopyText") }
     Row {
         id: pictureActions
 
@@ -31,8 +31,8 @@ Dialog {
         spacing: Theme.gap
         visible: !picture.empty
 
-        Button { objectName: "copyPicture"; width: pictureActions.buttonWidth; height: 116; color: Theme.paper; text: "Copy picture" }
-        Button { objectName: "savePicture"; width: pictureActions.buttonWidth; height: 116; color: Theme.paper; text: "Save picture" }
+        Button { objectName: "copyPicture"; width: pictureActions.buttonWidth; height: 116; color: Theme.paper; text: qsTrId("Txt.Desktop.Share.CopyPicture") }
+        Button { objectName: "savePicture"; width: pictureActions.buttonWidth; height: 116; color: Theme.paper; text: qsTrId("Txt.Desktop.Share.SavePicture") }
     }
     Paragraph { id: outcome; objectName: "outcome"; visible: text !== ""; size: Theme.caption }
 }

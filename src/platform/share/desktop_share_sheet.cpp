@@ -39,11 +39,11 @@ void DesktopShareSheet::Share(const QString& text, const QString& image_path) {
 
   OnClick("copyText", [this, text] {
     QGuiApplication::clipboard()->setText(text);
-    Report("The text is on the clipboard.");
+    Report(qtTrId("Txt.Desktop.Share.TextCopied"));
   });
   OnClick("copyPicture", [this, image] {
     QGuiApplication::clipboard()->setImage(image);
-    Report("The picture is on the clipboard.");
+    Report(qtTrId("Txt.Desktop.Share.PictureCopied"));
   });
   OnClick("savePicture", [this, image_path] { Save(image_path); });
   OnClick("close", [this] { Close(); });
@@ -56,7 +56,8 @@ void DesktopShareSheet::OnClick(const QString& button, std::function<void()> act
 void DesktopShareSheet::Save(const QString& image_path) {
   const QString target = FreePath(QDir(save_folder_), QFileInfo(image_path));
   const bool saved = QDir().mkpath(save_folder_) && QFile::copy(image_path, target);
-  Report(saved ? "Saved as " + target : "The picture could not be saved in " + save_folder_);
+  Report(saved ? Format(qtTrId("Txt.Desktop.Share.Saved"), target)
+               : Format(qtTrId("Txt.Desktop.Share.NotSaved"), save_folder_));
 }
 
 void DesktopShareSheet::Report(const QString& outcome) { dialog_->setProperty("outcome", outcome); }

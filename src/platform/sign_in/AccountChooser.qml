@@ -8,12 +8,12 @@ Dialog {
     required property var names
 
     objectName: "accountChooser"
-    title.text: "Choose a test account"
+    title.text: qsTrId("Txt.Desktop.SignIn.Title")
     frame.closable: true
     onBack: frame.closeButton.clicked()
 
     Paragraph {
-        text: "These accounts stand in for Google sign-in. They exist on this computer only, and nothing is sent to Google."
+        text: qsTrId("Txt.Desktop.SignIn.Note")
         size: Theme.caption
     }
     Repeater {

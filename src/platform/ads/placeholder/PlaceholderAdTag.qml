@@ -10,7 +10,7 @@ Box {
 
     Label {
         anchors.centerIn: parent
-        text: "Ad"
+        text: qsTrId("Txt.Desktop.Ad.Tag")
         size: Theme.caption
     }
 }

@@ -24,7 +24,7 @@ Rectangle {
             PlaceholderAdTag { anchors.verticalCenter: parent.verticalCenter }
             Label {
                 anchors.verticalCenter: parent.verticalCenter
-                text: "Placeholder banner"
+                text: qsTrId("Txt.Desktop.Ad.Banner")
                 color: Theme.lightSoft
             }
         }

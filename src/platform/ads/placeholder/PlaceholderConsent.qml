@@ -4,13 +4,13 @@ import Tavlin
 
 Dialog {
     objectName: "placeholderConsent"
-    title.text: "Personalised ads"
+    title.text: qsTrId("Txt.Desktop.Consent.Title")
 
-    Paragraph { text: "May ads be chosen to suit you?"; color: Theme.ink }
+    Paragraph { text: qsTrId("Txt.Desktop.Consent.Question"); color: Theme.ink }
     Paragraph {
-        text: "This form is a placeholder. There are no real ads here, and your answer stays on this computer."
+        text: qsTrId("Txt.Desktop.Consent.Note")
         size: Theme.caption
     }
-    Button { objectName: "acceptAds"; width: parent.width; text: "Allow" }
-    Button { objectName: "declineAds"; width: parent.width; text: "Don't allow"; color: Theme.paper }
+    Button { objectName: "acceptAds"; width: parent.width; text: qsTrId("Txt.Desktop.Consent.Allow") }
+    Button { objectName: "declineAds"; width: parent.width; text: qsTrId("Txt.Desktop.Consent.Decline"); color: Theme.paper }
 }

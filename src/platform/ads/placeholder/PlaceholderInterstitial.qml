@@ -4,8 +4,8 @@ import Tavlin
 
 PlaceholderAdPage {
     objectName: "placeholderInterstitial"
-    heading: "Placeholder ad"
-    explanation: "On a phone, a full-screen ad would show here. Close it to carry on."
+    heading: qsTrId("Txt.Desktop.Ad.Interstitial")
+    explanation: qsTrId("Txt.Desktop.Ad.Interstitial.Note")
 
     Row {
         anchors.centerIn: parent

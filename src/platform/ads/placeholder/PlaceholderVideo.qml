@@ -10,8 +10,8 @@ PlaceholderAdPage {
     property real played: 0
 
     objectName: "placeholderVideo"
-    heading: "Placeholder video"
-    explanation: "Watch to the end to get your reward. If you close it early, there is none."
+    heading: qsTrId("Txt.Desktop.Ad.Video")
+    explanation: qsTrId("Txt.Desktop.Ad.Video.Note")
 
     Tile {
         anchors.centerIn: parent
