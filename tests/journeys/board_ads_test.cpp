@@ -2,6 +2,7 @@
 
 #include "ads/svc_incentive.h"
 #include "ads/svc_rewarded_ads.h"
+#include "engine/scene/rect_transform.h"
 #include "protocol/dto/rewards.h"
 #include "protocol/pruvel_helper.h"
 #include "server_client/player_data/svc_player_inventory.h"
@@ -81,6 +82,30 @@ TEST_F(BoardAds, AnInterstitialFollowsAMoveOnceTheCooldownIsOver) {
   PlayBestMove(app);
   app.Advance(2);
   EXPECT_FALSE(app.Shows("placeholderInterstitial"));
+}
+
+TEST_F(BoardAds, LeavingDuringTheOwnMoveWaitsForItsInterstitial) {
+  app.Advance(105, 1);
+  SendMove(app, LegalMoves().front());
+  app.Back();
+  app.WaitFor("placeholderInterstitial");
+  app.Advance(10, 0.1);
+  EXPECT_EQ(app.Level(), "Gameboard");
+
+  app.Click("closeAd");
+  app.WaitForLevel("Home");
+  app.Settle();
+  EXPECT_FALSE(app.Shows("placeholderInterstitial"));
+}
+
+TEST_F(BoardAds, TheBannerLeavesRoomForTheWholeTable) {
+  const SceneObject* banner = app.WaitFor("placeholderBanner");
+  LayWord(app, LegalMoves().front().tiles);
+  app.Screenshot("board_banner");
+  // From the top down, and y points up.
+  const QRectF rows[] = {WorldRect(app.Find("rack")), WorldRect(app.Find("status")),
+                         WorldRect(app.Find("hint/price")), WorldRect(banner)};
+  for (size_t i = 1; i < std::size(rows); ++i) EXPECT_GE(rows[i - 1].top(), rows[i].bottom()) << i;
 }
 
 }  // namespace

@@ -20,7 +20,8 @@ constexpr auto kWrongWord = "PopupWrongWordUseJokersController";
 
 class GameHelpJourney : public testing::Test {
  protected:
-  explicit GameHelpJourney(const QString& scenario = "returning") : app({.scenario = scenario}) {
+  explicit GameHelpJourney(AppOptions options = {.scenario = "returning"})
+      : app(std::move(options)) {
     app.SignInAsGuest();
   }
 
@@ -153,14 +154,53 @@ TEST_F(GameHelpJourney, AnAutomaticPlayThatDoesNotFitOrIsEmptyLaysNothing) {
   PlayBestMove(app);
 }
 
-class PoorPlayerJourney : public GameHelpJourney {
+class FreeHelpJourney : public GameHelpJourney {
  protected:
-  PoorPlayerJourney() : GameHelpJourney("empty-purse") {}
+  FreeHelpJourney() : GameHelpJourney({.scenario = "free-help"}) {}
 };
 
-TEST_F(PoorPlayerJourney, AVideoEarnsTheJokerAndAFailedRewardAsksAgain) {
-  StartGame(app, GameType::PASS_AND_PLAY);
+TEST_F(FreeHelpJourney, EachIsAnnouncedExplainedAndThenCostsAgain) {
+  StartGame(app);
+  const int jokers = Jokers();
+  app.Click("PopupUnlockHintKey/valid");
+  app.Advance(0.5);
+  app.Screenshot("game_free_help");
+  EXPECT_FALSE(app.Shows("price"));
+
+  app.Click("hint");
+  app.Click("PopupTutoHintKey/valid");
+  app.Settle();
+  EXPECT_TRUE(HasGameHint(*CurrentGame()));
+
+  app.Click("autoplay");
+  app.Click("PopupTutoAutoplayKey/valid");
+  app.Advance(1);
+  WaitForBoard(app);
+  app.Advance(0.4);
+  app.Screenshot("game_free_help_used");
+  app.Click("playWord");
+  app.Settle();
+  WaitForTurn(app);
+  EXPECT_EQ(Jokers(), jokers);
+  EXPECT_TRUE(app.Shows("hint/price") && app.Shows("autoplay/price"));
+}
+
+class PoorPlayerJourney : public GameHelpJourney {
+ protected:
+  explicit PoorPlayerJourney(const QString& no_videos = "false")
+      : GameHelpJourney(
+            {.scenario = "empty-purse", .settings = {{"AD_PLACEHOLDER_NO_FILL", no_videos}}}) {
+    StartGame(app, GameType::PASS_AND_PLAY);
+  }
+};
+
+TEST_F(PoorPlayerJourney, AVideoEarnsTheJokerAndACancelledOneOrAFailedRewardAsksAgain) {
   PlayGibberish(kWrongWord);
+
+  app.Click("watchVideo");
+  app.Click("closeAd");
+  app.WaitForPopup(kWrongWord);
+  EXPECT_EQ(app.http().Count("/rewardads/give"), 0);
 
   app.http().Script("/rewardads/give",
                     HttpReply(PruvelHelper::serialize(dto::RewardAdsResponseDto{})));
@@ -173,6 +213,48 @@ TEST_F(PoorPlayerJourney, AVideoEarnsTheJokerAndAFailedRewardAsksAgain) {
   app.WaitForPopup("VideoFeedbackKey");
   app.Click("VideoFeedbackKey/valid");
   PlayBestMove(app);
+}
+
+TEST_F(PoorPlayerJourney, WithoutSkipsARefusedWordLeavesAJokerOrResigning) {
+  for (; CurrentGame()->info->amountSkipAvailable > 0; WaitForTurn(app)) SkipTurn(app);
+  PlayGibberish(kWrongWord);
+
+  app.Click("pass");
+  app.WaitForPopup("PopupUseJokerOrResign");
+  app.Advance(0.5);
+  app.Screenshot("game_joker_or_resign");
+  app.Click("PopupUseJokerOrResign/valid");
+  app.Click("pass");
+  app.Click("PopupUseJokerOrResign/cancel");
+  app.WaitForLevel("Home");
+  EXPECT_EQ(app.http().Count("/play/resign"), 1);
+}
+
+TEST_F(PoorPlayerJourney, BackFromTheShopTheChoiceIsOfferedOnAFreshCountOfJokers) {
+  PlayGibberish(kWrongWord);
+  app.Click("buyJokers");
+  app.WaitForLevel("Shop");
+  app.http().ClearRequests();
+  app.Back();
+  app.WaitForPopup(kWrongWord);
+  EXPECT_EQ(app.http().Count("/game/load2"), 1);
+}
+
+class NoVideoJourney : public PoorPlayerJourney {
+ protected:
+  NoVideoJourney() : PoorPlayerJourney(/*no_videos=*/"true") {}
+};
+
+TEST_F(NoVideoJourney, ThePlayerIsToldAndAskedAgain) {
+  PlayGibberish(kWrongWord);
+  app.Click("watchVideo");
+  app.WaitForPopup("NoVideoAds");
+  app.Advance(0.5);
+  app.Screenshot("game_no_video");
+  app.Click("NoVideoAds/valid");
+  app.Click("pass");
+  WaitForTurn(app);
+  EXPECT_EQ(app.http().Count("/play/skip2"), 1);
 }
 
 }  // namespace

@@ -5,78 +5,51 @@
 #include "game_board/game_data/current_game.h"
 #include "game_board/screen/gameboard_view.h"
 #include "home/bets/svc_game_bet.h"
-#include "protocol/dto/accounts.h"
-#include "protocol/dto/error.h"
-#include "protocol/pruvel_helper.h"
+#include "protocol/dto/settings.h"
 #include "shell/push/tavlin_push_notification.h"
+#include "support/account_steps.h"
+#include "support/edited_replies.h"
 #include "support/game_steps.h"
 #include "support/printers.h"
+#include "support/remote_player.h"
 
 namespace tavlin::test {
 namespace {
 
 using ::testing::HasSubstr;
 
-/// A second person, who talks to the server directly.
-class Rival {
- public:
-  explicit Rival(App& app)
-      : app_(app),
-        account_(*PruvelHelper::deserialize<dto::FacebookConnectResponseDto>(
-            app.Get("/rest/facebook/connect/fbid?playerId=0&locale=en_US&udid=rival").body)) {}
-
-  const QString& publicId() const { return account_.publicId; }
-
-  void Resign() { Send("/play/resign"); }
-  void PlayBestMove() {
-    const auto game = PruvelHelper::deserialize<GameData>(Send("/game/load2"));
-    Send("/play/word2", Format("&gameVer={0}&word={1}", game->newState->version,
-                               FormatTiles(LegalMoves(*game).at(0).tiles)));
-  }
-
- private:
-  QByteArray Send(const QString& path, const QString& more = {}) {
-    return app_
-        .Get(Format("/rest{0}?playerId={1}&gameId={2}{3}", path, account_.id,
-                    CurrentGame()->info->id, more))
-        .body;
-  }
-
-  App& app_;
-  dto::FacebookConnectResponseDto account_;
-};
-
 class GameReloadJourney : public testing::Test {
  protected:
   /// The rival is invited with the player's first move.
   GameReloadJourney() {
     app.SignInAsGuest();
-    StartGame(app, GameType::FRIEND_CODE, rival.publicId());
+    StartGame(app, GameType::FRIEND_CODE, rival.public_id());
+    game = CurrentGame()->info->id;
     PlayBestMove(app);
   }
 
   App app{{.scenario = "returning"}};
-  Rival rival{app};
+  RemotePlayer rival{app, "Robin"};
+  qint64 game = 0;
 };
 
 TEST_F(GameReloadJourney, ThePushOfTheRivalsMoveReplaysItAndTheirResignationEndsTheGame) {
-  EXPECT_THAT(app.Text("status").toStdString(),
-              HasSubstr(Opponent(*CurrentGame()).name.toStdString()));
+  EXPECT_THAT(app.Text("status").toStdString(), HasSubstr("Robin"));
   app.Screenshot("game_rivals_turn");
-  rival.PlayBestMove();
+  rival.PlayBestMove(game);
   ASSERT_TRUE(app.AdvanceUntil([] { return IsYourTurn(*CurrentGame()); }, 5));
   app.Advance(1.25);
   app.Screenshot("game_rivals_letters_fly");
   PlayBestMove(app);
 
-  rival.Resign();
+  rival.Resign(game);
   app.WaitForPopup("CanceledState");
   app.Click("CanceledState/valid");
   app.WaitForLevel("EndOfGame");
 }
 
 TEST_F(GameReloadJourney, ADeclinedInvitationLeadsHome) {
-  rival.Resign();
+  rival.Resign(game);
   app.WaitForPopup("RejectedState");
   app.Advance(0.5);
   app.Screenshot("game_rejected");
@@ -85,7 +58,6 @@ TEST_F(GameReloadJourney, ADeclinedInvitationLeadsHome) {
 }
 
 TEST_F(GameReloadJourney, AGameThatStillWaitsCanBeCancelled) {
-  const qint64 game = CurrentGame()->info->id;
   app.Back();
   app.WaitForLevel("Home");
   app.clock().Advance(180);
@@ -99,12 +71,12 @@ TEST_F(GameReloadJourney, AGameThatStillWaitsCanBeCancelled) {
 }
 
 TEST_F(GameReloadJourney, ATimeOutAndTheRivalsAnswerAreDrawnThoughTheTurnIsTheSame) {
-  rival.PlayBestMove();
+  rival.PlayBestMove(game);
   WaitForTurn(app);
   const server::Board before = ShownPosition().board;
 
   app.clock().Advance(25 * 60 * 60);
-  rival.PlayBestMove();
+  rival.PlayBestMove(game);
   app.Step();
   WaitForBoard(app);
   EXPECT_NE(ShownPosition().board, before);
@@ -112,10 +84,9 @@ TEST_F(GameReloadJourney, ATimeOutAndTheRivalsAnswerAreDrawnThoughTheTurnIsTheSa
 }
 
 TEST_F(GameReloadJourney, AGameErrorReloadsOnceEvenWhenTheReloadFailsAlike) {
-  rival.PlayBestMove();
+  rival.PlayBestMove(game);
   WaitForTurn(app);
-  const HttpResponse stale =
-      HttpReply(PruvelHelper::serialize(dto::ErrorResponseDto{.code = "GA1004"}));
+  const HttpResponse stale = RefusalWith("GA1004");
   app.http().Script("/play/word2", stale);
   app.http().Handle("/game/load2", stale);
   app.http().ClearRequests();
@@ -129,7 +100,6 @@ TEST_F(GameReloadJourney, AGameErrorReloadsOnceEvenWhenTheReloadFailsAlike) {
 
 TEST_F(GameReloadJourney, OnlyAFreshPushOfAMoveInThisGameReloadsIt) {
   using enum TavlinPushNotification::NotificationType;
-  const qint64 game = CurrentGame()->info->id;
   const int version = CurrentGame()->newState->version;
   const struct {
     TavlinPushNotification::Notification push;
@@ -153,6 +123,46 @@ TEST_F(GameReloadJourney, OnlyAFreshPushOfAMoveInThisGameReloadsIt) {
     app.Settle();
     EXPECT_EQ(app.http().Count("/game/load2"), loads) << notification->ToString();
   }
+}
+
+TEST_F(GameReloadJourney, TheScorePanelsOpenBothProfiles) {
+  app.Click("opponentPanel");
+  app.WaitFor("PopupProfileOther");
+  app.Advance(1);
+  app.Screenshot("game_rivals_profile");
+  EXPECT_EQ(app.Text("PopupProfileOther/playerName"), "Robin");
+  EXPECT_FALSE(app.Shows("PopupProfileOther/play"));
+  app.Back();
+  app.WaitUntilGone("PopupProfileOther");
+
+  app.Click("playerPanel");
+  app.WaitFor("PopupProfileMe");
+  app.Advance(1);
+  app.Screenshot("game_own_profile");
+  app.Back();
+  app.WaitUntilGone("PopupProfileMe");
+  EXPECT_EQ(app.Level(), "Gameboard");
+}
+
+TEST(ComputerJourney, ItsDelayIsCountedDownAndItsMoveFetchedThreeSecondsLater) {
+  App app({.scenario = "returning"});
+  EditReplies<dto::PropertiesDto>(app, "/settings/global", [](dto::PropertiesDto& settings) {
+    for (const auto& entry : settings.entries) {
+      if (entry->key == "games.remoteai.refreshdelay") entry->value = "10";
+    }
+  });
+  app.SignInAsGuest();
+  StartGame(app);
+  PlayBestMove(app);
+  app.http().ClearRequests();
+  const QString earlier = app.Text("status");
+  EXPECT_THAT(earlier.toStdString(), HasSubstr("plays in"));
+  app.Advance(2);
+  EXPECT_NE(app.Text("status"), earlier);
+  app.Screenshot("game_computer_countdown");
+
+  ASSERT_TRUE(app.AdvanceUntil([&] { return app.http().Count("/game/load2") > 0; }));
+  EXPECT_NEAR(ServerUnixTime() - CurrentGame()->newState->lastPlayedTimestamp, 13, 1);
 }
 
 TEST(NextGameJourney, TheFooterLeadsToAGameThatWaitsOrElseToANewOne) {

@@ -165,5 +165,24 @@ TEST(GameJourney, TheMenuExplainsAndResignsAndTheBackKeyClosesItFirst) {
   EXPECT_EQ(app.http().Count("/play/resign"), 1);
 }
 
+TEST(GameJourney, AGuestIsAskedForANameAtTheFourthVisitOnly) {
+  App app({.scenario = "match-point"});
+  app.SignInAsGuest();
+  for (int visit = 1; visit <= 5; ++visit) {
+    OpenGame(app);
+    ASSERT_EQ(app.PopupKey(), visit == 4 ? "EditName" : "") << visit;
+    if (visit == 4) {
+      app.Screenshot("game_name_popup");
+      app.Type("Robin");
+      app.Click("EditName/valid");
+      app.WaitUntilGone("EditName");
+      app.Screenshot("game_name_given");
+    }
+    app.Back();
+    app.WaitForLevel("Home");
+  }
+  EXPECT_EQ(app.http().Last("/player/update/data").Param("name"), "Robin");
+}
+
 }  // namespace
 }  // namespace tavlin::test

@@ -4,10 +4,10 @@
 #include "protocol/dto/acknowledgement.h"
 #include "protocol/dto/chat.h"
 #include "protocol/dto/error.h"
-#include "protocol/dto/game.h"
 #include "protocol/dto/inventory.h"
 #include "protocol/dto/moves.h"
 #include "protocol/pruvel_helper.h"
+#include "support/game_steps.h"
 
 namespace tavlin::test {
 namespace {
@@ -51,11 +51,21 @@ qint64 RemotePlayer::Invite(const QString& locale) {
   return game_id;
 }
 
+GameData RemotePlayer::Load(qint64 game_id) {
+  return Ask<GameData>("/game/load2", Format("gameId={0}", game_id));
+}
+
 void RemotePlayer::Pass(qint64 game_id) {
-  const auto game =
-      Ask<dto::GameDataWithReplayResponseDto>("/game/load2", Format("gameId={0}", game_id));
+  const auto game = Load(game_id);
   Ask<dto::PlayWord2ResponseDto>("/play/skip2",
                                  Format("gameId={0}&gameVer={1}", game_id, game.newState->version));
+}
+
+void RemotePlayer::PlayBestMove(qint64 game_id) {
+  const auto game = Load(game_id);
+  Ask<dto::PlayWord2ResponseDto>(
+      "/play/word2", Format("gameId={0}&gameVer={1}&word={2}", game_id, game.newState->version,
+                            FormatTiles(LegalMoves(game).at(0).tiles)));
 }
 
 void RemotePlayer::Resign(qint64 game_id) {
@@ -63,8 +73,7 @@ void RemotePlayer::Resign(qint64 game_id) {
 }
 
 void RemotePlayer::Say(qint64 game_id, const QString& message) {
-  const auto game =
-      Ask<dto::GameDataWithReplayResponseDto>("/game/load2", Format("gameId={0}", game_id));
+  const auto game = Load(game_id);
   Ask<dto::ChatSendMessageResponseDto>("/chat/send2", Format("gameId={0}&roomId={1}&message={2}",
                                                              game_id, game.info->roomId, message));
 }

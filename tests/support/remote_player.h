@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/dto/accounts.h"
+#include "protocol/dto/game.h"
 #include "protocol/dto/game_list.h"
 #include "support/app.h"
 
@@ -19,6 +20,7 @@ class RemotePlayer {
   qint64 Invite(const QString& locale = "en_US");
   /// Pays the stake if that is still due, and passes the turn.
   void Pass(qint64 game_id);
+  void PlayBestMove(qint64 game_id);
   void Resign(qint64 game_id);
   void Say(qint64 game_id, const QString& message);
   void LockChat(qint64 game_id);
@@ -33,6 +35,7 @@ class RemotePlayer {
   /// Throws when the server refuses.
   template <typename Reply>
   Reply Ask(const QString& path, const QString& query = {});
+  dto::GameDataWithReplayResponseDto Load(qint64 game_id);
 
   App& app_;
   dto::FacebookConnectResponseDto account_;

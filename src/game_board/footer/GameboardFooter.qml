@@ -6,8 +6,6 @@ Item {
     id: footer
 
     required property GameboardController controller
-    // How far the status line may rise above the footer, clear of the price tags.
-    property real statusLift: 0
     property alias manager: manager
     required property color ink
     // The face of the buttons that are not the main one.
@@ -70,7 +68,6 @@ Item {
 
         objectName: "status"
         x: Theme.margin
-        y: -footer.statusLift
         width: footer.width - 2 * x
         height: 60
 

@@ -23,7 +23,9 @@ Clickable {
     Badge {
         id: price
 
-        anchors { right: parent.right; rightMargin: -8; top: parent.top; topMargin: -22 }
+        objectName: "price"
+        // Below, as the status line needs all the room above when a banner shows.
+        anchors { right: parent.right; rightMargin: -8; bottom: parent.bottom; bottomMargin: -14 }
         color: Theme.card
         borderColor: Theme.joker
         borderWidth: 3

@@ -63,7 +63,6 @@ Page {
 
             y: page.height - height - Math.round(page.slack * 0.25)
             width: page.width
-            statusLift: Math.min(page.slack * 0.2, Theme.gap)
             controller: game
             ink: page.ink
             quiet: area.skin.colors.GAMEBOARD_DARK

@@ -3,6 +3,7 @@
 #include "ads/svc_incentive.h"
 #include "ads/svc_rewarded_ads.h"
 #include "analytics/tavlin_events.h"
+#include "foundation/app_globals.h"
 #include "foundation/localization/localization.h"
 #include "foundation/model/game_context.h"
 #include "game_board/screen/gameboard_controller.h"
@@ -25,7 +26,7 @@ void HideVideoSpinner() {
 
 void OpenShop() {
   TavlinEvents::Shop("Gameboard");
-  TavlinAppRoot::Root()->SwitchToLevel("Shop");
+  TavlinAppRoot::Root()->SwitchToLevel(AppGlobals::LEVEL_SHOP);
 }
 
 }  // namespace
@@ -76,6 +77,7 @@ void GameboardController::OnUseJokerServiceSuccess(bool popupFeedback) {
   SvcPlayerInventory& inventory = SvcPlayerInventory::Instance();
   inventory.SetJokerCount(std::max(inventory.JokerCount() - 1, 0));
   Game().newState->playState = dto::PlayingStateDto{};
+  TavlinEvents::JokerUsed();
   if (!popupFeedback) return;
 
   SvcPopup::Instance().ShowConfirmationMessagePopup(

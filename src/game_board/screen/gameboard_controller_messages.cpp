@@ -1,5 +1,6 @@
 // What the player is told once the board stands still, and the way out of a finished game.
 
+#include "foundation/app_globals.h"
 #include "foundation/localization/locale_utils.h"
 #include "foundation/localization/localization.h"
 #include "foundation/preferences/user_preference_utils.h"
@@ -21,7 +22,7 @@ dto::GameStateValueDto StateOf(const GameData& game) {
   return game.newState.OrEmpty().state.OrEmpty().value;
 }
 
-void OpenEndOfGame() { TavlinAppRoot::Root()->SwitchToLevel("EndOfGame"); }
+void OpenEndOfGame() { TavlinAppRoot::Root()->SwitchToLevel(AppGlobals::LEVEL_END_GAME); }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "analytics/tavlin_events.h"
 #include "engine/core/log.h"
+#include "foundation/app_globals.h"
 #include "foundation/localization/locale_utils.h"
 #include "foundation/localization/localization.h"
 #include "foundation/model/game_context.h"
@@ -120,7 +121,7 @@ void GameboardController::RemoveGameAndQuit() {
   SvcPlayerInventory::Refresh();
   SvcTutorial::Instance().ClearTutorialGame();
   SvcTutorial::Instance().GameboardClosed();
-  TavlinAppRoot::Root()->SwitchToLevel("Home", {ViewConstants::DirectionBack});
+  TavlinAppRoot::Root()->SwitchToLevel(AppGlobals::LEVEL_MENU, {ViewConstants::DirectionBack});
   TavlinAppRoot::Root()->ClearLevelHistory();
 }
 

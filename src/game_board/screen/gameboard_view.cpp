@@ -6,6 +6,7 @@
 #include "engine/animation/tween.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/label.h"
+#include "foundation/app_globals.h"
 #include "foundation/localization/localization.h"
 #include "foundation/model/app_context.h"
 #include "foundation/preferences/user_preference_utils.h"
@@ -101,7 +102,7 @@ void GameboardView::OnBackClicked() {
   TavlinEvents::GameBoardGoBack();
   SvcTutorial::Instance().GameboardClosed();
   if (HideSidePanels()) return;
-  controller().LeaveAfterAd("_GoBack", [] { Application()->GoBackTo("Home"); });
+  controller().LeaveAfterAd("_GoBack", [] { Application()->GoBackTo(AppGlobals::LEVEL_MENU); });
 }
 
 void GameboardView::ShowPopupMessage(const QString& popupKey, const QString& message,
