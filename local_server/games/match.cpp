@@ -96,8 +96,9 @@ std::vector<Game> UnfinishedGames(World& world, int64_t player) {
 std::vector<Game> OpenGames(World& world, int64_t player) {
   return world.games.Where(
       "(player0 = ?1 AND paid0 AND NOT saw_end0) OR "
+      "(player0 = ?1 AND type = ?3 AND phase = ?4 AND previous_game = 0) OR "
       "(player1 = ?1 AND (paid1 OR phase = ?2) AND NOT saw_end1) ORDER BY id",
-      {player, Phase::kWaitingForAcceptance});
+      {player, Phase::kWaitingForAcceptance, dto::GameTypeDto::REMOTE_AI, Phase::kOffered});
 }
 
 }  // namespace tavlin::server

@@ -54,11 +54,20 @@ dto::GameDataResponseDto NewTutorial(const Call& call) {
   return Enter(call, game).Created();
 }
 
+bool HasJustFinishedTutorial(const Call& call) {
+  const auto last =
+      call.world.games.First("player0 = ? ORDER BY id DESC LIMIT 1", {call.Caller().id});
+  return last && last->is_tutorial && last->phase == Phase::kWon;
+}
+
 dto::GameDataResponseDto NewComputerGame(const Call& call) {
   const int running = call.world.games.Count("player0 = ? AND type = ? AND phase = ?",
                                              {call.Caller().id, REMOTE_AI, Phase::kRunning});
   Require(running < kMostComputerGames, code::kTooManyComputerGames, "too many such games");
+  const bool is_challenge = HasJustFinishedTutorial(call);
   const Game game = Offer(call, REMOTE_AI, ChosenBet(call, REMOTE_AI), Computer(call.world).id);
+  // The client asks for this one behind the player's back, so it must cost nothing yet.
+  if (is_challenge) return GameView(call.world, game, call.Caller().id).Created();
   return Enter(call, game).Created();
 }
 

@@ -12,6 +12,7 @@ constexpr int kWrongWordsKept = 10;
 
 Match MatchAtCallersTurn(const Call& call) {
   Match match(call.world, call.OwnGame(), call.Caller().id);
+  if (match.State().IsComputersChallenge()) match.Enter();
   match.RequireTurn(call.Number("gameVer"));
   return match;
 }

@@ -97,6 +97,10 @@ struct Game {
   bool IsDecided() const { return IsOver() && phase < Phase::kRejected; }
   bool IsPassAndPlay() const { return type == dto::GameTypeDto::PASS_AND_PLAY; }
   bool IsAgainstComputer() const { return type == dto::GameTypeDto::REMOTE_AI; }
+  /// Listed for the player, who has yet to pay or decline it.
+  bool IsComputersChallenge() const {
+    return IsAgainstComputer() && phase == Phase::kOffered && previous_game == 0;
+  }
   int SeatOf(int64_t player) const { return seats[0].player == player ? 0 : 1; }
 
   void Columns(const auto& column) {

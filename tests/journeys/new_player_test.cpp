@@ -3,6 +3,7 @@
 #include "game_board/tutorial/svc_tutorial.h"
 #include "server_client/player_data/svc_player_games.h"
 #include "server_client/player_data/svc_player_inventory.h"
+#include "support/bet_steps.h"
 #include "support/game_steps.h"
 #include "support/home_steps.h"
 #include "support/remote_player.h"
@@ -39,7 +40,16 @@ TEST(NewPlayer, GoesFromTheFirstLaunchThroughTheTutorialGameToTheEndScreenAndHom
   EXPECT_FALSE(SvcTutorial::GetStep());
   EXPECT_FALSE(app.Shows("newPlayerPanel"));
   EXPECT_EQ(SvcPlayerInventory::Instance().CoinsCount(), CoinsOnServer(app));
-  EXPECT_TRUE(app.Text("partyPanel").contains("Computer")) << "the next game is waiting";
+
+  const int coins = CoinsOnServer(app);
+  const auto challenge = GameAgainst("Computer");
+  OpenGameFromList(app, challenge->id);
+  app.WaitForPopup("HasToPayToPlay");
+  EXPECT_TRUE(app.Text("HasToPayToPlay").contains("The computer challenges you"));
+  AnswerPopup(app, "HasToPayToPlay", "home_computers_challenge");
+  WaitForBoard(app);
+  EXPECT_EQ(CoinsOnServer(app), coins - challenge->betPrice);
+  EXPECT_EQ(SvcPlayerInventory::Instance().CoinsCount(), CoinsOnServer(app));
 }
 
 }  // namespace

@@ -31,6 +31,26 @@ class Games : public ServerTest {
   Account bob_ = SignUp();
 };
 
+TEST_F(Games, TheComputersChallengeAfterTheTutorialIsPaidWithTheFirstMoveAtTheLatest) {
+  const qint64 tutorial = Create(ann_, "tutorial");
+  while (!Load(ann_, tutorial).newState->state->isFinished) {
+    Play(ann_, tutorial);
+    Wait(3);
+  }
+  const int coins = Purse(ann_).coinsCount;
+
+  const qint64 challenge = Create(ann_, "remote_ai");
+  const auto listed = List(ann_).yourMoves;
+  ASSERT_EQ(listed.size(), 1);
+  EXPECT_TRUE(listed.front()->haveToBet);
+  EXPECT_EQ(Purse(ann_).coinsCount, coins);
+
+  EXPECT_EQ(
+      Error(ann_, "/play/skip2", {{"gameId", challenge}, {"gameVer", listed.front()->version}}),
+      "");
+  EXPECT_EQ(Purse(ann_).coinsCount, coins - listed.front()->betPrice);
+}
+
 TEST_F(Games, AgainstTheComputerAddUpInEveryLanguage) {
   for (const server::Language& language : server::Languages()) {
     SCOPED_TRACE(language.locale);

@@ -42,7 +42,8 @@ Page {
             width: parent.width
             height: Math.max(heading.height + 80, list.height - (scores.height + details.height + (rival.visible ? rival.height + Theme.gap : 0) + 2 * Theme.gap))
 
-            Picture { anchors.fill: parent; visible: prize.visible; scale: banner.scale; source: "end_of_game/confetti" }
+            // A title without a prize names the opponent who won.
+            Picture { anchors.fill: parent; visible: prize.visible || !caption.visible; scale: banner.scale; source: "end_of_game/confetti" }
             Column {
                 id: heading
                 anchors { verticalCenter: parent.verticalCenter; verticalCenterOffset: 16 }
@@ -50,7 +51,7 @@ Page {
                 spacing: 8
 
                 Label { id: banner; objectName: "majorTitle"; x: 90; width: parent.width - 2 * x; align: Text.AlignHCenter; size: Theme.display; UiLocalize { id: majorTitle; key: "Txt.EndOfGame.Winner" } }
-                Paragraph { objectName: "title"; UiLocalize { id: title; key: "Txt.EndOfGame.WinnerIs" } }
+                Paragraph { id: caption; objectName: "title"; UiLocalize { id: title; key: "Txt.EndOfGame.WinnerIs" } }
                 Row {
                     id: prize
                     objectName: "gain"

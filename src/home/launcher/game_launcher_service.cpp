@@ -107,12 +107,7 @@ void GameLauncherService::CreateTutorialGame() {
 
 void GameLauncherService::CreateRemoteAiGameSilently() {
   SvcNetworkServices::CreateGameRemoteAi(
-      PlayerId(), /*show_spinner=*/false,
-      [](const Game&) {
-        SvcPlayerGames::Refresh();
-        // The server may have taken the stake already.
-        SvcPlayerInventory::Refresh();
-      },
+      PlayerId(), /*show_spinner=*/false, [](const Game&) { SvcPlayerGames::Refresh(); },
       [](const ServerError& error) {
         Log::Error("GameLauncherService - CreateRemoteAiGameSilently, error: {0}", error->code);
       });

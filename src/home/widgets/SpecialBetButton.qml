@@ -8,7 +8,7 @@ Clickable {
     // In turn: standard, pro, crazy time, happy hour, mode seven, flash.
     property int betType: 0
     readonly property color color: [Theme.card, Theme.navy, Theme.pink, Theme.mint, Theme.purple, Theme.gold][betType]
-    readonly property string icon: ["add", "star", "whatshot", "local_bar", "looks", "flash_on"][betType]
+    readonly property string icon: ["add", "stars", "whatshot", "sentiment_very_satisfied", "casino", "flash_on"][betType]
 
     CtrlerButtonNewGameSpecialBet {
         iconBackground: disc
