@@ -101,6 +101,19 @@ TEST_F(Gifts, ThePromotionsLeadToTheShop) {
   app.WaitForLevel("Shop");
 }
 
+TEST(GiftVideo, SaysSoWhenThereIsNoneToShow) {
+  App app({.scenario = "returning", .settings = {{"AD_UNIT_REWARDED", ""}}});
+  ArriveHome(app);
+  OpenGifts(app);
+
+  app.Click("videoJokers/collect");
+  AnswerPopup(app, "NoVideoAds", "gifts_no_video");
+
+  EXPECT_EQ(app.http().Count(kGive), 0);
+  app.Back();
+  app.WaitUntilGone("GiftsPanel");
+}
+
 TEST(ComeBackReward, IsKeptByAPlayerWhoLeavesWithTheBackKey) {
   App app({.scenario = "come-back"});
   ArriveHome(app);
