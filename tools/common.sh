@@ -1,10 +1,9 @@
 # Shared by ./run and ./test, which source it from the top of the repository.
 
-# install_packages [PACKAGE...]: installs those of packages.txt and these that this machine lacks.
+# Installs whatever packages.txt lists and this machine lacks.
 install_packages() {
   local wanted missing=() package sudo=()
   mapfile -t wanted < <(grep -vE '^(#|$)' packages.txt)
-  wanted+=("$@")
 
   if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
     if [[ -z ${TAVLIN_HAVE_PACKAGES:-} ]]; then

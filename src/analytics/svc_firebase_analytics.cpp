@@ -44,8 +44,9 @@ StopPubType StopPubOf(const dto::UserInventoryResponseDto& inventory) {
 
 SvcFirebaseAnalytics& SvcFirebaseAnalytics::Instance() { return Global<SvcFirebaseAnalytics>(); }
 
-void SvcFirebaseAnalytics::Inject(std::shared_ptr<analytics::IEventLogger> eventLogger,
-                                  std::shared_ptr<analytics::IParameterListPool> parameterListPool) {
+void SvcFirebaseAnalytics::Inject(
+    std::shared_ptr<analytics::IEventLogger> eventLogger,
+    std::shared_ptr<analytics::IParameterListPool> parameterListPool) {
   eventLogger_ = std::move(eventLogger);
   parameterListPool_ = std::move(parameterListPool);
 }
@@ -66,8 +67,10 @@ void SvcFirebaseAnalytics::TrackEvent(const QString& name, bool userAction, auto
                  std::move(parameters)...);
 }
 
-void SvcFirebaseAnalytics::TrackDisplay(const OptionalText& network, const OptionalText& adUnit, auto log) {
-  WithParameters(log, UnlessEmpty(AdvertisingADUnit, adUnit), UnlessEmpty(AdvertisingADNetworkParam, network));
+void SvcFirebaseAnalytics::TrackDisplay(const OptionalText& network, const OptionalText& adUnit,
+                                        auto log) {
+  WithParameters(log, UnlessEmpty(AdvertisingADUnit, adUnit),
+                 UnlessEmpty(AdvertisingADNetworkParam, network));
 }
 
 void SvcFirebaseAnalytics::SetUserId(const OptionalText& userId, const OptionalText& loginService) {
@@ -144,13 +147,15 @@ void SvcFirebaseAnalytics::TrackAdvertisingBanner(const OptionalText& network,
 void SvcFirebaseAnalytics::TrackAdvertisingInterstitial(const OptionalText& network,
                                                         const OptionalText& adUnit,
                                                         const OptionalText& placement) {
-  TrackDisplay(network, adUnit, [&](auto* list) { eventLogger_->InterstitialDisplay(placement, list); });
+  TrackDisplay(network, adUnit,
+               [&](auto* list) { eventLogger_->InterstitialDisplay(placement, list); });
 }
 
 void SvcFirebaseAnalytics::TrackAdvertisingRewarded(const OptionalText& network,
                                                     const OptionalText& adUnit,
                                                     const OptionalText& placement) {
-  TrackDisplay(network, adUnit, [&](auto* list) { eventLogger_->RewardedDisplay(placement, list); });
+  TrackDisplay(network, adUnit,
+               [&](auto* list) { eventLogger_->RewardedDisplay(placement, list); });
 }
 
 }  // namespace tavlin

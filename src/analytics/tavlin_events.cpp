@@ -36,34 +36,55 @@ QString TavlinEvents::AddToggleValue(const QString& actionName, bool toggleValue
   return actionName + (toggleValue ? TOGGLE_ON : TOGGLE_OFF);
 }
 
-void TavlinEvents::TrackShopError(TrackingErrorCode errorCode, const std::optional<QString>& data) { Analytics().TrackError(SHOP, errorCode, data); }
-void TavlinEvents::TrackLeagueError(TrackingErrorCode errorCode, const std::optional<QString>& data) { Analytics().TrackError(LEAGUES, errorCode, data); }
+void TavlinEvents::TrackShopError(TrackingErrorCode errorCode, const std::optional<QString>& data) {
+  Analytics().TrackError(SHOP, errorCode, data);
+}
+void TavlinEvents::TrackLeagueError(TrackingErrorCode errorCode,
+                                    const std::optional<QString>& data) {
+  Analytics().TrackError(LEAGUES, errorCode, data);
+}
 
-void TavlinEvents::Registration(const QString& registrationId) { Analytics().TrackRegistration(registrationId); }
-void TavlinEvents::EnterOnLogin() { TrackOnce("ADJUST_EVENT_LOGIN_SCREEN_REACHED");
-Navigate("Login"); }
+void TavlinEvents::Registration(const QString& registrationId) {
+  Analytics().TrackRegistration(registrationId);
+}
+void TavlinEvents::EnterOnLogin() {
+  TrackOnce("ADJUST_EVENT_LOGIN_SCREEN_REACHED");
+  Navigate("Login");
+}
 
-void TavlinEvents::FacebookLogin(const std::optional<QString>& facebookId) { TrackOnce("ADJUST_EVENT_FIRST_FACEBOOK_LOGIN");
-Track("ADJUST_EVENT_EACH_FACEBOOK_LOGIN");
-Analytics().TrackLogin("facebook", facebookId); }
+void TavlinEvents::FacebookLogin(const std::optional<QString>& facebookId) {
+  TrackOnce("ADJUST_EVENT_FIRST_FACEBOOK_LOGIN");
+  Track("ADJUST_EVENT_EACH_FACEBOOK_LOGIN");
+  Analytics().TrackLogin("facebook", facebookId);
+}
 
-void TavlinEvents::AppleLogin(const std::optional<QString>& appleUserId) { Analytics().TrackLogin("apple", appleUserId); }
-void TavlinEvents::GoogleLogin(const std::optional<QString>& googleUserId) { Analytics().TrackLogin("google", googleUserId); }
-void TavlinEvents::SimpleLogin() { Track("ADJUST_EVENT_EACH_GUEST_LOGIN");
-Analytics().TrackGuestLogin(); }
+void TavlinEvents::AppleLogin(const std::optional<QString>& appleUserId) {
+  Analytics().TrackLogin("apple", appleUserId);
+}
+void TavlinEvents::GoogleLogin(const std::optional<QString>& googleUserId) {
+  Analytics().TrackLogin("google", googleUserId);
+}
+void TavlinEvents::SimpleLogin() {
+  Track("ADJUST_EVENT_EACH_GUEST_LOGIN");
+  Analytics().TrackGuestLogin();
+}
 
 void TavlinEvents::AlertGuestPopup(const QString& action) { Navigate("AlertGuestPopup", action); }
-void TavlinEvents::AlertFacebookPopup(const QString& action) { Navigate("AlertFacebookPopup", action); }
+void TavlinEvents::AlertFacebookPopup(const QString& action) {
+  Navigate("AlertFacebookPopup", action);
+}
 
 void TavlinEvents::GameCreated() { TrackOnce("ADJUST_EVENT_FIRST_GAME"); }
 void TavlinEvents::GameJoined() { GameCreated(); }
-void TavlinEvents::GameFinished() { auto* preferences = Wiring::Find<IKeyValueStore>();
-if (!preferences) return;
-const int finished = preferences->GetInt(ADJUST_GAME_EVENT_KEY) + 1;
-preferences->SetInt(ADJUST_GAME_EVENT_KEY, finished);
-if (finished == 1) TrackOnce("ADJUST_EVENT_FIRST_GAME_FINISHED");
-if (finished == 5) TrackOnce("ADJUST_EVENT_FIFTH_GAME_FINISHED");
-if (finished == 25) TrackOnce("ADJUST_EVENT_TWENTY_FIFTH_GAME_FINISHED"); }
+void TavlinEvents::GameFinished() {
+  auto* preferences = Wiring::Find<IKeyValueStore>();
+  if (!preferences) return;
+  const int finished = preferences->GetInt(ADJUST_GAME_EVENT_KEY) + 1;
+  preferences->SetInt(ADJUST_GAME_EVENT_KEY, finished);
+  if (finished == 1) TrackOnce("ADJUST_EVENT_FIRST_GAME_FINISHED");
+  if (finished == 5) TrackOnce("ADJUST_EVENT_FIFTH_GAME_FINISHED");
+  if (finished == 25) TrackOnce("ADJUST_EVENT_TWENTY_FIFTH_GAME_FINISHED");
+}
 
 void TavlinEvents::PlayWord() { Track("ADJUST_EVENT_WORD_PLAYED"); }
 
@@ -105,21 +126,32 @@ void TavlinEvents::GameboardShuffle() { Navigate(GAME_BOARD, SHUFFLE); }
 void TavlinEvents::GameboardOnNewGame() { Navigate(GAME_BOARD, NEW_GAME); }
 void TavlinEvents::GameboardOnNextGame() { Navigate(GAME_BOARD, NEXT_GAME); }
 void TavlinEvents::ChatSendMessage() { Navigate(CHAT, "Send"); }
-void TavlinEvents::TutorialStep(int tutorialStep) { Navigate(TUTORIAL, TUTORIAL_STEP + ToText(tutorialStep)); }
+void TavlinEvents::TutorialStep(int tutorialStep) {
+  Navigate(TUTORIAL, TUTORIAL_STEP + ToText(tutorialStep));
+}
 void TavlinEvents::WrongWordUseJoker() { Navigate("PopupWrongWordUseJokersController", USE_JOKER); }
 void TavlinEvents::WrongWordPass() { Navigate("PopupWrongWordUseJokersController", PASS); }
 
 void TavlinEvents::EndOfGame() { Navigate(END_OF_GAME); }
 void TavlinEvents::EndOfGameClose() { Navigate(END_OF_GAME, CLOSE); }
-void TavlinEvents::EndOfGameAddFavorite(bool toggleValue) { Navigate(END_OF_GAME, AddToggleValue(FAVORITE, toggleValue)); }
+void TavlinEvents::EndOfGameAddFavorite(bool toggleValue) {
+  Navigate(END_OF_GAME, AddToggleValue(FAVORITE, toggleValue));
+}
 void TavlinEvents::EndOfGamePlayAgain() { Navigate(END_OF_GAME, PLAY_AGAIN); }
 
 void TavlinEvents::ShopFromInventory(ProductContentType type) { Navigate(INVENTORY, ToText(type)); }
-void TavlinEvents::Shop(const QString& originScreen) { Analytics().TrackNavigationWithOrigin(SHOP, originScreen); }
-void TavlinEvents::GiftsShow(const QString& currentPanel) { Navigate(currentPanel.section("(Clone)", 0, 0), GIFTS); }
+void TavlinEvents::Shop(const QString& originScreen) {
+  Analytics().TrackNavigationWithOrigin(SHOP, originScreen);
+}
+void TavlinEvents::GiftsShow(const QString& currentPanel) {
+  Navigate(currentPanel.section("(Clone)", 0, 0), GIFTS);
+}
 void TavlinEvents::GiftsAskDailyBonus() { Navigate(GIFTS, ASK_DAILY_BONUS); }
 void TavlinEvents::GiftsSuccessDailyBonus() { Navigate(GIFTS, SUCCESS_DAILY_BONUS); }
-void TavlinEvents::GiftsAskVideo(RewardAdsCategory category) { Navigate(GIFTS, QString(category == RewardAdsCategory::GIFT_COINS ? ASK_VIDEO_COINS : ASK_VIDEO_JOKERS)); }
+void TavlinEvents::GiftsAskVideo(RewardAdsCategory category) {
+  Navigate(GIFTS,
+           QString(category == RewardAdsCategory::GIFT_COINS ? ASK_VIDEO_COINS : ASK_VIDEO_JOKERS));
+}
 
 void TavlinEvents::OpponentsFavorite() { Navigate(OPPONENTS, FAVORITE_OPPONENTS); }
 void TavlinEvents::OpponentsLast() { Navigate(OPPONENTS, LAST_OPPONENTS); }
@@ -129,7 +161,9 @@ void TavlinEvents::OpponentsRemoveFavorite() { Navigate(OPPONENTS, REMOVE_FAVORI
 void TavlinEvents::OpponentProfile() { Navigate(OPPONENT_PROFILE); }
 void TavlinEvents::OpponentProfilePlay() { Navigate(OPPONENT_PROFILE, PLAY); }
 void TavlinEvents::OpponentProfileZoom() { Navigate(OPPONENT_PROFILE, ZOOM); }
-void TavlinEvents::OpponentProfileFavorite(bool toggleValue) { Navigate(OPPONENT_PROFILE, AddToggleValue(FAVORITE, toggleValue)); }
+void TavlinEvents::OpponentProfileFavorite(bool toggleValue) {
+  Navigate(OPPONENT_PROFILE, AddToggleValue(FAVORITE, toggleValue));
+}
 void TavlinEvents::OpponentProfileProblem() { Navigate(OPPONENT_PROFILE, PROBLEM); }
 void TavlinEvents::OpponentProfileReport() { Navigate(OPPONENT_PROFILE, REPORT); }
 void TavlinEvents::OpponentProfileBlock() { Navigate(OPPONENT_PROFILE, BLOCK); }
@@ -138,9 +172,15 @@ void TavlinEvents::OptionDisconnect() { Navigate(OPTIONS, DISCONNECT); }
 void TavlinEvents::OptionDeleteAccount() { Navigate(OPTIONS, DELETE_ACCOUNT); }
 void TavlinEvents::OptionAppleAssociate() { Navigate(OPTIONS, APPLE_ASSOCIATION); }
 void TavlinEvents::OptionGoogleAssociate() { Navigate(OPTIONS, GOOGLE_ASSOCIATION); }
-void TavlinEvents::OptionChangeLanguage(const QString& language) { Navigate(OPTIONS, CHANGE_LANGUAGE, language); }
-void TavlinEvents::OptionSounds(bool toggleValue) { Navigate(OPTIONS, AddToggleValue(SOUNDS, toggleValue)); }
-void TavlinEvents::OptionSuggestions(bool toggleValue) { Navigate(OPTIONS, AddToggleValue(SUGGESTIONS, toggleValue)); }
+void TavlinEvents::OptionChangeLanguage(const QString& language) {
+  Navigate(OPTIONS, CHANGE_LANGUAGE, language);
+}
+void TavlinEvents::OptionSounds(bool toggleValue) {
+  Navigate(OPTIONS, AddToggleValue(SOUNDS, toggleValue));
+}
+void TavlinEvents::OptionSuggestions(bool toggleValue) {
+  Navigate(OPTIONS, AddToggleValue(SUGGESTIONS, toggleValue));
+}
 void TavlinEvents::MyProfile() { Navigate(MY_PROFILE); }
 void TavlinEvents::MyProfileLevelHint() { Navigate(MY_PROFILE, LEVEL_HINT); }
 void TavlinEvents::MyProfileShare() { Navigate(MY_PROFILE, SHARE); }

@@ -20,7 +20,8 @@ class TavlinEvents {
  public:
   // Failures
   static void TrackShopError(TrackingErrorCode errorCode, const std::optional<QString>& data = {});
-  static void TrackLeagueError(TrackingErrorCode errorCode, const std::optional<QString>& data = {});
+  static void TrackLeagueError(TrackingErrorCode errorCode,
+                               const std::optional<QString>& data = {});
 
   // Signing in
   static void Registration(const QString& registrationId);

@@ -77,7 +77,8 @@ TEST_F(Events, BuildTheirNamesAndParameters) {
 TEST_F(Events, TheInventoryBecomesThreeProperties) {
   auto& wrapper = SvcFirebaseAnalytics::Instance();
   wrapper.SetUserInventory({.jokerCount = 2, .coinsCount = 5, .stopAds = true, .stopAdsUntil = 9});
-  EXPECT_THAT(recorded->Take(), ElementsAre("StockCoins=5", "Custom=stock_jokers: 2L", "StopPub=1"));
+  EXPECT_THAT(recorded->Take(),
+              ElementsAre("StockCoins=5", "Custom=stock_jokers: 2L", "StopPub=1"));
   wrapper.SetUserInventory({.stopAdsUntil = 9});
   EXPECT_EQ(recorded->Take().last(), "StopPub=2");
   wrapper.SetUserInventory({});

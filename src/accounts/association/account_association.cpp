@@ -37,9 +37,11 @@ void AccountAssociation::Begin(const QString& switchLevel) {
 }
 
 void AccountAssociation::OnLoginSuccess(const QString& userId) {
-  CheckOnServer(AppContext::Instance().LocalPlayerId(), userId,
-                Weak(this, [this, userId](const auto& reply) { OnCheckAssociateSuccess(userId, reply->hasAccount); }),
-                Weak(this, &AccountAssociation::OnCheckAssociateFail));
+  CheckOnServer(
+      AppContext::Instance().LocalPlayerId(), userId,
+      Weak(this, [this, userId](
+                     const auto& reply) { OnCheckAssociateSuccess(userId, reply->hasAccount); }),
+      Weak(this, &AccountAssociation::OnCheckAssociateFail));
 }
 
 void AccountAssociation::OnLoginFailed(const QString& error) {
@@ -50,8 +52,9 @@ void AccountAssociation::OnLoginFailed(const QString& error) {
 void AccountAssociation::OnCheckAssociateFail() {
   SvcSpinner::Instance().hideSpinner(Key(kSpinnerName));
   const QString key = Key(kPopupConnectionFail);
-  SvcPopup::Instance().ShowErrorMessagePopup(key, Get(POPUP_ERROR_CONNEXION_TITLE_ASSOCIATE_FB), Get(POPUP_ERROR_CONNEXION_MSG_ASSOCIATE_FB),
-      CloseAtOnceThen(key, [this] { ServiceLogout(); }));
+  SvcPopup::Instance().ShowErrorMessagePopup(key, Get(POPUP_ERROR_CONNEXION_TITLE_ASSOCIATE_FB),
+                                             Get(POPUP_ERROR_CONNEXION_MSG_ASSOCIATE_FB),
+                                             CloseAtOnceThen(key, [this] { ServiceLogout(); }));
 }
 
 void AccountAssociation::OnCheckAssociateSuccess(const QString& userId, bool hasAccount) {
@@ -68,19 +71,22 @@ void AccountAssociation::OnCheckAssociateSuccess(const QString& userId, bool has
 void AccountAssociation::AskConfirmationForAssociate(const QString& userId) {
   const QString key = Key(kPopupAssociateConfirm);
   SvcPopup::Instance().ShowAskConfirmationPopup(
-      key, Get(Key("Txt.Settings.Associate{0}.Popup.Confirmation.Title")), Get(Key("Txt.Settings.Associate{0}.Popup.Confirmation.Body")),
-      CloseAtOnceThen(key, [this, userId] { Associate(userId); }), {}, CloseAtOnceThen(key, [this] { ServiceLogout(); }));
+      key, Get(Key("Txt.Settings.Associate{0}.Popup.Confirmation.Title")),
+      Get(Key("Txt.Settings.Associate{0}.Popup.Confirmation.Body")),
+      CloseAtOnceThen(key, [this, userId] { Associate(userId); }), {},
+      CloseAtOnceThen(key, [this] { ServiceLogout(); }));
 }
 
 void AccountAssociation::Associate(const QString& userId) {
   AuthService& auth = AuthService::Registered();
   if (!auth.IsReady()) return OnLoginFailed("busy");
 
-  auth.OnLoginSuccess.Add(this, [this, oldName = LocalPlayerOrEmpty()->Name()](const Player& player) {
-    StopWaiting();
-    // A sign-in that was given up ends in a login too: that of the account as it was.
-    IsLinked(player) ? ConfirmAssociation(oldName) : OnLoginFailed("not linked");
-  });
+  auth.OnLoginSuccess.Add(
+      this, [this, oldName = LocalPlayerOrEmpty()->Name()](const Player& player) {
+        StopWaiting();
+        // A sign-in that was given up ends in a login too: that of the account as it was.
+        IsLinked(player) ? ConfirmAssociation(oldName) : OnLoginFailed("not linked");
+      });
   auth.OnLoginFailed.Add(this, [this, &auth] {
     StopWaiting();
     auth.Logout();
@@ -106,7 +112,9 @@ void AccountAssociation::StopWaiting() {
 void AccountAssociation::ConfirmAssociation(const QString& oldName) {
   const QString key = Key(kPopupEnableAssociate);
   SvcPopup::Instance().ShowConfirmationMessagePopup(
-      key, Get(POPUP_TITLE_INFO), Get(Key("Txt.Settings.Popup.ValidateAssociateSuccess.{0}"), LocalPlayerOrEmpty()->Name(), oldName),
+      key, Get(POPUP_TITLE_INFO),
+      Get(Key("Txt.Settings.Popup.ValidateAssociateSuccess.{0}"), LocalPlayerOrEmpty()->Name(),
+          oldName),
       CloseAtOnceThen(key, [this] { OpenLevel(); }));
 }
 

@@ -26,7 +26,8 @@ class AccountAssociation : public SvcBase {
  private:
   /// "Google" or "Apple", as it stands in the keys of spinners, popups and texts.
   virtual QString Partner() const = 0;
-  virtual void CheckOnServer(qint64 playerId, const QString& userId, OnSuccess<dto::AccountCheckResponseDto> onChecked,
+  virtual void CheckOnServer(qint64 playerId, const QString& userId,
+                             OnSuccess<dto::AccountCheckResponseDto> onChecked,
                              OnServiceError onError) = 0;
   virtual void LoginAs(const QString& userId) = 0;
   virtual bool IsLinked(const Player& player) const = 0;

@@ -6,12 +6,16 @@
 
 namespace tavlin {
 
-void SvcAppleAssociate::CheckOnServer(qint64 playerId, const QString& userId, OnSuccess<dto::AccountCheckResponseDto> onChecked,
-                     OnServiceError onError) {
-  SvcNetworkServices::AlreadyAssociateToApple(playerId, userId, std::move(onChecked), std::move(onError));
+void SvcAppleAssociate::CheckOnServer(qint64 playerId, const QString& userId,
+                                      OnSuccess<dto::AccountCheckResponseDto> onChecked,
+                                      OnServiceError onError) {
+  SvcNetworkServices::AlreadyAssociateToApple(playerId, userId, std::move(onChecked),
+                                              std::move(onError));
 }
 
-void SvcAppleAssociate::LoginAs(const QString&) { AuthService::Registered().LoginToApple(/*forceReset=*/false); }
+void SvcAppleAssociate::LoginAs(const QString&) {
+  AuthService::Registered().LoginToApple(/*forceReset=*/false);
+}
 
 bool SvcAppleAssociate::IsLinked(const Player& player) const { return player.HasAppleId(); }
 

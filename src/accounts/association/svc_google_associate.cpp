@@ -9,13 +9,16 @@ namespace tavlin {
 
 void SvcGoogleAssociate::CheckAssociate(const QString& switchLevel) {
   Begin(switchLevel);
-  SvcGoogleSignIn::Instance().Login([this](const GoogleSignInData& data) { OnLoginSuccess(data.UserId); },
-                                    [this](const QString& error) { OnLoginFailed(error); });
+  SvcGoogleSignIn::Instance().Login(
+      [this](const GoogleSignInData& data) { OnLoginSuccess(data.UserId); },
+      [this](const QString& error) { OnLoginFailed(error); });
 }
 
-void SvcGoogleAssociate::CheckOnServer(qint64 playerId, const QString& userId, OnSuccess<dto::AccountCheckResponseDto> onChecked,
-                     OnServiceError onError) {
-  SvcNetworkServices::AlreadyAssociateToGoogle(playerId, userId, std::move(onChecked), std::move(onError));
+void SvcGoogleAssociate::CheckOnServer(qint64 playerId, const QString& userId,
+                                       OnSuccess<dto::AccountCheckResponseDto> onChecked,
+                                       OnServiceError onError) {
+  SvcNetworkServices::AlreadyAssociateToGoogle(playerId, userId, std::move(onChecked),
+                                               std::move(onError));
 }
 
 void SvcGoogleAssociate::LoginAs(const QString& userId) {

@@ -13,7 +13,8 @@ class SvcGoogleAssociate : public Svc<SvcGoogleAssociate, AccountAssociation> {
 
  private:
   QString Partner() const override { return "Google"; }
-  void CheckOnServer(qint64 playerId, const QString& userId, OnSuccess<dto::AccountCheckResponseDto> onChecked,
+  void CheckOnServer(qint64 playerId, const QString& userId,
+                     OnSuccess<dto::AccountCheckResponseDto> onChecked,
                      OnServiceError onError) override;
   void LoginAs(const QString& userId) override;
   bool IsLinked(const Player& player) const override;

@@ -10,8 +10,16 @@ namespace tavlin {
 using enum AuthService::WorkingState;
 
 QString ToString(AuthService::WorkingState state) {
-  constexpr std::array kNames{"READY", "CHECK_PENDING", "LOGIN_PENDING", "LOGOUT_PENDING", "APPLE_PENDING", "APPLE_CHECK_PENDING",
-    "CONNECT_APPLE_TOKEN_PENDING", "GOOGLE_CHECK_PENDING", "GOOGLE_PENDING", "FAKE_FACEBOOK_PENDING"};
+  constexpr std::array kNames{"READY",
+                              "CHECK_PENDING",
+                              "LOGIN_PENDING",
+                              "LOGOUT_PENDING",
+                              "APPLE_PENDING",
+                              "APPLE_CHECK_PENDING",
+                              "CONNECT_APPLE_TOKEN_PENDING",
+                              "GOOGLE_CHECK_PENDING",
+                              "GOOGLE_PENDING",
+                              "FAKE_FACEBOOK_PENDING"};
   return kNames.at(static_cast<size_t>(state));
 }
 
@@ -23,7 +31,8 @@ QString ToString(AuthService::ConnectionMode mode) {
 AuthService::AuthService() {
   SvcAppleLogin::Instance().OnLoginStatusChanged.Add(this, &AuthService::OnAppleLoginStatusChanged);
   SvcAppleLogin::Instance().OnLoginFailed.Add(this, &AuthService::OnAppleLoginFailed);
-  SvcGoogleSignIn::Instance().OnLoginStatusChanged.Add(this, &AuthService::OnGoogleLoginStatusChanged);
+  SvcGoogleSignIn::Instance().OnLoginStatusChanged.Add(this,
+                                                       &AuthService::OnGoogleLoginStatusChanged);
   SvcGoogleSignIn::Instance().OnLoginFailed.Add(this, &AuthService::OnGoogleLoginFailed);
   Log::Info("AuthService: ctor, Initialized");
 }
@@ -87,14 +96,16 @@ void AuthService::LoginToFakeFacebook() {
 }
 
 void AuthService::LoginToGoogle(bool forceReset) {
-  StartSignIn("LoginToGoogle", GOOGLE_PENDING, forceReset, [] { SvcGoogleSignIn::Instance().Login(); });
+  StartSignIn("LoginToGoogle", GOOGLE_PENDING, forceReset,
+              [] { SvcGoogleSignIn::Instance().Login(); });
 }
 
 void AuthService::LoginToApple(bool forceReset) {
   StartSignIn("LoginToApple", APPLE_PENDING, forceReset, [] { SvcAppleLogin::Instance().Login(); });
 }
 
-void AuthService::StartSignIn(const char* operation, WorkingState state, bool forceReset, const std::function<void()>& start) {
+void AuthService::StartSignIn(const char* operation, WorkingState state, bool forceReset,
+                              const std::function<void()>& start) {
   if (forceReset) Reset();
   if (!SetState(state)) return;
   try {
@@ -106,15 +117,19 @@ void AuthService::StartSignIn(const char* operation, WorkingState state, bool fo
 }
 
 void AuthService::OnAppleLoginStatusChanged(const AppleSignInData& data) {
-  if (state_ == APPLE_PENDING || state_ == APPLE_CHECK_PENDING) return ConnectThroughAppleLogin(data);
+  if (state_ == APPLE_PENDING || state_ == APPLE_CHECK_PENDING)
+    return ConnectThroughAppleLogin(data);
   LocalPlayerOrEmpty()->SetAppleUserId(data.UserId);
-  Log::Info("AuthService: OnAppleLoginStatusChanged, logged in, unrequested login, skip, update token");
+  Log::Info(
+      "AuthService: OnAppleLoginStatusChanged, logged in, unrequested login, skip, update token");
 }
 
 void AuthService::OnGoogleLoginStatusChanged(const GoogleSignInData& data) {
-  if (state_ == GOOGLE_PENDING || state_ == GOOGLE_CHECK_PENDING) return ConnectThroughGoogleLogin(data);
+  if (state_ == GOOGLE_PENDING || state_ == GOOGLE_CHECK_PENDING)
+    return ConnectThroughGoogleLogin(data);
   LocalPlayerOrEmpty()->SetGoogleUserId(data.UserId);
-  Log::Info("AuthService: OnGoogleLoginStatusChanged, logged in, unrequested login, skip, update token");
+  Log::Info(
+      "AuthService: OnGoogleLoginStatusChanged, logged in, unrequested login, skip, update token");
 }
 
 void AuthService::OnAppleLoginFailed(const QString& error) {

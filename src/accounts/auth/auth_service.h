@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+
 #include <functional>
 
 #include "foundation/services/service_repository.h"
@@ -16,10 +17,17 @@ namespace tavlin {
 class AuthService : public QObject, public Service, public IAppAccount {
  public:
   enum class WorkingState {
-    READY, CHECK_PENDING, LOGIN_PENDING, LOGOUT_PENDING, APPLE_PENDING, APPLE_CHECK_PENDING,
+    READY,
+    CHECK_PENDING,
+    LOGIN_PENDING,
+    LOGOUT_PENDING,
+    APPLE_PENDING,
+    APPLE_CHECK_PENDING,
     /// The game server is asked about a sign-in with Apple or with Google.
     CONNECT_APPLE_TOKEN_PENDING,
-    GOOGLE_CHECK_PENDING, GOOGLE_PENDING, FAKE_FACEBOOK_PENDING
+    GOOGLE_CHECK_PENDING,
+    GOOGLE_PENDING,
+    FAKE_FACEBOOK_PENDING
   };
   enum class ConnectionMode { GUEST, APPLE, GOOGLE, FAKE_FACEBOOK };
   using LoginErrorType = tavlin::LoginErrorType;
@@ -62,7 +70,8 @@ class AuthService : public QObject, public Service, public IAppAccount {
 
   bool SetState(WorkingState state);
   void Check();
-  void StartSignIn(const char* operation, WorkingState state, bool forceReset, const std::function<void()>& start);
+  void StartSignIn(const char* operation, WorkingState state, bool forceReset,
+                   const std::function<void()>& start);
   void OnAppleLoginStatusChanged(const AppleSignInData& data);
   void OnGoogleLoginStatusChanged(const GoogleSignInData& data);
   void OnAppleLoginFailed(const QString& error);
@@ -79,8 +88,10 @@ class AuthService : public QObject, public Service, public IAppAccount {
   qint64 BeginConnection(const char* operation, qint64 storedId, bool mayAssociate);
   void OnConnectFbOrGuestSuccess(ConnectionMode mode, const dto::FacebookConnectResponseDto& reply);
   void OnAppleConnectSuccess(const auto& reply, const QString& pictureUrl);
-  void OnGoogleConnectSuccess(const QString& googleUserId, const dto::AuthenticationResponseDto& reply);
-  void Admit(ConnectionMode mode, const std::shared_ptr<Player>& player, const QString& picture, const QString& largePicture);
+  void OnGoogleConnectSuccess(const QString& googleUserId,
+                              const dto::AuthenticationResponseDto& reply);
+  void Admit(ConnectionMode mode, const std::shared_ptr<Player>& player, const QString& picture,
+             const QString& largePicture);
   void OnConnectFailed(const ErrorPtr& error);
   void OnGoogleConnectFailed(const ErrorPtr& error);
   void RememberSignInIds();

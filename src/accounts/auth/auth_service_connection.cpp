@@ -22,18 +22,25 @@ using enum AuthService::ConnectionMode;
 constexpr qint64 kNoFacebookId = -1;
 constexpr int kSignedInLogBufferSize = 50;
 
-std::shared_ptr<Player> PlayerOf(const auto& reply, qint64 facebookId, const QString& appleId, const QString& googleId) {
-  return std::make_shared<Player>(reply.username, reply.id, reply.publicId, reply.userId, QString(), facebookId, appleId, googleId,
-                                  /*loginFlag=*/true, reply.isNewPlayer, reply.isPrivateAccount, reply.experiment);
+std::shared_ptr<Player> PlayerOf(const auto& reply, qint64 facebookId, const QString& appleId,
+                                 const QString& googleId) {
+  return std::make_shared<Player>(reply.username, reply.id, reply.publicId, reply.userId, QString(),
+                                  facebookId, appleId, googleId,
+                                  /*loginFlag=*/true, reply.isNewPlayer, reply.isPrivateAccount,
+                                  reply.experiment);
 }
 
 void StorePlayerId(AuthService::ConnectionMode mode, qint64 id) {
   UserData& data = UserData::Instance();
   switch (mode) {
-    case GUEST: return data.SetGuestPlayerId(id);
-    case APPLE: return data.SetApplePlayerId(id);
-    case GOOGLE: return data.SetGooglePlayerId(id);
-    case FAKE_FACEBOOK: return data.SetFacebookPlayerId(id);
+    case GUEST:
+      return data.SetGuestPlayerId(id);
+    case APPLE:
+      return data.SetApplePlayerId(id);
+    case GOOGLE:
+      return data.SetGooglePlayerId(id);
+    case FAKE_FACEBOOK:
+      return data.SetFacebookPlayerId(id);
   }
 }
 
@@ -47,7 +54,8 @@ bool AuthService::IsAssociation() {
 
 qint64 AuthService::BeginConnection(const char* operation, qint64 storedId, bool mayAssociate) {
   if (pendingConnectRequest_) {
-    Log::Info("AuthService: {0}, kill pendingConnectRequest: {1}", operation, pendingConnectRequest_->Service());
+    Log::Info("AuthService: {0}, kill pendingConnectRequest: {1}", operation,
+              pendingConnectRequest_->Service());
     SvcNetwork::Instance().Kill(pendingConnectRequest_);
   }
   const bool association = mayAssociate && IsAssociation();
@@ -58,23 +66,32 @@ qint64 AuthService::BeginConnection(const char* operation, qint64 storedId, bool
 
 void AuthService::ConnectGuest() {
   LocalPlayerOrEmpty()->SetFbAccessToken({});
-  const qint64 id = BeginConnection("ConnectGuest", UserData::Instance().GuestPlayerId(), /*mayAssociate=*/false);
+  const qint64 id =
+      BeginConnection("ConnectGuest", UserData::Instance().GuestPlayerId(), /*mayAssociate=*/false);
   pendingConnectRequest_ = SvcNetworkServices::ConnectPlayer(
-      id, /*is_fake=*/false, Weak(this, [this](const auto& reply) { OnConnectFbOrGuestSuccess(GUEST, *reply); }),
+      id, /*is_fake=*/false,
+      Weak(this, [this](const auto& reply) { OnConnectFbOrGuestSuccess(GUEST, *reply); }),
       Weak(this, &AuthService::OnConnectFailed));
 }
 
 void AuthService::ConnectFakeFacebook() {
-  const qint64 id = BeginConnection("ConnectFakeFacebook", UserData::Instance().FacebookPlayerId(), /*mayAssociate=*/true);
+  const qint64 id = BeginConnection("ConnectFakeFacebook", UserData::Instance().FacebookPlayerId(),
+                                    /*mayAssociate=*/true);
   pendingConnectRequest_ = SvcNetworkServices::ConnectPlayer(
-      id, /*is_fake=*/true, Weak(this, [this](const auto& reply) { OnConnectFbOrGuestSuccess(FAKE_FACEBOOK, *reply); }),
+      id, /*is_fake=*/true,
+      Weak(this, [this](const auto& reply) { OnConnectFbOrGuestSuccess(FAKE_FACEBOOK, *reply); }),
       Weak(this, &AuthService::OnConnectFailed));
 }
 
-void AuthService::OnConnectFbOrGuestSuccess(ConnectionMode mode, const dto::FacebookConnectResponseDto& reply) {
-  Log::Info("AuthService: OnConnectFbOrGuestSuccess, [ts={0}], id: {1}, publicId:{2}, isNewPlayer: {3}, isPrivateAccount: {4}, experiment: {5}",
-            reply.timestamp, reply.id, reply.publicId, reply.isNewPlayer, reply.isPrivateAccount, reply.experiment);
-  Admit(mode, PlayerOf(reply, mode == FAKE_FACEBOOK ? reply.id : kNoFacebookId, {}, {}), reply.picture, reply.largePicture);
+void AuthService::OnConnectFbOrGuestSuccess(ConnectionMode mode,
+                                            const dto::FacebookConnectResponseDto& reply) {
+  Log::Info(
+      "AuthService: OnConnectFbOrGuestSuccess, [ts={0}], id: {1}, publicId:{2}, isNewPlayer: {3}, "
+      "isPrivateAccount: {4}, experiment: {5}",
+      reply.timestamp, reply.id, reply.publicId, reply.isNewPlayer, reply.isPrivateAccount,
+      reply.experiment);
+  Admit(mode, PlayerOf(reply, mode == FAKE_FACEBOOK ? reply.id : kNoFacebookId, {}, {}),
+        reply.picture, reply.largePicture);
 }
 
 void AuthService::ConnectThroughAppleLogin(const AppleSignInData& data) {
@@ -89,21 +106,28 @@ void AuthService::ConnectThroughAppleLogin(const AppleSignInData& data) {
 }
 
 void AuthService::OnAppleConnectSuccess(const auto& reply, const QString& pictureUrl) {
-  Log::Info("AuthService: OnAppleConnectSuccess, id: {0}, publicId:{1}, isNewPlayer: {2}, isPrivateAccount: {3}, experiment: {4}",
-            reply.id, reply.publicId, reply.isNewPlayer, reply.isPrivateAccount, reply.experiment);
-  Admit(APPLE, PlayerOf(reply, kNoFacebookId, SvcAppleLogin::Instance().AppleUserId(), {}), pictureUrl, pictureUrl);
+  Log::Info(
+      "AuthService: OnAppleConnectSuccess, id: {0}, publicId:{1}, isNewPlayer: {2}, "
+      "isPrivateAccount: {3}, experiment: {4}",
+      reply.id, reply.publicId, reply.isNewPlayer, reply.isPrivateAccount, reply.experiment);
+  Admit(APPLE, PlayerOf(reply, kNoFacebookId, SvcAppleLogin::Instance().AppleUserId(), {}),
+        pictureUrl, pictureUrl);
 }
 
 void AuthService::ConnectApple(const AppleSignInData& data) {
   LocalPlayerOrEmpty()->SetFbAccessToken({});
-  const qint64 id = BeginConnection("ConnectApple", UserData::Instance().ApplePlayerId(), /*mayAssociate=*/!data.QuickLogin);
+  const qint64 id = BeginConnection("ConnectApple", UserData::Instance().ApplePlayerId(),
+                                    /*mayAssociate=*/!data.QuickLogin);
   const auto onFailed = Weak(this, &AuthService::OnConnectFailed);
   if (data.QuickLogin) {
     pendingConnectRequest_ = SvcNetworkServices::QuickConnectApplePlayer(
-        id, data, Weak(this, [this](const auto& reply) { OnAppleConnectSuccess(*reply, {}); }), onFailed);
+        id, data, Weak(this, [this](const auto& reply) { OnAppleConnectSuccess(*reply, {}); }),
+        onFailed);
   } else {
     pendingConnectRequest_ = SvcNetworkServices::ConnectApplePlayer(
-        id, data, Weak(this, [this](const auto& reply) { OnAppleConnectSuccess(*reply, reply->picture); }), onFailed);
+        id, data,
+        Weak(this, [this](const auto& reply) { OnAppleConnectSuccess(*reply, reply->picture); }),
+        onFailed);
   }
 }
 
@@ -120,19 +144,26 @@ void AuthService::ConnectThroughGoogleLogin(const GoogleSignInData& data) {
 
 void AuthService::ConnectGoogle(const GoogleSignInData& data) {
   LocalPlayerOrEmpty()->SetFbAccessToken({});
-  const qint64 id = BeginConnection("ConnectGoogle", UserData::Instance().GooglePlayerId(), /*mayAssociate=*/true);
+  const qint64 id = BeginConnection("ConnectGoogle", UserData::Instance().GooglePlayerId(),
+                                    /*mayAssociate=*/true);
   pendingConnectRequest_ = SvcNetworkServices::ConnectGooglePlayer(
-      id, data, Weak(this, [this, userId = data.UserId](const auto& reply) { OnGoogleConnectSuccess(userId, *reply); }),
+      id, data,
+      Weak(this, [this, userId = data.UserId](
+                     const auto& reply) { OnGoogleConnectSuccess(userId, *reply); }),
       Weak(this, &AuthService::OnGoogleConnectFailed));
 }
 
-void AuthService::OnGoogleConnectSuccess(const QString& googleUserId, const dto::AuthenticationResponseDto& reply) {
-  Log::Info("AuthService: OnGoogleConnectSuccess, id: {0}, publicId: {1}, isNewPlayer: {2}, isPrivateAccount: {3}, experiment: {4}",
-            reply.id, reply.publicId, reply.isNewPlayer, reply.isPrivateAccount, reply.experiment);
+void AuthService::OnGoogleConnectSuccess(const QString& googleUserId,
+                                         const dto::AuthenticationResponseDto& reply) {
+  Log::Info(
+      "AuthService: OnGoogleConnectSuccess, id: {0}, publicId: {1}, isNewPlayer: {2}, "
+      "isPrivateAccount: {3}, experiment: {4}",
+      reply.id, reply.publicId, reply.isNewPlayer, reply.isPrivateAccount, reply.experiment);
   Admit(GOOGLE, PlayerOf(reply, kNoFacebookId, {}, googleUserId), reply.picture, reply.picture);
 }
 
-void AuthService::Admit(ConnectionMode mode, const std::shared_ptr<Player>& player, const QString& picture, const QString& largePicture) {
+void AuthService::Admit(ConnectionMode mode, const std::shared_ptr<Player>& player,
+                        const QString& picture, const QString& largePicture) {
   const bool signedIn = mode == APPLE || mode == GOOGLE;
   auto& crashReporter = Wiring::Get<ICrashReporter>();
   crashReporter.SetUserMetadata("PublicId", player->PublicId);
@@ -169,7 +200,8 @@ void AuthService::OnGoogleConnectFailed(const ErrorPtr& error) {
 }
 
 void AuthService::OnConnectFailed(const ErrorPtr& error) {
-  Log::Warning("AuthService: OnConnectFailed, errResponse: {0}", ExtensionUtils::ToLogString(error.get()));
+  Log::Warning("AuthService: OnConnectFailed, errResponse: {0}",
+               ExtensionUtils::ToLogString(error.get()));
   RestoreSignInIds();
   if (error && error->code == ErrorCodes::INVALID_PLAYER_ID) return LogoutAfterAccountDeletion();
 

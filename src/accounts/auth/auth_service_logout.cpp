@@ -41,7 +41,8 @@ void AuthService::Logout() {
                                        Weak(this, &AuthService::OnDisconnectPlayerFailed));
 }
 
-void AuthService::OnDisconnectPlayerSuccess(const std::shared_ptr<dto::LogoutInfoResponseDto>& reply) {
+void AuthService::OnDisconnectPlayerSuccess(
+    const std::shared_ptr<dto::LogoutInfoResponseDto>& reply) {
   Log::Info("AuthService: OnDisconnectPlayerSuccess, installId: {0}", reply->guestPlayerId);
   SvcGoogleSignIn::Instance().Logout();
   LocalPlayerOrEmpty()->SetLoginFlag(false);
@@ -76,7 +77,8 @@ void AuthService::LogoutAfterAccountDeletion() {
 void AuthService::AskForAccountDeletionConfirmation() {
   SvcPopup::Instance().ShowAskConfirmationPopup(
       POPUP_DELETE_ACCOUNT_KEY, LocaleUtils::Get(LabelKeyConstants::POPUP_DELETE_ACCOUNT_TITLE),
-      LocaleUtils::Get(LabelKeyConstants::POPUP_DELETE_ACCOUNT_CONTENT), Weak(this, &AuthService::DeleteAccount), {},
+      LocaleUtils::Get(LabelKeyConstants::POPUP_DELETE_ACCOUNT_CONTENT),
+      Weak(this, &AuthService::DeleteAccount), {},
       SvcPopup::CloseThen(POPUP_DELETE_ACCOUNT_KEY, false));
 }
 
@@ -87,7 +89,8 @@ void AuthService::DeleteAccount() {
     closePopup();
   };
   SvcNetworkServices::DeletePlayer(Weak(this, onDeleted), [closePopup](const ErrorPtr& error) {
-    Log::Error("AuthService: Account deletion failed, code: {0}, msg: {1}", error->code, error->message);
+    Log::Error("AuthService: Account deletion failed, code: {0}, msg: {1}", error->code,
+               error->message);
     closePopup();
   });
 }

@@ -12,14 +12,16 @@ namespace tavlin {
 std::pair<bool, QString> LoginPartnersHelper::GetPartnersKey() {
   const bool apple = SvcAppleLogin::Instance().Enabled();
   const bool google = SvcGoogleSignIn::Instance().Enabled();
-  return {apple || google, Format("Txt.Popup.Connection.Guest.Message{0}{1}", apple ? ".Apple" : "", google ? ".Google" : "")};
+  return {apple || google, Format("Txt.Popup.Connection.Guest.Message{0}{1}", apple ? ".Apple" : "",
+                                  google ? ".Google" : "")};
 }
 
 void LoginPartnersHelper::ConfigureText(Label* warningGuestTxt, const QString& baseKey) {
   const auto partners = GetPartnersKey();
   SetActive(warningGuestTxt, partners.first);
   if (!partners.first) return;
-  ShowLocalized(warningGuestTxt, [=] { return LocaleUtils::Get(baseKey, LocaleUtils::Get(partners.second)); });
+  ShowLocalized(warningGuestTxt,
+                [=] { return LocaleUtils::Get(baseKey, LocaleUtils::Get(partners.second)); });
 }
 
 }  // namespace tavlin

@@ -20,7 +20,9 @@ AuthService& BeginAttempt() {
   return AuthService::Registered();
 }
 
-void EndAttempt() { SvcSpinner::Instance().hideSpinner(LoginView::SPINNER_KEY, /*unlock=*/false, /*immediate=*/true); }
+void EndAttempt() {
+  SvcSpinner::Instance().hideSpinner(LoginView::SPINNER_KEY, /*unlock=*/false, /*immediate=*/true);
+}
 
 }  // namespace
 
@@ -36,8 +38,10 @@ void LoginView::OnStart() {
 
 void LoginView::LogInAsGuest() {
   Log::Guarded([this] {
-    if (UserPreferenceService::Registered().LoadValue(AppGlobals::PLAYER_NAME)) return LogIntoGuest();
-    SvcPopup::Instance().ShowAlertGuest(Weak(this, &LoginView::LogIntoGuest), Weak(this, &LoginView::LogIntoApple),
+    if (UserPreferenceService::Registered().LoadValue(AppGlobals::PLAYER_NAME))
+      return LogIntoGuest();
+    SvcPopup::Instance().ShowAlertGuest(Weak(this, &LoginView::LogIntoGuest),
+                                        Weak(this, &LoginView::LogIntoApple),
                                         Weak(this, &LoginView::LogIntoGoogle));
   });
 }
@@ -66,7 +70,8 @@ void LoginView::OnTavlinLoginSuccess() {
   Application()->ClearLevelHistory();
 }
 
-void LoginView::OnTavlinLoginFailed(LoginErrorType type, const std::shared_ptr<dto::ErrorResponseDto>& error) {
+void LoginView::OnTavlinLoginFailed(LoginErrorType type,
+                                    const std::shared_ptr<dto::ErrorResponseDto>& error) {
   EndAttempt();
   Reset();
   TavlinViewManager::OnTavlinLoginFailed(type, error);

@@ -25,7 +25,8 @@ class LoginView : public TavlinViewManager {
 
   void OnBackClicked() override;
   void OnTavlinLoginSuccess() override;
-  void OnTavlinLoginFailed(LoginErrorType type, const std::shared_ptr<dto::ErrorResponseDto>& error) override;
+  void OnTavlinLoginFailed(LoginErrorType type,
+                           const std::shared_ptr<dto::ErrorResponseDto>& error) override;
 
  protected:
   void OnAwake() override {}

@@ -19,7 +19,9 @@ bool AppleSignInLoggedVisibilityBehaviour::Holds() const {
   return SvcAppleLogin::Instance().Enabled() && LocalPlayerOrEmpty()->HasAppleId();
 }
 
-bool GoogleSignInVisibilityBehaviour::Holds() const { return SvcGoogleSignIn::Instance().Enabled(); }
+bool GoogleSignInVisibilityBehaviour::Holds() const {
+  return SvcGoogleSignIn::Instance().Enabled();
+}
 
 bool GoogleSignInLoggedVisibilityBehaviour::Holds() const {
   return SvcGoogleSignIn::Instance().Enabled() && LocalPlayerOrEmpty()->HasGoogleId();

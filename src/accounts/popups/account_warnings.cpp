@@ -12,12 +12,14 @@ TAVLIN_QML_TYPE(PopupAlertGuessController)
 TAVLIN_QML_TYPE(PopupAlertFacebookController)
 
 void SvcPopup::ShowAlertGuest(Action onGuest, Action onApple, Action onGoogle) {
-  ShowTemplatePopup<PopupAlertGuessController>(PopupAlertGuessController::Key, "prefabs/Popups/PopupAlertGuestPrefab")
+  ShowTemplatePopup<PopupAlertGuessController>(PopupAlertGuessController::Key,
+                                               "prefabs/Popups/PopupAlertGuestPrefab")
       ->Configure(std::move(onGuest), std::move(onApple), std::move(onGoogle));
 }
 
 void SvcPopup::ShowAlertFacebook(Action onCancel, Action onApple, Action onGoogle) {
-  ShowTemplatePopup<PopupAlertFacebookController>(PopupAlertFacebookController::Key, "prefabs/Popups/PopupAlertFacebookPrefab")
+  ShowTemplatePopup<PopupAlertFacebookController>(PopupAlertFacebookController::Key,
+                                                  "prefabs/Popups/PopupAlertFacebookPrefab")
       ->Configure(std::move(onCancel), std::move(onApple), std::move(onGoogle));
 }
 
@@ -54,7 +56,8 @@ void PopupAlertFacebookController::OnCancelClick() {
     SvcPopup::Instance().ShowAlertFacebook(onCancel, onApple, onGoogle);
   };
   SvcPopup::Instance().ClosePopupImmediatly(this);
-  SvcPopup::Instance().ShowConfirmationCanvasPopup(LocaleUtils::Get("Txt.Popup.FacebookAlert.Title"),
+  SvcPopup::Instance().ShowConfirmationCanvasPopup(
+      LocaleUtils::Get("Txt.Popup.FacebookAlert.Title"),
       LocaleUtils::Get("Txt.Popup.FacebookAlert.Cancel.Desc"), warnAgain, onCancel_);
 }
 

@@ -29,7 +29,8 @@ class PopupAlertGuessController : public CanvasPopupController {
   Action onGoogle_;
 };
 
-/// Asks a player with a former Facebook account to move to another sign-in. Declining takes two steps.
+/// Asks a player with a former Facebook account to move to another sign-in. Declining takes two
+/// steps.
 class PopupAlertFacebookController : public CanvasPopupController {
   Q_OBJECT
 

@@ -44,7 +44,8 @@ void PopupEditNameController::SendName() {
       },
       [](const auto&) {
         Close();
-        SvcPopup::Instance().ShowErrorCanvasPopup(LabelKeyConstants::POPUP_UPDATE_PLAYER_NAME_ERROR);
+        SvcPopup::Instance().ShowErrorCanvasPopup(
+            LabelKeyConstants::POPUP_UPDATE_PLAYER_NAME_ERROR);
       });
 }
 
@@ -56,7 +57,9 @@ void PopupEditNameController::OnBackPressed() {
 void PopupEditNameController::Close() { SvcPopup::Instance().ClosePopup(KEY, false); }
 
 QValidator::State PlayerNameValidator::validate(QString& text, int& cursor) const {
-  const auto refused = [](QChar added) { return PopupEditNameController::OnNameValidateInput(added).isNull(); };
+  const auto refused = [](QChar added) {
+    return PopupEditNameController::OnNameValidateInput(added).isNull();
+  };
   cursor -= static_cast<int>(std::ranges::count_if(QStringView(text).left(cursor), refused));
   text.removeIf(refused);
   return Acceptable;

@@ -32,8 +32,10 @@ void SvcPlayerPrivateAccount::UpdateIsPrivateAccount(bool value) {
   constexpr auto kKey = PopupConfirmePrivateAccountKey;
   SvcPopup::Instance().ShowAskConfirmationPopup(
       kKey, Get(POPUP_PRIVATE_ACCOUNT_CONFIRM_TITLE), Get(POPUP_PRIVATE_ACCOUNT_CONFIRM_MESSAGE),
-      SvcPopup::CloseThen(kKey, false, [this] { DoPrivateAccountRequest(true); }), Get(POPUP_PRIVATE_ACCOUNT_CONFIRM_ACCEPT),
-      SvcPopup::CloseThen(kKey, false, AnnounceFlagAgain), Get(POPUP_PRIVATE_ACCOUNT_CONFIRM_CLOSE));
+      SvcPopup::CloseThen(kKey, false, [this] { DoPrivateAccountRequest(true); }),
+      Get(POPUP_PRIVATE_ACCOUNT_CONFIRM_ACCEPT),
+      SvcPopup::CloseThen(kKey, false, AnnounceFlagAgain),
+      Get(POPUP_PRIVATE_ACCOUNT_CONFIRM_CLOSE));
 }
 
 void SvcPlayerPrivateAccount::DoPrivateAccountRequest(bool value) {
@@ -45,10 +47,12 @@ void SvcPlayerPrivateAccount::DoPrivateAccountRequest(bool value) {
   const auto onRefused = [this, value](const std::shared_ptr<dto::ErrorResponseDto>& error) {
     SvcSpinner::Instance().hideSpinner(PrivateAccountSpinnerKey);
     AnnounceFlagAgain();
-    LogError("Update isPrivateAccount to {0} failed, code: {1}, msg: {2}", value, error->code, error->message);
+    LogError("Update isPrivateAccount to {0} failed, code: {1}, msg: {2}", value, error->code,
+             error->message);
   };
   SvcSpinner::Instance().showSpinner(PrivateAccountSpinnerKey);
-  SvcNetworkServices::UpdatePlayerIsPrivateAccount(value, Weak(this, onUpdated), Weak(this, onRefused));
+  SvcNetworkServices::UpdatePlayerIsPrivateAccount(value, Weak(this, onUpdated),
+                                                   Weak(this, onRefused));
 }
 
 bool SvcPlayerPrivateAccount::CheckPrivateAccountError(const dto::ErrorResponseDto* error) {
@@ -59,7 +63,8 @@ bool SvcPlayerPrivateAccount::CheckPrivateAccountError(const dto::ErrorResponseD
 
 void SvcPlayerPrivateAccount::ShowPopupErrorAddAsFriend() {
   constexpr auto kKey = PopupAddFavoriteProfilePrivateAccountKey;
-  SvcPopup::Instance().ShowConfirmationMessagePopup(kKey, Get(POPUP_PRIVATE_ACCOUNT_ADD_FRIEND_OPPONENT_TITLE),
+  SvcPopup::Instance().ShowConfirmationMessagePopup(
+      kKey, Get(POPUP_PRIVATE_ACCOUNT_ADD_FRIEND_OPPONENT_TITLE),
       Get(POPUP_PRIVATE_ACCOUNT_ADD_FRIEND_OPPONENT_MESSAGE), SvcPopup::CloseThen(kKey, false));
 }
 

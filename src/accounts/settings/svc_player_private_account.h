@@ -10,7 +10,8 @@ class SvcPlayerPrivateAccount : public Svc<SvcPlayerPrivateAccount> {
  public:
   static constexpr auto PrivateAccountSpinnerKey = "PrivateAccountSpinnerKey";
   static constexpr auto PopupConfirmePrivateAccountKey = "PopupConfirmePrivateAccountKey";
-  static constexpr auto PopupAddFavoriteProfilePrivateAccountKey = "PopupAddFavoriteProfilePrivateAccountKey";
+  static constexpr auto PopupAddFavoriteProfilePrivateAccountKey =
+      "PopupAddFavoriteProfilePrivateAccountKey";
 
   /// Going private asks first. If nothing comes of it, the player's flag is announced again.
   void UpdateIsPrivateAccount(bool value);

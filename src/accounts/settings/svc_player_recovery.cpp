@@ -22,8 +22,8 @@ void SvcPlayerRecovery::CheckRecoveryAvailable() {
 void SvcPlayerRecovery::OnClickRecovery() {
   SvcPopup::Instance().ShowAskConfirmationPopup(
       POPUP_RECOVERY_KEY, LocaleUtils::Get(LabelKeyConstants::POPUP_RECOVERY_ACCOUNT_TITLE),
-      LocaleUtils::Get(LabelKeyConstants::POPUP_RECOVERY_ACCOUNT_CONTENT), [this] { PlayerConfirmRecovery(); }, {},
-      SvcPopup::CloseThen(POPUP_RECOVERY_KEY, false));
+      LocaleUtils::Get(LabelKeyConstants::POPUP_RECOVERY_ACCOUNT_CONTENT),
+      [this] { PlayerConfirmRecovery(); }, {}, SvcPopup::CloseThen(POPUP_RECOVERY_KEY, false));
 }
 
 void SvcPlayerRecovery::PlayerConfirmRecovery() {
@@ -31,7 +31,8 @@ void SvcPlayerRecovery::PlayerConfirmRecovery() {
     LogError("Player recovery failed, code: {0}, msg: {1}", error->code, error->message);
     SvcPopup::Instance().ClosePopup(POPUP_RECOVERY_KEY, false);
   };
-  SvcNetworkServices::RecoveryPlayer(Weak(this, &SvcPlayerRecovery::OnRecovered), Weak(this, onRefused));
+  SvcNetworkServices::RecoveryPlayer(Weak(this, &SvcPlayerRecovery::OnRecovered),
+                                     Weak(this, onRefused));
 }
 
 void SvcPlayerRecovery::OnRecovered() {
@@ -55,7 +56,8 @@ void SvcPlayerRecovery::StopListening() {
 
 Routine SvcPlayerRecovery::LoginOnLoginScreen() {
   // That screen resets the login when it starts, and only it takes a success on to "Home".
-  co_await Until([] { return GetComponent<LoginView>(TavlinAppRoot::Root()->CurrentView()) != nullptr; });
+  co_await Until(
+      [] { return GetComponent<LoginView>(TavlinAppRoot::Root()->CurrentView()) != nullptr; });
   AuthService::Registered().LoginToGuest();
 }
 

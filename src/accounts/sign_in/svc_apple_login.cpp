@@ -41,24 +41,29 @@ void SvcAppleLogin::Login() {
         });
 }
 
-void SvcAppleLogin::Login(OnSignedIn onSuccess, std::function<void()> onError, IAppleAuthManager::OnError onAppleError) {
+void SvcAppleLogin::Login(OnSignedIn onSuccess, std::function<void()> onError,
+                          IAppleAuthManager::OnError onAppleError) {
   nonce_ = GenerateSHA256NonceFromRawNonce(GenerateRandomString(kNonceLength));
   if (!LoginPlatformCheck(onSuccess, onError)) return;
 
-  const auto onCredential = [=, this](const std::optional<IAppleAuthManager::Credential>& credential) {
+  const auto onCredential = [=,
+                             this](const std::optional<IAppleAuthManager::Credential>& credential) {
     credential ? onSuccess(SetCredential(*credential)) : onError();
   };
   appleAuthManager_->LoginWithAppleId(IAppleAuthManager::LoginOptions::IncludeFullName, nonce_,
-                                      Weak(this, onCredential), Weak(this, std::move(onAppleError)));
+                                      Weak(this, onCredential),
+                                      Weak(this, std::move(onAppleError)));
 }
 
-bool SvcAppleLogin::LoginPlatformCheck(const OnSignedIn& onSimulated, const std::function<void()>& onUnsupported) {
+bool SvcAppleLogin::LoginPlatformCheck(const OnSignedIn& onSimulated,
+                                       const std::function<void()>& onUnsupported) {
   if (Enabled()) return true;
   if (IsSimulated()) {
-    onSimulated(SetCredential({.User = Numbered("AppleUserIdEditor_"),
-                               .IdentityToken = Numbered("AppleIdentityTokenEditor_").toUtf8(),
-                               .AuthorizationCode = Numbered("AppleAuthorizationCodeEditor_").toUtf8(),
-                               .FullName = {{.Nickname = "AppleUser Name"}}}));
+    onSimulated(
+        SetCredential({.User = Numbered("AppleUserIdEditor_"),
+                       .IdentityToken = Numbered("AppleIdentityTokenEditor_").toUtf8(),
+                       .AuthorizationCode = Numbered("AppleAuthorizationCodeEditor_").toUtf8(),
+                       .FullName = {{.Nickname = "AppleUser Name"}}}));
   } else {
     onUnsupported();
   }
@@ -79,15 +84,22 @@ void SvcAppleLogin::CheckLogged(const QString& userId) {
     return QuickLogin();
   }
   appleAuthManager_->GetCredentialState(
-      userId, Weak(this, [this, userId](IAppleAuthManager::CredentialState state) { OnCredentialState(userId, state); }),
+      userId,
+      Weak(this,
+           [this, userId](IAppleAuthManager::CredentialState state) {
+             OnCredentialState(userId, state);
+           }),
       Weak(this, [this](const IAppleAuthManager::AppleError& error) {
-        OnLoginFailed(Format("AppleSignIn - {0} {1} : {2}", error.Code, error.Domain, error.LocalizedFailureReason));
+        OnLoginFailed(Format("AppleSignIn - {0} {1} : {2}", error.Code, error.Domain,
+                             error.LocalizedFailureReason));
       }));
 }
 
-void SvcAppleLogin::OnCredentialState(const QString& userId, IAppleAuthManager::CredentialState state) {
+void SvcAppleLogin::OnCredentialState(const QString& userId,
+                                      IAppleAuthManager::CredentialState state) {
   Log::Info("AppleSignIn - CheckLogged {0}", state);
-  if (state != IAppleAuthManager::CredentialState::Authorized) return OnLoginFailed(Format("AppleSignIn - {0}", state));
+  if (state != IAppleAuthManager::CredentialState::Authorized)
+    return OnLoginFailed(Format("AppleSignIn - {0}", state));
   appleUserId_ = userId;
   QuickLogin();
 }
@@ -98,7 +110,8 @@ void SvcAppleLogin::QuickLogin() {
 
 QString SvcAppleLogin::GenerateRandomString(int length) {
   if (length <= 0) throw Error("Expected nonce to have positive length");
-  constexpr std::string_view kAlphabet = "0123456789ABCDEFGHIJKLMNOPQRSTUVXYZabcdefghijklmnopqrstuvwxyz-._";
+  constexpr std::string_view kAlphabet =
+      "0123456789ABCDEFGHIJKLMNOPQRSTUVXYZabcdefghijklmnopqrstuvwxyz-._";
   QString text(length, Qt::Uninitialized);
   for (QChar& character : text) {
     character = kAlphabet[QRandomGenerator::system()->bounded(quint32{kAlphabet.size()})];
@@ -110,7 +123,8 @@ QString SvcAppleLogin::GenerateSHA256NonceFromRawNonce(const QString& rawNonce) 
   return QCryptographicHash::hash(rawNonce.toUtf8(), QCryptographicHash::Sha256).toHex();
 }
 
-AppleSignInData SvcAppleLogin::GetAppleSignInData(const IAppleAuthManager::Credential& credential, const QString& nonce) {
+AppleSignInData SvcAppleLogin::GetAppleSignInData(const IAppleAuthManager::Credential& credential,
+                                                  const QString& nonce) {
   return {.Connected = true,
           .Nonce = nonce,
           .IdentityToken = QString::fromUtf8(credential.IdentityToken),

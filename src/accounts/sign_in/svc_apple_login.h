@@ -25,7 +25,8 @@ class SvcAppleLogin : public Svc<SvcAppleLogin> {
   void CheckLogged(const QString& userId);
   void QuickLogin();
   /// Reports to the callbacks only; `onError` is for a login that yields no Apple ID.
-  void Login(OnSignedIn onSuccess, std::function<void()> onError, IAppleAuthManager::OnError onAppleError);
+  void Login(OnSignedIn onSuccess, std::function<void()> onError,
+             IAppleAuthManager::OnError onAppleError);
 
   /// The hashed nonce of the last interactive login.
   const QString& Nonce() const { return nonce_; }
@@ -33,7 +34,8 @@ class SvcAppleLogin : public Svc<SvcAppleLogin> {
 
   static QString GenerateRandomString(int length);
   static QString GenerateSHA256NonceFromRawNonce(const QString& rawNonce);
-  static AppleSignInData GetAppleSignInData(const IAppleAuthManager::Credential& credential, const QString& nonce);
+  static AppleSignInData GetAppleSignInData(const IAppleAuthManager::Credential& credential,
+                                            const QString& nonce);
 
   void OnUpdate() override;
 
@@ -42,7 +44,8 @@ class SvcAppleLogin : public Svc<SvcAppleLogin> {
 
  private:
   /// True where the platform can log in. Elsewhere one of the callbacks has run.
-  bool LoginPlatformCheck(const OnSignedIn& onSimulated, const std::function<void()>& onUnsupported);
+  bool LoginPlatformCheck(const OnSignedIn& onSimulated,
+                          const std::function<void()>& onUnsupported);
   AppleSignInData SetCredential(const IAppleAuthManager::Credential& credential);
   void OnCredentialState(const QString& userId, IAppleAuthManager::CredentialState state);
 

@@ -10,23 +10,30 @@ namespace {
 IGoogleSignIn& Google() { return Wiring::Get<IGoogleSignIn>(); }
 
 GoogleSignInData DataOf(const IGoogleSignIn::User& user) {
-  return {.Connected = true, .IdentityToken = user.IdToken, .UserId = user.UserId,
-          .UserName = user.DisplayName, .UserPicture = user.ImageUrl, .AuthorizationCode = user.AuthCode};
+  return {.Connected = true,
+          .IdentityToken = user.IdToken,
+          .UserId = user.UserId,
+          .UserName = user.DisplayName,
+          .UserPicture = user.ImageUrl,
+          .AuthorizationCode = user.AuthCode};
 }
 
 }  // namespace
 
 void SvcGoogleSignIn::Init() {
-  Google().Configure({.RequestIdToken = true, .RequestProfile = true,
+  Google().Configure({.RequestIdToken = true,
+                      .RequestProfile = true,
                       .WebClientId = ConfigManager::GOOGLE_SIGN_IN_WEB_CLIENT_ID()});
   Google().EnableDebugLogging(true);
 }
 
 void SvcGoogleSignIn::CheckLogged(const QString& userId) {
   if (userId.isEmpty()) return OnLoginFailed("GoogleSignIn - No UserId");
-  Google().SignInSilently(OnMainThread("GoogleSignIn - Silent - CheckLogged", [=, this](const Outcome& outcome) {
-    Announce(outcome, userId, "GoogleSilent  - Silent - No user", "GoogleSilent  - Silent - {0} {1}");
-  }));
+  Google().SignInSilently(
+      OnMainThread("GoogleSignIn - Silent - CheckLogged", [=, this](const Outcome& outcome) {
+        Announce(outcome, userId, "GoogleSilent  - Silent - No user",
+                 "GoogleSilent  - Silent - {0} {1}");
+      }));
 }
 
 void SvcGoogleSignIn::Login() {
@@ -49,7 +56,8 @@ void SvcGoogleSignIn::Login(std::function<void(const GoogleSignInData&)> success
 
 void SvcGoogleSignIn::Logout() { Google().SignOut(); }
 
-IGoogleSignIn::Done SvcGoogleSignIn::OnMainThread(const char* label, std::function<void(const Outcome&)> handle) {
+IGoogleSignIn::Done SvcGoogleSignIn::OnMainThread(const char* label,
+                                                  std::function<void(const Outcome&)> handle) {
   const auto deliver = Weak(this, [label, handle = std::move(handle)](const Outcome& outcome) {
     if (outcome.error) {
       Log::Exception(Error(*outcome.error));
@@ -58,13 +66,17 @@ IGoogleSignIn::Done SvcGoogleSignIn::OnMainThread(const char* label, std::functi
     }
     handle(outcome);
   });
-  return [deliver](const Outcome& outcome) { PostToMainThread([deliver, outcome] { deliver(outcome); }); };
+  return [deliver](const Outcome& outcome) {
+    PostToMainThread([deliver, outcome] { deliver(outcome); });
+  };
 }
 
-void SvcGoogleSignIn::Announce(const Outcome& outcome, const QString& expectedUserId, const char* noUserText, const char* errorPattern) {
+void SvcGoogleSignIn::Announce(const Outcome& outcome, const QString& expectedUserId,
+                               const char* noUserText, const char* errorPattern) {
   if (outcome.error) return OnLoginFailed(Format(errorPattern, *outcome.error, "SignInException"));
   if (!outcome.user) return OnLoginFailed(noUserText);
-  if (!expectedUserId.isEmpty() && outcome.user->UserId != expectedUserId) return OnLoginFailed("GoogleSignIn - Another user");
+  if (!expectedUserId.isEmpty() && outcome.user->UserId != expectedUserId)
+    return OnLoginFailed("GoogleSignIn - Another user");
   OnLoginStatusChanged(DataOf(*outcome.user));
 }
 

@@ -36,7 +36,8 @@ class SvcGoogleSignIn : public Svc<SvcGoogleSignIn> {
 
   /// Moves an outcome to the main thread, logs it under `label` and hands it to `handle`.
   IGoogleSignIn::Done OnMainThread(const char* label, std::function<void(const Outcome&)> handle);
-  void Announce(const Outcome& outcome, const QString& expectedUserId, const char* noUserText, const char* errorPattern);
+  void Announce(const Outcome& outcome, const QString& expectedUserId, const char* noUserText,
+                const char* errorPattern);
 
   QString expectedUserId_;
 };

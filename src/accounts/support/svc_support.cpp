@@ -20,7 +20,8 @@ using enum SvcSupport::Tag;
 QString HelpDeskLanguage() {
   using namespace AppGlobals;
   const QString& locale = AppContext::Instance().UserSettings().GameLocale();
-  const QStringList translated{LOCALE_FR_FR, LOCALE_IT_IT, LOCALE_ES_ES, LOCALE_DE_DE, LOCALE_PT_BR};
+  const QStringList translated{LOCALE_FR_FR, LOCALE_IT_IT, LOCALE_ES_ES, LOCALE_DE_DE,
+                               LOCALE_PT_BR};
   return translated.contains(locale) ? locale.left(2) : "en";
 }
 
@@ -43,18 +44,21 @@ QStringList Diagnostics() {
           "OS Version: " + SystemUtils::GetOSVersion(),
           "Device: " + device.DeviceModel(),
           "",
-          Format("application version:v{0}-c{1}-{2}", device.AppVersion(), ConfigManager::BUNDLE_VERSION(), device.BuildId())};
+          Format("application version:v{0}-c{1}-{2}", device.AppVersion(),
+                 ConfigManager::BUNDLE_VERSION(), device.BuildId())};
 }
 
 QString Recipient(SvcSupport::Tag tag) {
   if (tag == REPORT_PLAYER) return ConfigManager::REPORT_PLAYER_CONTACT_MAIL();
-  return tag == CONTESTED_WORD ? ConfigManager::CONTESTED_CONTACT_MAIL() : ConfigManager::CONTACT_MAIL();
+  return tag == CONTESTED_WORD ? ConfigManager::CONTESTED_CONTACT_MAIL()
+                               : ConfigManager::CONTACT_MAIL();
 }
 
 }  // namespace
 
 QString SvcSupport::SupportUrl() const {
-  return ConfigManager::Config().GetString("HELP_DESK_URL") + Format("/hc/{0}/3-tavlin-mobile/", HelpDeskLanguage());
+  return ConfigManager::Config().GetString("HELP_DESK_URL") +
+         Format("/hc/{0}/3-tavlin-mobile/", HelpDeskLanguage());
 }
 
 void SvcSupport::ShowFAQ() const { Wiring::Get<IUrlOpener>().OpenUrl(SupportUrl()); }
@@ -68,7 +72,8 @@ void SvcSupport::ShowConversationWithPrefillText(const QString& prefillText, Tag
   if (tag == REPORT_ERROR) lines << "error:" + prefillText;
   if (tag == REPORT_PLAYER) lines << "reported_friend_code:" + prefillText;
   if (const auto crash = Wiring::Get<ICrashReporter>().LastReport()) {
-    lines << "" << "" << crash->time.toString("MM/dd/yyyy HH:mm:ss") << crash->text;
+    lines << ""
+          << "" << crash->time.toString("MM/dd/yyyy HH:mm:ss") << crash->text;
   }
   SendMail(Recipient(tag), "Tavlin Mobile Support", lines.join('\n') + '\n');
 }

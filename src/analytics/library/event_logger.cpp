@@ -72,11 +72,11 @@ void EventLogger::Enable() {
   });
   TaskHelper::RunLoopTask(this, kStateDelay, living,
                           [this](int) { saver_.SavePreferencesLoopAction(); });
-  TaskHelper::RunLoopTask(
-      this, kSendRhythm, living,
-      [this](std::stop_token stop, TaskHelper::TaskRhythmTarget& result) {
-        return uploader_.SendBatchAsync(saver_.FirstUnsettledIndex(), std::move(stop), result);
-      });
+  TaskHelper::RunLoopTask(this, kSendRhythm, living,
+                          [this](std::stop_token stop, TaskHelper::TaskRhythmTarget& result) {
+                            return uploader_.SendBatchAsync(saver_.FirstUnsettledIndex(),
+                                                            std::move(stop), result);
+                          });
 }
 
 void EventLogger::Disable() {

@@ -92,8 +92,8 @@ void EventLogger::SetStockCoins(int value) {
 }
 
 void EventLogger::SetStopPub(StopPubType type) {
-  batchManager_.AddUserProperty({UserPropertyType::StopPub,
-                                 static_cast<quint8>(ConversionHelper::ConvertStopPubType(type))});
+  batchManager_.AddUserProperty(
+      {UserPropertyType::StopPub, static_cast<quint8>(ConversionHelper::ConvertStopPubType(type))});
 }
 
 }  // namespace tavlin::analytics

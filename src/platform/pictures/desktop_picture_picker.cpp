@@ -28,16 +28,20 @@ void DesktopPicturePicker::Pick(const Texts& texts, Done done) {
 
   dialog_ = Instantiate("platform/pictures/PictureBrowser", Stage::Instance().overlay(),
                         {{"heading", texts.title}, {"emptyText", texts.empty_folder}});
-  connect(GetComponent<Button>(FindChild(dialog_, "close")), &Button::clicked, this, [this] { Finish(std::nullopt); });
-  GetComponent<Button>(FindChild(dialog_, "parentFolder"))->OnClick.Add(this, [this] { Open(folder_.filePath("..")); });
+  connect(GetComponent<Button>(FindChild(dialog_, "close")), &Button::clicked, this,
+          [this] { Finish(std::nullopt); });
+  GetComponent<Button>(FindChild(dialog_, "parentFolder"))->OnClick.Add(this, [this] {
+    Open(folder_.filePath(".."));
+  });
   Open(folder_.path());
 }
 
 void DesktopPicturePicker::Open(const QString& folder) {
   folder_.setPath(QDir::cleanPath(folder));
-  const QFileInfoList entries = folder_.entryInfoList(
-      {"*.png", "*.jpg", "*.jpeg"}, QDir::AllDirs | QDir::Files | QDir::Readable | QDir::NoDotAndDotDot,
-      QDir::DirsFirst | QDir::IgnoreCase);
+  const QFileInfoList entries =
+      folder_.entryInfoList({"*.png", "*.jpg", "*.jpeg"},
+                            QDir::AllDirs | QDir::Files | QDir::Readable | QDir::NoDotAndDotDot,
+                            QDir::DirsFirst | QDir::IgnoreCase);
   dialog_->setProperty("folder", folder_.isRoot() ? folder_.path() : folder_.dirName());
   dialog_->setProperty("atRoot", folder_.isRoot());
   dialog_->setProperty("empty", entries.isEmpty());
@@ -48,7 +52,8 @@ void DesktopPicturePicker::Open(const QString& folder) {
   for (const QFileInfo& entry : entries.mid(0, kMostRows)) {
     auto* row = Instantiate<Button>("platform/pictures/PictureBrowserRow", scroll->content(),
                                     {{"text", entry.fileName()}, {"isFolder", entry.isDir()}});
-    row->OnClick.Add(this, [this, entry] { entry.isDir() ? Open(entry.filePath()) : Finish(entry.filePath()); });
+    row->OnClick.Add(
+        this, [this, entry] { entry.isDir() ? Open(entry.filePath()) : Finish(entry.filePath()); });
   }
 }
 

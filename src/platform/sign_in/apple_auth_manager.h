@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+
 #include <functional>
 #include <optional>
 
@@ -48,9 +49,10 @@ class IAppleAuthManager {
 
   virtual void Update() = 0;
   virtual void GetCredentialState(const QString& user_id,
-                                  std::function<void(CredentialState)> on_state, OnError on_error) = 0;
-  virtual void LoginWithAppleId(LoginOptions options, const QString& nonce, OnCredential on_credential,
-                                OnError on_error) = 0;
+                                  std::function<void(CredentialState)> on_state,
+                                  OnError on_error) = 0;
+  virtual void LoginWithAppleId(LoginOptions options, const QString& nonce,
+                                OnCredential on_credential, OnError on_error) = 0;
 };
 
 inline QString ToString(IAppleAuthManager::CredentialState state) {

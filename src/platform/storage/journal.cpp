@@ -25,7 +25,8 @@ void AppendLine(const QString& path, const QByteArray& line) {
 
 }  // namespace
 
-Journal::Journal(const QString& file_name) : path_(Wiring::Get<IDataFolder>().FilePath(file_name)) {}
+Journal::Journal(const QString& file_name)
+    : path_(Wiring::Get<IDataFolder>().FilePath(file_name)) {}
 
 void Journal::Append(QJsonObject entry) const {
   entry["time"] = Time::UtcNow().toString(Qt::ISODateWithMs);

@@ -34,15 +34,19 @@ void LocalCrashReporter::SetLogBufferSize(int lines) {
 std::optional<ICrashReporter::Report> LocalCrashReporter::LastReport() const {
   QFile file(Wiring::Get<IDataFolder>().FilePath(kJournalName));
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QJsonObject last = QJsonDocument::fromJson(file.readAll().trimmed().split('\n').last()).object();
+  const QJsonObject last =
+      QJsonDocument::fromJson(file.readAll().trimmed().split('\n').last()).object();
   if (last.isEmpty()) return std::nullopt;
-  return Report{QDateTime::fromString(last["time"].toString(), Qt::ISODateWithMs), last["text"].toString()};
+  return Report{QDateTime::fromString(last["time"].toString(), Qt::ISODateWithMs),
+                last["text"].toString()};
 }
 
 void LocalCrashReporter::OnLogLine(const QString& line) {
   const std::scoped_lock lock(mutex_);
   if (line.startsWith(Log::kExceptionPrefix) && std::exchange(last_reported_, line) != line) {
-    journal_.Append({{"text", line}, {"metadata", metadata_}, {"log", QJsonArray::fromStringList(recent_lines_)}});
+    journal_.Append({{"text", line},
+                     {"metadata", metadata_},
+                     {"log", QJsonArray::fromStringList(recent_lines_)}});
   }
   recent_lines_ << line;
   while (recent_lines_.size() > buffer_size_) recent_lines_.removeFirst();

@@ -42,8 +42,8 @@ TEST_F(BatchContent, DescribesTheDeviceAndLeavesOutWhatItDoesNotHold) {
 }
 
 TEST_F(BatchContent, TypesParametersAndTellsAbsentFromEmpty) {
-  ParameterList list{{"double", 7}, NameValue("float"), {"long", -3},
-                     NameValue("bool"), {"empty", ""},  NameValue("absent")};
+  ParameterList list{{"double", 7},     NameValue("float"), {"long", -3},
+                     NameValue("bool"), {"empty", ""},      NameValue("absent")};
   list[0].DoubleValue = 2.5;
   list[1].FloatValue = 0.1F;
   list[3].BoolValue = true;
@@ -60,7 +60,8 @@ TEST_F(BatchContent, TypesParametersAndTellsAbsentFromEmpty) {
   std::vector<ValueType> types;
   for (const auto* value : values) types.push_back(value->type());
   using enum ValueType;
-  EXPECT_THAT(types, ElementsAre(DoubleType, DoubleType, LongType, ByteValue, StringType, StringType));
+  EXPECT_THAT(types,
+              ElementsAre(DoubleType, DoubleType, LongType, ByteValue, StringType, StringType));
   EXPECT_EQ(values[0]->value_double(), 2.5);
   EXPECT_EQ(values[0]->value_long(), 0);
   EXPECT_EQ(values[1]->value_double(), double{0.1F});

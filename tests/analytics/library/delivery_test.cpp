@@ -16,9 +16,12 @@ using Delivery = AnalyticsLibrary;
 TEST(SendRhythm, MovesAFifthOfTheWayToItsTarget) {
   using enum analytics::TaskHelper::TaskRhythmTarget;
   const analytics::TaskHelper::Rhythm rhythm{3000, 500, 5000, 30000};
-  for (const auto& [delay, target, next] :
-       {std::tuple{3000, Fast, 2500}, {510, Fast, 508}, {502, Fast, 500}, {500, Error, 6400},
-        {3000, CruisingSpeed, 3400}, {30000, NotApplicable, 500}}) {
+  for (const auto& [delay, target, next] : {std::tuple{3000, Fast, 2500},
+                                            {510, Fast, 508},
+                                            {502, Fast, 500},
+                                            {500, Error, 6400},
+                                            {3000, CruisingSpeed, 3400},
+                                            {30000, NotApplicable, 500}}) {
     EXPECT_EQ(rhythm.Next(delay, target), next) << delay;
   }
 }
@@ -80,7 +83,8 @@ TEST_F(Delivery, SendsTheNewestFirstUnderItsOwnSchema) {
 
 TEST_F(Delivery, KeepsABatchUntilTheCollectorAcceptsIt) {
   Launch();
-  for (const auto& [status, logged] : {std::pair{503, true}, {0, true}, {408, false}, {504, false}}) {
+  for (const auto& [status, logged] :
+       {std::pair{503, true}, {0, true}, {408, false}, {504, false}}) {
     collector_status = [status] { return status; };
     sandbox.ClearLog();
     Run(4);

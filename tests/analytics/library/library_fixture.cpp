@@ -101,7 +101,9 @@ void AnalyticsLibrary::Launch(const QString& userId, const QString& adid) {
 }
 
 QString AnalyticsLibrary::BatchPath(quint64 index, const QString& folder) const {
-  return QString("%1/%2/ka_batch_%3.bin").arg(sandbox.folder(), folder).arg(index, 8, 10, QChar('0'));
+  return QString("%1/%2/ka_batch_%3.bin")
+      .arg(sandbox.folder(), folder)
+      .arg(index, 8, 10, QChar('0'));
 }
 
 void AnalyticsLibrary::PlantBatch(quint64 index, const QString& folder) const {

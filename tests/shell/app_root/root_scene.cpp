@@ -31,7 +31,7 @@ RootScene::RootScene(const QString& launch_notification) {
   Wiring::Provide<IAppAccount>(account);
   Wiring::Provide<StartupPlan>(plan);
   plan->steps = {{[] { SvcConfigManager::Instance().GetAppConfigFromServer(); }},
-{[] { SvcNotification::Instance().Configure(); }},
+                 {[] { SvcNotification::Instance().Configure(); }},
                  {[this] { SvcPlayerGames::Instance().Init(*account); }}};
 
   http().Handle("", Reply(dto::DefaultResponseDto{}));

@@ -42,7 +42,8 @@ class BatchManager : public QObject {
 
   /// Serialises the batch, unless it holds no event. The next one starts if `createNext` asks for
   /// it or the bytes are more than `maxSizeToCreateNext`. Main thread only.
-  std::optional<SerialisedBatch> PrepareBatchToWrite(bool createNext, qsizetype maxSizeToCreateNext);
+  std::optional<SerialisedBatch> PrepareBatchToWrite(bool createNext,
+                                                     qsizetype maxSizeToCreateNext);
 
   /// Whether the batch holds something that its file does not. Serialising clears it, so that an
   /// event added during the write sets it again; so must a write that fails.

@@ -14,7 +14,10 @@ class BatchSaver {
  public:
   BatchSaver(const FileHelper& files, Preferences& preferences, BatchManager& batchManager,
              BatchUploader& uploader)
-      : files_(files), preferences_(preferences), batchManager_(batchManager), uploader_(uploader) {}
+      : files_(files),
+        preferences_(preferences),
+        batchManager_(batchManager),
+        uploader_(uploader) {}
 
   Routine SaveBatchLoopAction(int loopCount, std::stop_token stop);
   void SavePreferencesLoopAction();

@@ -12,8 +12,9 @@ namespace {
 Wait Delay(int milliseconds, std::stop_token stop) {
   // Half a microsecond, the clock's resolution, absorbs the rounding of the sum.
   const double end = Time::RealTime() + milliseconds / 1e3 - 5e-7;
-  return {Phase::kEndOfFrame,
-          [end, stop = std::move(stop)] { return stop.stop_requested() || Time::RealTime() >= end; }};
+  return {Phase::kEndOfFrame, [end, stop = std::move(stop)] {
+            return stop.stop_requested() || Time::RealTime() >= end;
+          }};
 }
 
 Routine Guarded(Routine step) {
