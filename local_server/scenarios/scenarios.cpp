@@ -75,6 +75,8 @@ const std::vector<Scenario>& Scenarios() {
        })},
       {"empty-purse", "no coins, jokers or rubies",
        Edit([](Player& player) { player.coins = player.jokers = player.rubies = 0; })},
+      {"no-jokers", "no jokers, but rubies to buy some",
+       Edit([](Player& player) { player.jokers = 0; })},
       {"free-help", "a free hint and a free automatic play",
        Edit([](Player& player) { player.free_hints = player.free_autoplays = 1; })},
       {"come-back", "a come-back reward",

@@ -116,6 +116,9 @@ TEST(InputField, TakesTheKeyboardOnAClick) {
   ui.Type("b");
   ui.Click(QPointF(500, 500));
   EXPECT_THAT(ends, testing::ElementsAre("submit Alexa", "end Alexa", "end Bob"));
+
+  field->SetText("Anna😀");
+  EXPECT_EQ(field->text(), "Anna");
 }
 
 }  // namespace

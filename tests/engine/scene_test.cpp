@@ -9,6 +9,7 @@
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/picture.h"
 #include "support/ui.h"
 
 namespace tavlin::test {
@@ -175,6 +176,16 @@ TEST(Templates, AllCompile) {
     EXPECT_TRUE(LoadTemplate(path)->isReady()) << LoadTemplate(path)->errorString();
   }
   EXPECT_THROW(Instantiate("prefabs/Nowhere"), Error);
+}
+
+TEST(Picture, CoversItsAreaWithAThinStrip) {
+  Ui ui;
+  auto* picture =
+      GetComponent<Picture>(ui.Load("Picture { anchors.fill: parent; fit: Picture.Cover }"));
+  QImage strip(8000, 1, QImage::Format_RGB32);
+  strip.fill(Qt::red);
+  picture->SetTexture(strip);
+  EXPECT_EQ(ui.Screenshot("strip").pixelColor(200, 400), QColor(Qt::red));
 }
 
 }  // namespace

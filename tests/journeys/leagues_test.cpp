@@ -4,6 +4,7 @@
 
 #include "accounts/profile/svc_profile.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/ui/label.h"
 #include "foundation/colors/gui_colors.h"
 #include "foundation/model/app_context.h"
 #include "leagues_shop/leagues/svc_leagues.h"
@@ -245,9 +246,23 @@ TEST(LeaguesJourney, ACupWithABrokenThemeKeepsTheDefaultLook) {
   Look(app, "cup_welcome_plain");
   app.Click("valid");
   DismissPopups(app);
-  app.Click("cupBanner");
-  app.WaitForLevel("Leagues_Main");
-  Look(app, "cup_pool_plain");
+  const auto expect_dark_texts = [&](const QString& part) {
+    for (const Label* label : GetComponentsInChildren<Label>(app.Find(part)))
+      EXPECT_LT(label->color().lightnessF(), 0.5) << label->text().toStdString();
+  };
+  Look(app, "cup_banner_plain");
+  expect_dark_texts("cupBanner");
+
+  // On the second visit the rewards are known before the screen has its look.
+  for (int visit = 0; visit < 2; ++visit) {
+    app.Click("cupBanner");
+    app.WaitForLevel("Leagues_Main");
+    Look(app, "cup_pool_plain");
+    expect_dark_texts("rewards");
+    app.Click("back");
+    app.WaitForLevel("Home");
+    DismissPopups(app);
+  }
 }
 
 TEST(LeaguesJourney, LevelsCupsAndMedalsAreShared) {

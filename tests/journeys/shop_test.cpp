@@ -9,13 +9,14 @@
 #include "leagues_shop/catalogue/shop_catalog_service.h"
 #include "leagues_shop/favorites/favorite_controller.h"
 #include "leagues_shop/rating/svc_app_rating.h"
-#include "leagues_shop/sharing/friend_code_native_sharing_controller.h"
 #include "leagues_shop/shop/svc_special_shop.h"
 #include "server_client/player_data/svc_player_friends_stats.h"
 #include "server_client/player_data/svc_player_inventory.h"
 #include "shell/app_root/tavlin_app_root.h"
 #include "shell/popups/svc_popup.h"
+#include "support/bet_steps.h"
 #include "support/edited_replies.h"
+#include "support/game_steps.h"
 #include "support/league_steps.h"
 
 namespace tavlin::test {
@@ -24,6 +25,7 @@ namespace {
 using Catalogue = dto::StoreProductsResponseDto;
 
 constexpr auto kCatalogue = "/settings/shop";
+constexpr auto kLoadGame = "/game/load2";
 constexpr auto kPurchase = "/shop/virtual/purchase";
 
 void OpenShop(App& app, const QString& parameters = {}) {
@@ -81,38 +83,75 @@ TEST(ShopJourney, APackIsBoughtOnceAfterAConfirmation) {
   EXPECT_NEAR(scroll->offset().y(), scroll->range().y(), 1);
 }
 
-TEST(ShopJourney, AnEmptyPurseLeadsToTheShopWhichRefuses) {
+TEST(ShopJourney, AStakeBeyondThePurseLeadsToTheShopWhichRefuses) {
   App app({.scenario = "empty-purse"});
   ArriveHomeUndisturbed(app);
-  auto& prompts = SvcSpecialShop::Instance();
-  int gave_up = 0;
-  const Action give_up = [&] { ++gave_up; };
-  prompts.ShowNoMoreCoinsPopup({}, give_up);
-  Look(app, "out_of_coins");
-  app.Click("cancel");
-  prompts.ShowNoMoreJokerPopup(
-      {}, give_up, EPlayerColor::BLUE, "TINKO", [] {}, 0);
-  Look(app, "out_of_jokers");
-  EXPECT_FALSE(app.Shows("watchVideo"));
-  app.Click("pass");
-  EXPECT_EQ(gave_up, 2);
-
-  prompts.ShowNoMoreJokerPopup(
-      {}, give_up, EPlayerColor::BLUE, "TINKO", [] {}, 1);
-  EXPECT_TRUE(app.Shows("watchVideo"));
-  app.Click("buyJokers");
-  app.WaitForLevel("Shop");
-  app.Click("back");
-  app.WaitForLevel("Home");
-  prompts.ShowNoMoreCoinsPopup({}, {});
-  app.Click("valid");
+  OpenNewGame(app, "versusRandom", "BetChoiceV2");
+  app.Click("betPebble");
+  AnswerPopup(app, SvcSpecialShop::PopupKey, "out_of_coins", "cancel");
+  EXPECT_EQ(app.Level(), "BetChoiceV2");
+  app.Click("betPebble");
+  AnswerPopup(app, SvcSpecialShop::PopupKey);
   app.WaitForLevel("Shop");
 
   app.Click("jokers.100/buy");
   app.Click("valid");
-  app.WaitForPopup("retry_Txt.Popup.Message.NotEnoughtRuby");
-  Look(app, "shop_refused");
-  EXPECT_EQ(gave_up, 2);
+  AnswerPopup(app, "retry_Txt.Popup.Message.NotEnoughtRuby", "shop_refused");
+  EXPECT_EQ(app.Text("jokers"), "0");
+  app.Click("back");
+  app.WaitForLevel("BetChoiceV2");
+  EXPECT_EQ(app.http().Count("/game/new/bet_and_win"), 0);
+}
+
+TEST(ShopJourney, AJokerIsBoughtInTheMiddleOfATurnWhetherTheGameReloadsFastOrSlowly) {
+  constexpr auto kWrongWord = "PopupWrongWordUseJokersController";
+  for (const double delay : {0.0, 2.0}) {
+    SCOPED_TRACE(delay);
+    App app({.scenario = "no-jokers"});
+    ArriveHomeUndisturbed(app);
+    StartGame(app);
+    const qint64 game = CurrentGame()->info->id;
+    LayWord(app, Gibberish());
+    app.Click("playWord");
+    app.WaitForPopup(kWrongWord);
+    Look(app, "out_of_jokers");
+    EXPECT_FALSE(app.Shows("useJoker"));
+    app.Click("buyJokers");
+    app.WaitForLevel("Shop");
+    app.Click("jokers.60/buy");
+    app.Click("valid");
+    app.Settle();
+    DismissPopups(app);
+
+    app.http().Hold(kLoadGame);
+    app.Back();
+    app.Advance(delay);
+    app.http().Release(kLoadGame);
+    WaitForBoard(app);
+    Look(app, "back_from_shop");
+    EXPECT_EQ(CurrentGame()->info->id, game);
+    EXPECT_NE(TavlinAppRoot::Root()->GetPreviousLevelName(), "Shop");
+    app.Click("useJoker");
+    PlayBestMove(app);
+    EXPECT_EQ(app.PopupKey(), "");
+    EXPECT_EQ(SvcPlayerInventory::Instance().JokerCount(), 59);
+  }
+}
+
+TEST(ShopJourney, AGameThatDoesNotReloadTrapsNobodyInTheShop) {
+  App app({.scenario = "no-jokers"});
+  ArriveHomeUndisturbed(app);
+  StartGame(app);
+  app.Click("hint");
+  app.Click("PopupHintNotFreeKey/valid");
+  app.Click("PopupNoMoreJokerHintKey/valid");
+  app.WaitForLevel("Shop");
+  app.http().Script(kLoadGame, HttpReply({}, 500));
+  app.Click("back");
+  app.Settle();
+  DismissPopups(app);
+  app.Click("back");
+  app.WaitForLevel("Home");
 }
 
 TEST(ShopJourney, ACatalogueThatIsLateFailsOrIsEmptySaysSo) {
@@ -160,16 +199,19 @@ TEST(RatingJourney, ThePromptComesAfterEnoughWordsUntilItIsAnswered) {
   EXPECT_TRUE(app.platform().urls().opened[0].toString().startsWith("market://details?id="));
 }
 
-TEST(FavoriteJourney, TheStarFollowsTheServer) {
+TEST(FavoriteJourney, TheStarOfAProfileFollowsTheServer) {
+  constexpr auto kStar = "PopupProfileOther/favorite";
   App app({.scenario = "full-list"});
   ArriveHomeUndisturbed(app);
   auto& friends = SvcPlayerFriendsStats::Instance();
   const QString code = friends.Data()->items.front()->publicId;
-  auto* star =
-      GetComponent<FavoriteController>(app.Load("FavoriteToggle { objectName: 'star'; y: 600 }"));
-  star->Init(true, code);
+  app.Click("moreTab");
+  app.Click("opponents");
+  app.WaitForLevel("Opponents");
+  app.Click("favorites/" + code + "/profile");
+  const auto* star = GetComponent<FavoriteController>(app.WaitFor(kStar));
   for (const bool favorite : {false, true}) {
-    app.Click("star");
+    app.Click(kStar);
     EXPECT_EQ(star->isFavorite(), favorite);
     app.Settle();
     app.Advance(1.5, 0.1);
@@ -177,7 +219,7 @@ TEST(FavoriteJourney, TheStarFollowsTheServer) {
   }
 
   app.http().Script("/friend/delete", HttpReply({}, 500));
-  app.Click("star");
+  app.Click(kStar);
   app.Settle();
   EXPECT_TRUE(star->isFavorite());
 }
@@ -186,9 +228,9 @@ TEST(SharingJourney, ATextIsFetchedOnceForEachLanguageAndAgainAfterAFailure) {
   constexpr auto kInvitation = "/settings/share/deep_link";
   App app({.scenario = "returning"});
   ArriveHomeUndisturbed(app);
-  auto* sharing = AddComponent<FriendCodeNativeSharingController>(CreateObject("sharing"));
+  OpenNewGame(app, "friendCode", "AddTavlinFriend");
   app.http().Script(kInvitation, HttpReply({}, 500));
-  sharing->OnInvite();
+  app.Click("invite");
   app.Settle();
   EXPECT_FALSE(app.Shows("shareSheet"));
   EXPECT_NE(app.PopupKey(), "");
@@ -196,7 +238,7 @@ TEST(SharingJourney, ATextIsFetchedOnceForEachLanguageAndAgainAfterAFailure) {
 
   for (const auto& [locale, requests] : {std::pair("en_US", 2), {"en_US", 2}, {"en_UK", 3}}) {
     AppContext::Instance().UserSettings().SetLocale(locale);
-    sharing->OnInvite();
+    app.Click("invite");
     app.Settle();
     Look(app, "share_invitation");
     EXPECT_THAT(app.Text("shareSheet/sharedText").toStdString(), testing::HasSubstr("Tavlin"));

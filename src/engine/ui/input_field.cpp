@@ -10,6 +10,8 @@ TAVLIN_QML_TYPE_AS(InputField, "Editable")
 void InputField::SetText(const QString& text) {
   QString kept = filter_ ? filter_(text) : text;
   if (limit_ > 0) kept.truncate(limit_);
+  // The limit may fall in the middle of an emoji.
+  if (!kept.isEmpty() && kept.back().isHighSurrogate()) kept.chop(1);
   if (std::exchange(text_, kept) == kept) {
     // The editor still shows what was dropped.
     if (kept != text) emit textChanged();

@@ -142,10 +142,13 @@ QImage Picture::Render(QSize pixels) const {
       for (const QRectF& tile : Tiles(whole, uv_rect_)) svg.render(&painter, tile);
     } else if (const QImage original = texture(); !original.isNull()) {
       const QRectF whole = Place(original.size(), uv_rect_, pixels, fit_);
-      const QImage scaled =
-          original.scaled(whole.size().toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      const QSize size = whole.size().toSize();
+      // Only shrunk beforehand: a thin strip, enlarged until it covers the area, takes gigabytes.
+      const QImage shrunk = original.scaled(size.boundedTo(original.size()), Qt::IgnoreAspectRatio,
+                                            Qt::SmoothTransformation);
+      painter.setRenderHint(QPainter::SmoothPixmapTransform);
       for (const QRectF& tile : Tiles(whole, uv_rect_))
-        painter.drawImage(tile.topLeft().toPoint(), scaled);
+        painter.drawImage(QRect(tile.topLeft().toPoint(), size), shrunk);
     }
   }
   if (color_ != Qt::white) Tint(image, color_);

@@ -18,6 +18,7 @@
 #include "game_board/screen/gameboard_view.h"
 #include "game_board/tutorial/svc_tutorial.h"
 #include "home/nudges/svc_insist_button.h"
+#include "leagues_shop/achievements/svc_play_services.h"
 #include "leagues_shop/rating/svc_app_rating.h"
 #include "protocol/dto/moves.h"
 #include "server_client/operations/svc_network_services.h"
@@ -134,6 +135,7 @@ void GameboardController::PlayServiceSuccess(
     InvalidWordDetected(responseDto->invalidCode, responseDto->invalidWord, /*stateChanged=*/true);
   }
   SvcPlayerGames::Instance().UpdateGameData(*responseDto);
+  SvcPlayServices::Instance().GamePlayed(*responseDto);
 }
 
 void GameboardController::OnMoveAccepted() {

@@ -16,6 +16,7 @@ Item {
         rank: rank
         countdown: countdown
         inked: [title, name, countdownLabel, rankLabel, arrow]
+        plainInk: Theme.ink
     }
 
     TournamentBanner {
@@ -35,6 +36,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: 132
             height: 132
+            source: "leagues/trophy"
             BasicImageLoader { id: logo }
         }
         Label { id: title; x: 192; y: 18; width: 540; size: Theme.small }

@@ -33,9 +33,11 @@ void CtrlerButtonCup::SetKind(TournamentButtonKind kind) {
   const TournamentThemeDecorator theme = Theme();
   backgroundPicture_->LoadFromUrl(theme.GetTopBgImageUrl());
   logo_->LoadFromUrl(theme.GetBadgeImageUrl());
-  SetColor(background_, theme.GetBgMainColor().value_or(Qt::white));
+  const QColor face = theme.GetBgMainColor().value_or(Qt::white);
+  const QColor ink = theme.GetHomeBannerTextColor();
+  SetColor(background_, face);
   for (SceneObject* graphic : std::as_const(inked_))
-    SetColor(graphic, theme.GetHomeBannerTextColor());
+    SetColor(graphic, ink == face ? plainInk_ : ink);
 
   button_->SetInteractable(IsRunning());
   tavlin::SetActive(rank_->object(), IsRunning());

@@ -21,6 +21,8 @@ class CtrlerButtonCup : public TournamentCtlerButton {
   Q_PROPERTY(tavlin::UiLocalize* countdown MEMBER countdown_)
   /// The texts and icons that take the theme's text colour.
   Q_PROPERTY(QList<QQuickItem*> inked MEMBER inked_)
+  /// Theirs instead when that colour is the background's, as in a theme without colours.
+  Q_PROPERTY(QColor plainInk MEMBER plainInk_)
 
  public:
   /// `LEAGUE` is ignored.
@@ -43,6 +45,7 @@ class CtrlerButtonCup : public TournamentCtlerButton {
   UiLocalize* rank_ = nullptr;
   UiLocalize* countdown_ = nullptr;
   QList<SceneObject*> inked_;
+  QColor plainInk_;
   TournamentButtonKind kind_ = TournamentButtonKind::CUP;
 };
 

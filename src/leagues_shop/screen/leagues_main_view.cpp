@@ -53,12 +53,12 @@ bool Leagues_MainView::OnLeagueDataObtained(const dto::LeagueClientRankingDto& r
     return false;
   auto& leagues = SvcLeagues::Instance();
   tournament_ = TournamentDecorator(leagues.Data().OrEmpty());
-  leagues.GetLeagueRewardsNowOrLater(ranking.leagueId, Weak(this, &Leagues_MainView::InitRewards));
-
   timer_->SetLeagueTimer(ranking.rules->endDate);
   look_->Apply(ranking, tournament_);
   timer_->SetColor(look_->topInk());
   ShowOwnRanks(ranking);
+  // Known rewards arrive at once, and their rows need the look's ink.
+  leagues.GetLeagueRewardsNowOrLater(ranking.leagueId, Weak(this, &Leagues_MainView::InitRewards));
 
   const QString ownPublicId = LocalPlayerOrEmpty()->PublicId;
   poolRanking_->FillPool(ranking, tournament_, ownPublicId);

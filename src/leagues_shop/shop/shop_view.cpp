@@ -31,10 +31,13 @@ bool ShopView::ParseInitParam(const QString& key, const QString& value) {
 
 void ShopView::OnBackClicked() {
   const auto game = AppContext::Instance().GameContext();
-  if (game && Application()->GetPreviousLevelName() == AppGlobals::LEVEL_IN_GAME) {
-    GameLauncherService::Instance().LoadGameAndStart(game->GameId());
-  }
-  TavlinViewManager::OnBackClicked();
+  if (!game || Application()->GetPreviousLevelName() != AppGlobals::LEVEL_IN_GAME)
+    return TavlinViewManager::OnBackClicked();
+
+  // Going back as well would open the board twice, first with the jokers of before the purchase.
+  // Should the game not load, the way back from here now leads home.
+  Application()->ClearLevelHistory();
+  GameLauncherService::Instance().LoadGameAndStart(game->GameId());
 }
 
 void ShopView::OnInAppInitialized(bool success, InAppController::UserPopupStatus status) {
