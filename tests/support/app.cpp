@@ -12,6 +12,7 @@
 #include "shell/levels/view_loader_manager.h"
 #include "shell/popups/canvas_popup_controller.h"
 #include "shell/popups/svc_popup.h"
+#include "support/http_link.h"
 
 namespace tavlin::test {
 namespace {
@@ -44,7 +45,12 @@ App::App(AppOptions options)
                                 .scenario = options_.scenario,
                                 .base_url = kServerUrl})) {
   platform_.device().locale = QLocale(options_.locale);
-  http().Handle("", [this](const SentRequest& request) { return Serve(request); });
+  if (options_.real_http) link_ = std::make_unique<HttpLink>(*server_);
+  http().Handle("", [this](const SentRequest& request) {
+    // The port would hold a long poll in real time, while the manual clock stands still.
+    const bool over_http = link_ && request.channel != HttpChannel::kLongPoll;
+    return over_http ? link_->Fetch(request) : Serve(request);
+  });
   Start({});
 }
 
@@ -52,11 +58,12 @@ App::App(AppOptions options)
 App::~App() { ResetProcess(); }
 
 void App::Start(const QString& launch_notification) {
-  Options options{.server = kServerUrl,
+  const QString& url = link_ ? link_->Url() : kServerUrl;
+  Options options{.server = url,
                   .data_dir = folder(),
                   .settings = options_.settings,
                   .launch_notification = launch_notification};
-  options.settings.insert(options.settings.begin(), {"PUSH_URL", kServerUrl + "/push/poll"});
+  options.settings.insert(options.settings.begin(), {"PUSH_URL", url + "/push/poll"});
   Launch(options);
   Localization::instance().OnMissingKey.Add(&http(),
                                             [this](const QString& key) { OnMissingText(key); });

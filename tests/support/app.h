@@ -9,6 +9,8 @@ class GameServer;
 
 namespace tavlin::test {
 
+class HttpLink;
+
 struct AppOptions {
   /// The local server's scenarios for new accounts, separated by commas.
   QString scenario{};
@@ -18,6 +20,8 @@ struct AppOptions {
   QString locale = "en_US";
   /// Deployment settings, as by --set.
   std::vector<std::pair<QString, QString>> settings{};
+  /// Sends the requests through libcurl and a loopback port instead of handing them over.
+  bool real_http = false;
 };
 
 /// The real app on a fresh folder, against the local server in this process and on the manual
@@ -51,6 +55,8 @@ class App : public Ui {
   QString PopupKey() const;
   /// Runs frames until no request is pending, no screen is loading and no spinner blocks input.
   void Settle(double timeout = 20);
+  /// Runs frames until `condition` holds; `what` names it in the error.
+  void Await(const QString& what, const std::function<bool()>& condition, double timeout = 20);
 
   /// Goes from the launch, or from the login screen, to "Home" as a guest.
   void SignInAsGuest();
@@ -69,12 +75,12 @@ class App : public Ui {
 
  private:
   void Start(const QString& launch_notification);
-  void Await(const QString& what, const std::function<bool()>& condition, double timeout);
   void OnMissingText(const QString& key) const;
 
   AppOptions options_;
   FakePlatform platform_{*this};
   std::unique_ptr<server::GameServer> server_;
+  std::unique_ptr<HttpLink> link_;
   QStringList allowed_missing_;
 };
 

@@ -22,6 +22,9 @@ class CurlHttpClient final : public QObject, public IHttpClient {
   void Abort(HttpTransferId transfer) override;
   bool IsBusy() const override;
 
+  /// Moves the transfers along and completes those that have ended. Every frame does so.
+  void Poll();
+
  private:
   struct Entry {
     HttpChannel channel;
@@ -31,7 +34,6 @@ class CurlHttpClient final : public QObject, public IHttpClient {
     HttpResponse response;
   };
 
-  void Poll();
   void CollectResponses(CURLM* pool);
   void Deliver();
 
