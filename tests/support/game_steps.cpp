@@ -42,15 +42,6 @@ const server::WordList& Words() {
   return server::WordList::For(CurrentGame()->info->locale.toStdString());
 }
 
-int SlotWith(char letter) {
-  const auto& rack = OnScreen<RackLettersBuilder>()->GetLettersContainers();
-  for (int slot = 0; slot < rack.size(); ++slot) {
-    const LetterBuilder* tile = rack[slot]->containedLetterBuilder();
-    if (tile && LetterOf(tile->letter()) == letter) return slot;
-  }
-  throw Error(Format("The rack has no {0}", letter));
-}
-
 /// Closes one of the things that come between two turns; false when there is none.
 bool CloseInterruption(App& app) {
   const QString popup = app.PopupKey();
@@ -100,6 +91,14 @@ void WaitForTurn(App& app) {
 
 SceneObject* RackSlot(int index) {
   return OnScreen<RackLettersBuilder>()->GetLettersContainers().at(index)->object();
+}
+
+SceneObject* SlotWith(char letter) {
+  for (const auto* slot : OnScreen<RackLettersBuilder>()->GetLettersContainers()) {
+    const LetterBuilder* tile = slot->containedLetterBuilder();
+    if (tile && LetterOf(tile->letter()) == letter) return slot->object();
+  }
+  return nullptr;
 }
 
 SceneObject* Cell(int x, int y) {
@@ -156,7 +155,9 @@ server::Tiles Gibberish() {
 
 void LayWord(App& app, const server::Tiles& tiles) {
   for (const server::Tile& tile : tiles) {
-    app.Drag(RackSlot(SlotWith(tile.letter)), Cell(tile.x, tile.y));
+    SceneObject* slot = SlotWith(tile.letter);
+    if (!slot) throw Error(Format("The rack has no {0}", tile.letter));
+    app.Drag(slot, Cell(tile.x, tile.y));
     // The rack closes its gap.
     app.Advance(0.3);
   }

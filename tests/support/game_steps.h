@@ -21,6 +21,8 @@ void WaitForBoard(App& app);
 void WaitForTurn(App& app);
 
 SceneObject* RackSlot(int index);
+/// Null when the rack has no such letter.
+SceneObject* SlotWith(char letter);
 SceneObject* Cell(int x, int y);
 
 /// The open game by the server's last word on it, and as the tiles on the screen show it.

@@ -114,9 +114,12 @@ void GameLauncherService::CreateRemoteAiGameSilently() {
 }
 
 void GameLauncherService::OnCreateGameSuccess(const Game& game) {
+  const dto::GameInfo& info = game->info.OrEmpty();
   AppContext::Instance().SetupGameContext(game);
   TavlinEvents::GameCreated();
-  Pay(game->info.OrEmpty().bet.OrEmpty().price);
+  Pay(info.bet.OrEmpty().price);
+  // The game exists, but nobody could play it from a reply without its letters.
+  if (game->oldState.OrEmpty().rack.IsNull()) return LoadGameAndStartNoConfirmation(info.id, 0);
   OnGameLoaded();
 }
 

@@ -9,6 +9,7 @@
 #include "home/launcher/game_launcher_service.h"
 #include "leagues_shop/shop/svc_special_shop.h"
 #include "protocol/dto/error.h"
+#include "protocol/dto/game.h"
 #include "server_client/network/error_codes.h"
 #include "server_client/operations/svc_network_services.h"
 #include "server_client/player_data/svc_player_games.h"
@@ -111,11 +112,17 @@ void GameLauncherService::LoadGameAndStartNoConfirmation(qint64 gameId, int pric
 
 void GameLauncherService::LoadGameAndStartNoConfirmationUserCanPay(qint64 gameId, int price) {
   Pay(price);
-  const auto onError = [this, gameId](const std::shared_ptr<dto::ErrorResponseDto>& error) {
+  const auto onError = [=, this](const std::shared_ptr<dto::ErrorResponseDto>& error) {
+    // Only the server knows whether it has taken the stake.
+    if (price > 0) SvcPlayerInventory::Refresh();
     OnLoadGameError(gameId, error);
   };
-  SvcNetworkServices::LoadGame(AppContext::Instance().LocalPlayerId(), gameId,
-                               Weak(this, &GameLauncherService::OnLoadGameSuccess),
+  const auto onGame = [=, this](const Game& game) {
+    if (game->info && game->newState) return OnLoadGameSuccess(game);
+    onError(std::make_shared<dto::ErrorResponseDto>(
+        dto::ErrorResponseDto{.code = QString::number(ErrorCodes::DESERIALIZE_ERROR_CODE)}));
+  };
+  SvcNetworkServices::LoadGame(AppContext::Instance().LocalPlayerId(), gameId, Weak(this, onGame),
                                Weak(this, onError));
 }
 
