@@ -17,7 +17,7 @@ namespace {
 
 /// Lists show the same few pictures many times over. The cost is in bytes.
 struct Rendered : QCache<QString, QImage> {
-  Rendered() : QCache(4 << 20) {}
+  Rendered() : QCache(2 << 20) {}
 };
 
 /// Where the whole of an image goes, so that its part `uv` is fitted into `area`.
