@@ -1,10 +1,10 @@
 #include "app/launch.h"
 
 #include <QLocale>
-#include <QRandomGenerator>
 
 #include <clocale>
 
+#include "app/built_in_server.h"
 #include "app/connect_features.h"
 #include "app/install_accounts.h"
 #include "app/install_ads.h"
@@ -20,8 +20,6 @@
 #include "engine/scene/templates.h"
 #include "foundation/config/config_manager.h"
 #include "game_board/skins/gameboard_skin_controller.h"
-#include "local_server/game_server.h"
-#include "local_server/http_front.h"
 #include "platform/storage/data_folder.h"
 
 namespace tavlin {
@@ -29,13 +27,6 @@ namespace {
 
 constexpr auto kServerSetting = "GAME_SERVER_URL";
 constexpr auto kPushSetting = "PUSH_URL";
-
-/// The game server inside the program, on a free loopback port.
-struct LocalServer {
-  server::GameServer game{{.data_folder = Wiring::Get<IDataFolder>().FilePath("server"),
-                           .seed = QRandomGenerator::system()->generate()}};
-  server::HttpFront front{game};
-};
 
 /// Numbers and dates are written and read alike on every device.
 void UseInvariantCulture() {
@@ -56,7 +47,7 @@ void ApplySettings(const Options& options) {
 }
 
 void StartLocalServer() {
-  const QString& url = Global<LocalServer>().front.Url();
+  const QString& url = Global<BuiltInServer>().Url();
   Log::Info("[Launch] The local server listens on {0}", url);
   ConfigManager::Override(kServerSetting, url);
   if (ConfigManager::Config().GetString(kPushSetting).isEmpty()) {

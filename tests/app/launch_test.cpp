@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "app/built_in_server.h"
 #include "app/options.h"
 #include "foundation/config/config_manager.h"
 #include "platform/storage/private_file.h"
@@ -51,6 +52,15 @@ TEST(Launch, WithoutAServerItStartsItsOwnAndReachesItOverHttp) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
     return ServicesRoot::IsReady();
   }));
+}
+
+TEST(BuiltInServer, ComesBackOnItsPortUnlessThatIsTaken) {
+  Sandbox sandbox;
+  FakePlatform platform{sandbox};
+  const QString first = BuiltInServer().Url();
+  const BuiltInServer again;
+  EXPECT_EQ(again.Url(), first);
+  EXPECT_NE(BuiltInServer().Url(), first);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "support/bet_steps.h"
 #include "support/game_steps.h"
 #include "support/home_steps.h"
+#include "support/recording_analytics.h"
 #include "support/remote_player.h"
 
 namespace tavlin::test {
@@ -46,9 +47,11 @@ TEST(EndOfGame, AWinShowsItsPrizeAndLeadsThroughTheReplayToARematch) {
   app.Click("replay");
   app.WaitForLevel("ReplayGameboard");
   app.Settle();
+  RecordingAnalytics analytics;
   app.Back();
   app.WaitForLevel("EndOfGame");
   EXPECT_TRUE(app.Shows("history"));
+  EXPECT_THAT(analytics.Take(), testing::IsEmpty()) << "the game has ended only once";
 
   const int coins = CoinsOnServer(app);
   Proceed(app, "rematch", "Gameboard");

@@ -15,13 +15,22 @@
 #include "shell/push/push_notifications.h"
 
 namespace tavlin {
+namespace {
+
+constexpr auto kReplayLevel = "ReplayGameboard";
+
+}  // namespace
 
 TAVLIN_QML_TYPE(EndOfGameView)
 
-void EndOfGameView::OnAwake() { SvcPlayerStats::Refresh(); }
+void EndOfGameView::OnAwake() {
+  // The screen that is being left stays the current one until this one is initialised.
+  backFromReplay_ = TavlinAppRoot::Root()->GetCurrentLevelName() == kReplayLevel;
+  if (!backFromReplay_) SvcPlayerStats::Refresh();
+}
 
 void EndOfGameView::OnStart() {
-  TavlinEvents::EndOfGame();
+  if (!backFromReplay_) TavlinEvents::EndOfGame();
   SvcTutorial& tutorial = SvcTutorial::Instance();
   const std::optional<qint64> tutorialId = tutorial.GetPendingTutorialGame();
   tutorial.ClearTutorialGame();
@@ -76,7 +85,7 @@ void EndOfGameView::GoToMenu() {
 }
 
 void EndOfGameView::OpenReplay() {
-  Application()->SwitchToLevel("ReplayGameboard", Format("rp={0}", Info().id));
+  Application()->SwitchToLevel(kReplayLevel, Format("rp={0}", Info().id));
 }
 
 void EndOfGameView::FinishGame(bool goToNext) {

@@ -86,6 +86,8 @@ class EndOfGameView : public TavlinViewManager {
   /// Kept here, since a rematch replaces the game context while this screen still exists.
   dto::Ref<dto::GameDataWithReplayResponseDto> game_;
   dto::Ref<dto::GameFinishedDto> gameFinishedDto_;
+  /// The screen is built anew after the replay, but the game has ended only once.
+  bool backFromReplay_ = false;
   bool showAds_ = false;
   /// Neither the resignation nor the switch of screens keeps a second click away.
   bool goingHome_ = false;

@@ -33,7 +33,7 @@ void EndOfGameView::ShowResult() {
   const int myScore = ScoreAt(game, Info().playerIndex);
   const int theirScore = ScoreAt(game, 1 - Info().playerIndex);
   const bool rated = !IsLocal(game);
-  if (rated && EndedAs<dto::WonState>(game)) {
+  if (rated && !backFromReplay_ && EndedAs<dto::WonState>(game)) {
     SvcPlayServices::Instance().EndOfGame(myScore, theirScore);
   }
 
