@@ -24,7 +24,7 @@ Card {
         x: 64
         y: 64
         width: frame.width - 2 * x
-        spacing: 32
+        spacing: 36
 
         Label {
             id: title

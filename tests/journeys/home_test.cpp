@@ -54,6 +54,21 @@ TEST(Home, ListsAGameInEveryStateInItsGroup) {
   EXPECT_TRUE(WorldRect(app.Find("gamesList")).contains(WorldRect(app.Find("newGame")).center()));
 }
 
+TEST(Home, ARowThatJumpsBehindThePinnedButtonLeavesNoTrace) {
+  App app({.scenario = "full-list", .window_size = {360, 640}});
+  ArriveHome(app);
+  app.Screenshot("home_small");
+  app.Wheel("gamesList", 40);
+  app.Advance(1);
+  const QImage updated = app.Screenshot("home_small_scrolled");
+
+  for (const double opacity : {0, 1}) {
+    app.Find("partyPanel")->setOpacity(opacity);
+    const QImage redrawn = app.Screenshot("home_small_redrawn");
+    EXPECT_EQ(redrawn == updated, opacity == 1);
+  }
+}
+
 TEST(Home, AnEmptyListSaysWhatToDoAndSuggestsAnOpponent) {
   App app({.scenario = "returning"});
   ArriveHome(app);

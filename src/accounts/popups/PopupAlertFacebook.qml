@@ -6,8 +6,10 @@ Popup {
     PopupAlertFacebookController { id: controller }
 
     PopupFrame {
+        id: frame
+
+        UiLocalize { target: frame.title; key: "Txt.Popup.FacebookAlert.Title" }
         PopupEmblem { icon: "swap_horiz" }
-        Paragraph { size: Theme.title; color: Theme.ink; UiLocalize { key: "Txt.Popup.FacebookAlert.Title" } }
         Paragraph { UiLocalize { key: "Txt.Popup.FacebookAlert.Desc" } }
         SignInButtons {
             onAppleClicked: { controller.SoundOnClick(); controller.OnAppleClick() }

@@ -6,11 +6,12 @@ Popup {
     PopupAlertGuessController { id: controller; message: message }
 
     PopupFrame {
+        id: frame
         closable: true
         onCloseClicked: { controller.SoundOnClick(); controller.OnBackPressed() }
 
+        UiLocalize { target: frame.title; key: "Txt.Popup.Connection.Guest.Title" }
         PopupEmblem { icon: "cloud_off"; tint: Theme.orange }
-        Paragraph { size: Theme.title; color: Theme.ink; UiLocalize { key: "Txt.Popup.Connection.Guest.Title" } }
         Paragraph { id: message }
         SignInButtons {
             onAppleClicked: { controller.SoundOnClick(); controller.OnAppleClick() }

@@ -6,8 +6,10 @@ Popup {
     PopupEditNameController { id: controller; nameInput: name }
 
     PopupFrame {
+        id: frame
+
+        UiLocalize { target: frame.title; key: "Txt.Popup.EditName.Title" }
         PopupEmblem { icon: "edit" }
-        Paragraph { size: Theme.title; color: Theme.ink; UiLocalize { key: "Txt.Popup.EditName.Title" } }
         Paragraph { UiLocalize { key: "Txt.Popup.EditName.Message" } }
         NameField {
             id: name

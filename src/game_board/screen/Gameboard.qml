@@ -144,9 +144,9 @@ Page {
         height: area.board.y + 12
 
         Panel { id: initialPlay; objectName: "initialPlay"; icon: "touch_app"; key: "Txt.Gameboard.Panel.InitialPlay" }
-        Panel { id: afterVortex; objectName: "afterVortex"; icon: "autorenew"; key: "Txt.Gameboard.Panel.AfterVortex" }
+        Panel { id: afterVortex; objectName: "afterVortex"; icon: "cyclone"; key: "Txt.Gameboard.Panel.AfterVortex" }
         Panel { id: starsInfo; objectName: "starsInfo"; icon: "star"; iconColor: Theme.gold; key: "Txt.Gameboard.Panel.Stars" }
-        Panel { id: vortexInfo; objectName: "vortexInfo"; icon: "autorenew"; key: "Txt.Gameboard.Panel.Vortex" }
+        Panel { id: vortexInfo; objectName: "vortexInfo"; icon: "cyclone"; key: "Txt.Gameboard.Panel.Vortex" }
         Panel { id: noHint; objectName: "noHint"; icon: "lightbulb"; key: "Txt.Gameboard.Panel.NoHint" }
         GameboardPanel { id: badWord; objectName: "badWord"; icon: "error_outline"; color: Theme.danger; closable: false }
     }

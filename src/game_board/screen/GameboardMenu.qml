@@ -54,7 +54,7 @@ Clickable {
             }
             MenuRow {
                 objectName: "aboutVortex"
-                icon: "autorenew"
+                icon: "cyclone"
                 chevron: false
                 onClicked: menu.choose(menu.vortexChosen)
 

@@ -3,6 +3,7 @@ import QtQuick
 import Tavlin
 
 Column {
+    anchors.centerIn: parent
     width: 640
 
     PopupHintTutoController { hintButton: button; bubbleText: text }

@@ -113,7 +113,8 @@ Item {
             }
         }
 
-        Rectangle {
+        // Not a Rectangle: the software renderer forgets to erase what moves behind an opaque item.
+        Box {
             id: pinned
             width: parent.width
             height: pinnedNewGame.height + Theme.gap
@@ -126,7 +127,7 @@ Item {
                 width: groups.width
                 onClicked: newGame.clicked()
             }
-            Rectangle { y: parent.height; width: parent.width; height: 4; color: Theme.paperDeep }
+            Box { y: parent.height; width: parent.width; height: 4; color: Theme.paperDeep }
         }
     }
 }

@@ -29,7 +29,7 @@ void FirstLaunch(Visit& app) {
   app.Click("afterFirstWord/valid");
 
   PlayBestMove(app);
-  app.Look("board-waiting", 0.3);
+  PlayBestMove(app);
   WaitForTurn(app);
   LayWord(app, LegalMoves().at(0).tiles);
   app.Look("board-word-laid");
@@ -92,6 +92,8 @@ void Opponent(Visit& app) {
   app.Look("chat-off");
   app.Back();
   app.WaitUntilGone("chat");
+  PlayBestMove(app);
+  app.Look("board-waiting");
   app.BackTo("Home");
 
   OpenGameFromList(app, GameAgainst("Lorenzo")->id);

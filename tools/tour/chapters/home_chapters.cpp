@@ -54,12 +54,12 @@ void GiftsAndShop(Visit& app) {
 
   app.Click("GiftsPanel/shop");
   app.WaitForLevel("Shop");
-  app.Look("shop");
+  app.Look("shop-packs");
+  app.Wheel("shopAvailable", -40);
+  app.Look("shop-offers");
   app.Click("coins.1200/buy");
   app.Answer("", "purchase");
   app.Answer("", "purchase-made");
-  app.Wheel("shopAvailable", 40);
-  app.Look("shop-scrolled");
 }
 
 /// The scenario of a special bet has the bet's name.

@@ -21,7 +21,7 @@ Popup {
         closable: true
         onCloseClicked: { controller.SoundOnClick(); controller.Quit() }
 
-        Paragraph { id: message; bold: !rich; color: rich ? Theme.ink : Theme.inkSoft }
+        Paragraph { id: message; height: implicitHeight + Theme.gap; bold: !rich; color: rich ? Theme.ink : Theme.inkSoft }
         PopupButton { id: valid; objectName: "valid" }
         PopupButton { id: cancel; objectName: "cancel"; quiet: true }
     }
