@@ -60,7 +60,7 @@ void Serve(const ServerOptions& options, int port) {
 
   GameServer server(options);
   const HttpFront front(server, port);
-  std::cout << "listening on " << front.Url().toStdString() << std::endl;
+  std::cout << "listening on " << front.Url().toStdString() << '\n' << std::flush;
   int received = 0;
   sigwait(&quit, &received);
 }

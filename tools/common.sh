@@ -1,9 +1,11 @@
 # Shared by ./run and ./test, which source it from the top of the repository.
 
-# Installs whatever packages.txt lists and this machine lacks.
+# install_packages [PACKAGE...]
+# Installs whatever this machine lacks of packages.txt and of the packages named.
 install_packages() {
   local wanted missing=() package sudo=()
   mapfile -t wanted < <(grep -vE '^(#|$)' packages.txt)
+  wanted+=("$@")
 
   if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
     if [[ -z ${TAVLIN_HAVE_PACKAGES:-} ]]; then

@@ -11,7 +11,7 @@ constexpr int kCupEvery = 4;
 constexpr int kCupTime = 3 * kDay;
 
 std::optional<Tournament> CurrentTournament(World& world) {
-  const auto latest = world.tournaments.First("TRUE ORDER BY ends_at DESC LIMIT 1");
+  auto latest = world.tournaments.First("TRUE ORDER BY ends_at DESC LIMIT 1");
   if (latest && world.Now() < latest->ends_at) return latest;
   if (latest && world.Now() < latest->ends_at + kCountingTime) return std::nullopt;
 

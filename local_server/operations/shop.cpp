@@ -77,7 +77,7 @@ dto::UserInventoryResponseDto Purchase(const Call& call) {
   player.coins += product->coins;
   player.jokers += product->jokers;
   player.ads_off_until =
-      std::max(player.ads_off_until, call.world.Now()) + product->days_without_ads * kDay;
+      std::max(player.ads_off_until, call.world.Now()) + int64_t{product->days_without_ads} * kDay;
   call.world.players.Save(player);
   return Inventory(call);
 }

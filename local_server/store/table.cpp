@@ -62,8 +62,8 @@ Table<Record>::Table(Database& database) : database_(database) {
                columns + ")");
   std::istringstream indexes(Record::kIndexes);
   for (std::string column; indexes >> column;) {
-    database.Run("CREATE INDEX IF NOT EXISTS " + table + "_by_" + column + " ON " + table + " (" +
-                 column + ")");
+    const QString index = "CREATE INDEX IF NOT EXISTS %1_by_%2 ON %1 (%2)";
+    database.Run(index.arg(Record::kTable, column.c_str()).toStdString());
   }
 }
 

@@ -6,7 +6,6 @@ Slidable {
     id: bar
 
     property color color: Theme.primary
-    property alias trackColor: track.color
 
     implicitWidth: 600
     implicitHeight: 28
@@ -14,7 +13,6 @@ Slidable {
     Scene.blocksRaycasts: interactable
 
     Box {
-        id: track
         anchors.fill: parent
         radius: height / 2
         color: Theme.paperDeep

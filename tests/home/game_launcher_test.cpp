@@ -3,8 +3,6 @@
 #include "foundation/localization/locale_utils.h"
 #include "home/bets/svc_game_bet.h"
 #include "home/launcher/game_launcher_service.h"
-#include "protocol/dto/error.h"
-#include "protocol/pruvel_helper.h"
 #include "server_client/player_data/svc_player_inventory.h"
 #include "shell/popups/svc_popup.h"
 #include "support/home_steps.h"
@@ -21,8 +19,7 @@ struct GameLauncher : testing::Test {
   GameLauncher() { ArriveHome(app); }
 
   void Refuse(const QString& path, const QString& code) {
-    app.http().Script(path,
-                      HttpReply(PruvelHelper::serialize(dto::ErrorResponseDto{.code = code})));
+    app.http().Script(path, RefusalWith(code));
   }
   /// The key of the popup that the last call has led to, which is closed.
   QString TakePopup() {

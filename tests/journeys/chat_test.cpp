@@ -5,8 +5,6 @@
 #include "engine/scene/rect_transform.h"
 #include "foundation/model/app_context.h"
 #include "game_board/chat/chat_room_service.h"
-#include "protocol/dto/error.h"
-#include "protocol/pruvel_helper.h"
 #include "support/game_steps.h"
 #include "support/remote_player.h"
 
@@ -27,10 +25,7 @@ class ChatJourney : public testing::Test {
 
   static IChatRoom& Room() { return ServiceRepository::GetService<ChatRoomService>().Data(); }
 
-  void RefuseNext(const QString& path) {
-    app.http().Script(path,
-                      HttpReply(PruvelHelper::serialize(dto::ErrorResponseDto{.code = "UK0000"})));
-  }
+  void RefuseNext(const QString& path) { app.http().Script(path, RefusalWith("UK0000")); }
   void Open() {
     app.Click("openChat");
     app.Advance(0.5);

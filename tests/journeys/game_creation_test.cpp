@@ -5,8 +5,6 @@
 #include "game_board/game_data/current_game.h"
 #include "home/bets/bet_choice_helper.h"
 #include "home/suggestions/svc_last_opponents.h"
-#include "protocol/dto/error.h"
-#include "protocol/pruvel_helper.h"
 #include "shell/app_root/tavlin_app_root.h"
 #include "support/bet_steps.h"
 #include "support/home_steps.h"
@@ -25,10 +23,6 @@ void ExpectNewGame(App& app, dto::GameTypeDto type, int coins_left) {
   app.WaitForLevel("Home");
   EXPECT_EQ(CoinsShown(app), coins_left);
   EXPECT_EQ(CoinsOnServer(app), coins_left);
-}
-
-HttpResponse Refusal(const QString& code) {
-  return HttpReply(PruvelHelper::serialize(dto::ErrorResponseDto{.code = code}));
 }
 
 QString LastOpponent(const QString& name) {
@@ -140,7 +134,7 @@ TEST(GameCreation, AnEmptyPurseOrAMissingOfferCreatesNothing) {
   App app({.scenario = "empty-purse"});
   ArriveHome(app);
   OpenNewGame(app);
-  app.http().Script("/game/conf", Refusal("UK0000"));
+  app.http().Script("/game/conf", RefusalWith("UK0000"));
   app.Click("versusRandom");
   app.Settle();
   EXPECT_EQ(app.Level(), "PreBetChoice");
@@ -155,7 +149,7 @@ TEST(GameCreation, AnEmptyPurseOrAMissingOfferCreatesNothing) {
 
 TEST(OpponentsScreen, StarsAgreeAcrossBothTabsWhicheverListComesFirst) {
   App app({.scenario = "full-list"});
-  app.http().Script("/friend/stats", Refusal("UK0000"));
+  app.http().Script("/friend/stats", RefusalWith("UK0000"));
   ArriveHome(app);
   app.http().Hold("/friend/stats");
   app.Click("moreTab");
@@ -172,7 +166,7 @@ TEST(OpponentsScreen, StarsAgreeAcrossBothTabsWhicheverListComesFirst) {
   EXPECT_TRUE(IsStarred(app, "last/" + favorite));
   EXPECT_FALSE(IsStarred(app, "last/" + other));
 
-  app.http().Script("/friend/new", Refusal("PA0000"));
+  app.http().Script("/friend/new", RefusalWith("PA0000"));
   app.Click("last/" + other + "/star");
   app.Settle();
   AnswerPopup(app, app.PopupKey(), "bets_private_player");

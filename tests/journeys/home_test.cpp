@@ -3,8 +3,6 @@
 #include "engine/scene/rect_transform.h"
 #include "foundation/model/app_context.h"
 #include "foundation/preferences/user_preference_utils.h"
-#include "protocol/dto/error.h"
-#include "protocol/pruvel_helper.h"
 #include "server_client/player_data/svc_player_games.h"
 #include "server_client/player_data/svc_player_inventory.h"
 #include "shell/app_root/tavlin_app_root.h"
@@ -190,9 +188,7 @@ TEST(Home, APullHoldsTheListDownUntilTheRefreshEndsEitherWay) {
   for (const bool fails : {false, true, false}) {
     app.http().ClearRequests();
     app.http().Hold(kGameList);
-    if (fails)
-      app.http().Script(
-          kGameList, HttpReply(PruvelHelper::serialize(dto::ErrorResponseDto{.code = "UK0000"})));
+    if (fails) app.http().Script(kGameList, RefusalWith("UK0000"));
     PullGamesList(app);
     app.Advance(1.2);
     if (fails) app.Screenshot("home_refreshing");

@@ -1,15 +1,6 @@
 #include "support/account_steps.h"
 
-#include "protocol/dto/error.h"
-#include "protocol/pruvel_helper.h"
-
 namespace tavlin::test {
-
-HttpResponse RefusalWith(const QString& code) {
-  dto::ErrorResponseDto error;
-  error.code = code;
-  return HttpReply(PruvelHelper::serialize(error));
-}
 
 void OpenSettings(App& app) {
   app.Click("moreTab");

@@ -4,9 +4,6 @@
 
 namespace tavlin::test {
 
-/// The server's refusal of a request, with that code.
-HttpResponse RefusalWith(const QString& code);
-
 /// From "Home" to one of its tabs.
 void OpenSettings(App& app);
 void OpenOwnProfile(App& app);

@@ -6,6 +6,8 @@
 #include "app/options.h"
 #include "foundation/localization/localization.h"
 #include "local_server/game_server.h"
+#include "protocol/dto/error.h"
+#include "protocol/pruvel_helper.h"
 #include "server_client/network/svc_network.h"
 #include "shell/app_root/services_root.h"
 #include "shell/app_root/tavlin_app_root.h"
@@ -149,9 +151,13 @@ void App::Await(const QString& what, const std::function<bool()>& condition, dou
 void App::OnMissingText(const QString& key) const {
   // Finished texts and names are looked up too, and come back as they are.
   static const QRegularExpression kLooksLikeKey(R"(^\w+([._][\w-]+)+$)");
-  if (kLooksLikeKey.match(key).hasMatch() && !allowed_missing_.contains(key)) {
+  if (kLooksLikeKey.match(key).hasMatch()) {
     ADD_FAILURE() << "No text for the key " << key;
   }
+}
+
+HttpResponse RefusalWith(const QString& code) {
+  return HttpReply(PruvelHelper::serialize(dto::ErrorResponseDto{.code = code}));
 }
 
 }  // namespace tavlin::test

@@ -70,9 +70,6 @@ class App : public Ui {
   /// Asks the server without the app: `Get("/rest/game/list?playerId=2")`.
   HttpResponse Get(const QString& path_and_query);
 
-  /// For tests that show an unknown key on purpose.
-  void AllowMissingText(const QString& key) { allowed_missing_ << key; }
-
  private:
   void Start(const QString& launch_notification);
   void OnMissingText(const QString& key) const;
@@ -81,7 +78,9 @@ class App : public Ui {
   FakePlatform platform_{*this};
   std::unique_ptr<server::GameServer> server_;
   std::unique_ptr<HttpLink> link_;
-  QStringList allowed_missing_;
 };
+
+/// The server's refusal of a request, with that code.
+HttpResponse RefusalWith(const QString& code);
 
 }  // namespace tavlin::test

@@ -31,11 +31,6 @@ bool IsAnimating() {
   return controller && controller->IsAnimating();
 }
 
-void Await(App& app, const char* what, const std::function<bool()>& condition) {
-  if (app.AdvanceUntil(condition, kPatience)) return;
-  throw Error(Format("Waited in vain for {0}. The screen says:\n{1}", what, app.Text()));
-}
-
 char LetterOf(const QString& text) { return text.at(0).toLatin1(); }
 
 const server::WordList& Words() {
@@ -49,7 +44,8 @@ bool CloseInterruption(App& app) {
     app.Click("closeAd");
   } else if (popup.startsWith("Gameboard_Message_") || popup.startsWith("PopupUnlock")) {
     app.Click(popup + "/valid");
-    Await(app, "the message to close", [&] { return app.PopupKey() != popup; });
+    app.Await(
+        "the message to close", [&] { return app.PopupKey() != popup; }, kPatience);
   } else {
     return false;
   }
@@ -65,7 +61,8 @@ void StartGame(App& app, GameType type, const QString& opponent, const QString& 
 
 void OpenGame(App& app, std::optional<qint64> game_id) {
   const SvcPlayerGames& games = SvcPlayerGames::Instance();
-  Await(app, "the list of games", [&] { return games.IsAvailable(); });
+  app.Await(
+      "the list of games", [&] { return games.IsAvailable(); }, kPatience);
   GameLauncherService::Instance().LoadGameAndStart(game_id ? *game_id
                                                            : games.Data()->yourMoves.at(0)->id);
   WaitForBoard(app);
@@ -74,7 +71,8 @@ void OpenGame(App& app, std::optional<qint64> game_id) {
 void WaitForBoard(App& app) {
   app.Settle();
   app.WaitForLevel("Gameboard");
-  Await(app, "the board to stand still", [] { return !IsAnimating(); });
+  app.Await(
+      "the board to stand still", [] { return !IsAnimating(); }, kPatience);
 }
 
 void WaitForTurn(App& app) {
@@ -83,7 +81,8 @@ void WaitForTurn(App& app) {
     return !IsAnimating() && (IsYourTurn(game) || IsLocal(game) || IsFinished(game));
   };
   do {
-    Await(app, "the turn", [&] { return is_turn() || app.Shows("closeAd"); });
+    app.Await(
+        "the turn", [&] { return is_turn() || app.Shows("closeAd"); }, kPatience);
     if (IsFinished(*CurrentGame())) return;
     app.Settle();
   } while (CloseInterruption(app) || !is_turn());
@@ -177,7 +176,9 @@ void SendMove(App& app, const server::Move& move) {
                    [&] { preview = kVictory; });
   LayWord(app, move.tiles);
   app.Click("playWord");
-  Await(app, "the answer to the move", [&] { return CurrentGame()->newState->version > version; });
+  app.Await(
+      "the answer to the move", [&] { return CurrentGame()->newState->version > version; },
+      kPatience);
 
   const int scored = ServerPosition().scores[before.active] - before.scores[before.active];
   EXPECT_EQ(preview, IsFinished(*CurrentGame()) ? kVictory : scored) << FormatTiles(move.tiles);
@@ -186,8 +187,9 @@ void SendMove(App& app, const server::Move& move) {
 void PlayMove(App& app, const server::Move& move) {
   const int version = CurrentGame()->newState->version + 1;
   SendMove(app, move);
-  Await(app, "the move's animations",
-        [&] { return !IsAnimating() || CurrentGame()->newState->version > version; });
+  app.Await(
+      "the move's animations",
+      [&] { return !IsAnimating() || CurrentGame()->newState->version > version; }, kPatience);
 }
 
 void SkipTurn(App& app) {

@@ -10,7 +10,7 @@ IAdInitializedStream AppLovinInitializationService::InitializedStream() const {
 
 void AppLovinInitializationService::InitializeController() {
   // The look-up starts now, so that it is done by the time the game asks.
-  const auto category = device_.GetDeviceCategory();
+  auto category = device_.GetDeviceCategory();
   Listen(
       Streams::Switch(Streams::First(wants_to_initialize_), [category](Unit) { return category; }),
       this, [this](DeviceCapability::Category known) { config_.InitializeAds(known); });

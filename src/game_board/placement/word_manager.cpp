@@ -75,6 +75,7 @@ QString WordManager::wordServerData() const {
 
 std::vector<dto::LetterDto> WordManager::pendingLetters() const {
   std::vector<dto::LetterDto> letters;
+  letters.reserve(placement_.laid.size());
   for (int idx = 0; const QPoint cell : placement_.laid) {
     letters.push_back({GetLetterAt(idx++), cell.x(), cell.y()});
   }

@@ -23,7 +23,7 @@ void SvcInsistButton::Init() {
 }
 
 void SvcInsistButton::BlockInsistForGame(qint64 gameId, bool isFirstDelay) {
-  const int minutes = isFirstDelay ? kMinutesAfterMove : kMinutesAfterNudge;
+  const qint64 minutes = isFirstDelay ? kMinutesAfterMove : kMinutesAfterNudge;
   blockedUntil_[gameId] = SvcTimeSync::Instance().UtcNow().addSecs(60 * minutes);
   Log::Info(Tagged("Insist blocked for game {0} for {1} minutes"), gameId, minutes);
   SaveInUserPrefs();

@@ -86,7 +86,7 @@ HttpResponse CurlTransfer::Outcome(CURLcode result) const {
 
 size_t CurlTransfer::Receive(char* data, size_t size, size_t count, void* self) {
   auto& transfer = *static_cast<CurlTransfer*>(self);
-  const auto length = static_cast<qsizetype>(size * count);
+  const auto length = static_cast<qsizetype>(size) * static_cast<qsizetype>(count);
   if (transfer.reply_.size() + length > transfer.request_.max_reply_size) return 0;
   transfer.reply_.append(data, length);
   return size * count;

@@ -3,8 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QQuickWindow>
 
 #include "engine/scene/rect_transform.h"
@@ -119,10 +119,3 @@ BENCHMARK(Thinking)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tavlin::test
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  const QGuiApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-}

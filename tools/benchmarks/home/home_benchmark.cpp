@@ -2,7 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QQuickWindow>
 
 #include <chrono>
@@ -88,10 +88,3 @@ BENCHMARK(ScrollList)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tavlin::test
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  benchmark::Initialize(&argc, argv);
-  const QGuiApplication application(argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-}

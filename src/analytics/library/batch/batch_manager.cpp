@@ -47,7 +47,7 @@ Routine BatchManager::LearnIdentifier(UserPropertyType type, Pending<OptionalTex
     const OptionalText value = co_await look_up();
     AddStartUserProperty({type, value});
   } catch (const std::exception&) {
-    // Many devices lack one identifier or another, and batches go out without it.
+    // Ignored: many devices lack one identifier or another, and batches go out without it.
   }
 }
 

@@ -77,7 +77,7 @@ Backlog::Content Backlog::Read(const BatchFile& file) {
   try {
     Drop(file);
   } catch (const Error&) {
-    // The line above has said all there is to say about this file.
+    // Ignored: the line above has said all there is to say about this file.
   }
   return {Content::Status::kCorrupt};
 }
