@@ -38,7 +38,12 @@ bool TryToLay(App& app, const server::Tiles& tiles) {
 }
 
 void OutwaitSpinner(App& app) {
-  if (app.AdvanceUntil([] { return BlocksRaycasts(FindWithTag("Canvas")); }, 30)) return;
+  // These two lie above the spinner, which rightly waits for the player.
+  const auto can_act = [&] {
+    return BlocksRaycasts(FindWithTag("Canvas")) || app.Shows("accountChooser") ||
+           app.Shows("closeAd");
+  };
+  if (app.AdvanceUntil(can_act, 30)) return;
   throw Error(Format("Stuck behind a spinner on \"{0}\" with popup \"{1}\":\n{2}", app.Level(),
                      app.PopupKey(), app.Text()));
 }
