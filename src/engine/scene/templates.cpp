@@ -1,10 +1,13 @@
 #include "engine/scene/templates.h"
 
+#include <malloc.h>
+
 #include <QDirIterator>
 #include <QQmlComponent>
 
 #include "engine/core/format.h"
 #include "engine/core/global.h"
+#include "engine/core/tasks.h"
 #include "engine/scene/component_host.h"
 #include "engine/scene/stage.h"
 
@@ -44,6 +47,13 @@ QQmlComponent* LoadTemplate(const QString& path) {
   QPointer<QQmlComponent>& compiled = Global<Compiled>()[path];
   if (!compiled) compiled = new QQmlComponent(engine, Urls()[path], engine);
   return compiled;
+}
+
+void UnloadUnusedResources() {
+  PostToMainThread([] {
+    Stage::Instance().qml()->collectGarbage();
+    malloc_trim(0);
+  });
 }
 
 QStringList TemplatePaths() { return Urls().keys(); }

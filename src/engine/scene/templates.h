@@ -27,6 +27,10 @@ SceneObject* Instantiate(QQmlComponent* source, SceneObject* parent = nullptr,
 SceneObject* Instantiate(const QString& path, SceneObject* parent = nullptr,
                          const QVariantMap& properties = {});
 
+/// Gives back the memory that destroyed objects have left behind, once they are freed. It takes a
+/// few milliseconds: for a change of screen.
+void UnloadUnusedResources();
+
 /// Builds a template and returns the first `T` in it.
 template <typename T>
 T* Instantiate(const auto& source, SceneObject* parent = nullptr,

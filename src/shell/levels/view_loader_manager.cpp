@@ -127,6 +127,7 @@ void ViewLoaderManager::Present(SceneObject* view, const Switch& request) {
   OnViewInitialized(screen, previous, request.forced);
   if (previous) OnViewRemoved(previous, screen, request.forced);
   Destroy(previous_view);
+  UnloadUnusedResources();
 
   if (request.dontPush) return;
   currentLevel_ = std::make_shared<LevelHistoryManager::LevelInfo>(
