@@ -38,20 +38,6 @@ TEST(ByteReader, ReadsEntriesAndIgnoresTheRest) {
   }
 }
 
-TEST(LanguageFiles, HoldOnlySoundLinesAndDefineEachKeyOnce) {
-  for (const auto& [name, bytes] : LanguageFile::LoadSupported()) {
-    QSet<QString> keys;
-    for (ByteReader reader(bytes); const auto line = reader.ReadLine();) {
-      if (line->startsWith("//")) continue;
-      const Table entry = ByteReader(line->toUtf8()).ReadDictionary();
-      ASSERT_EQ(entry.size(), 1) << name << ": " << *line;
-      EXPECT_FALSE(keys.contains(entry.begin().key())) << name << " repeats " << *line;
-      EXPECT_NO_THROW(FormatList(*entry.begin(), QStringList(10, "x"))) << name << ": " << *line;
-      keys << entry.begin().key();
-    }
-  }
-}
-
 TEST_F(Texts, LookUpsPreferTheMobileTextAndFallBackToTheKey) {
   localization.languages.push_back({"xx", "tap=Click\ntap Mobile=Tap {0}\nbroken={"});
   localization.SetCurrentLanguage("xx");

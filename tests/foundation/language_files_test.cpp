@@ -1,0 +1,120 @@
+#include <gmock/gmock.h>
+
+#include <QDirIterator>
+#include <QRegularExpression>
+
+#include "engine/core/format.h"
+#include "foundation/app_globals.h"
+#include "foundation/localization/byte_reader.h"
+#include "foundation/localization/language_file.h"
+#include "shell/labels/label_key_constants.h"
+#include "support/sandbox.h"
+
+namespace tavlin::test {
+namespace {
+
+using testing::IsEmpty;
+using Table = QHash<QString, QString>;
+
+Table TextsOf(const QString& locale) {
+  const QString path = "locale/" + LanguageFile::NameFor(locale);
+  return ByteReader(LanguageFile::Load(path).value().bytes).ReadDictionary();
+}
+
+/// What the pattern's first group captures in the text, sorted.
+QStringList Captures(const QString& pattern, const QString& text) {
+  QStringList found;
+  for (const auto& match : QRegularExpression(pattern).globalMatch(text))
+    found << match.captured(1);
+  found.sort();
+  return found;
+}
+
+/// The code and the templates below a folder of the project, joined.
+QString Sources(const QString& folder) {
+  QString text;
+  QDirIterator files(TAVLIN_SOURCE_DIR "/" + folder, {"*.h", "*.cpp", "*.qml"}, QDir::Files,
+                     QDirIterator::Subdirectories);
+  while (files.hasNext()) {
+    if (QFile file(files.next()); file.open(QFile::ReadOnly)) text += file.readAll();
+  }
+  return text;
+}
+
+/// Arguments, markup and the glyphs of the coin and the joker.
+QStringList Placeholders(const QString& text) {
+  return Captures(R"((\{\d+\}|<[^>]+>|[\x{2010}\x{2011}]))", text);
+}
+
+TEST(LanguageFiles, HoldOnlySoundLinesAndDefineEachKeyOnce) {
+  for (const auto& [name, bytes] : LanguageFile::LoadSupported()) {
+    QSet<QString> keys;
+    for (ByteReader reader(bytes); const auto line = reader.ReadLine();) {
+      if (line->startsWith("//")) continue;
+      const Table entry = ByteReader(line->toUtf8()).ReadDictionary();
+      ASSERT_EQ(entry.size(), 1) << name << ": " << *line;
+      EXPECT_FALSE(keys.contains(entry.begin().key())) << name << " repeats " << *line;
+      EXPECT_NO_THROW(FormatList(*entry.begin(), QStringList(10, "x"))) << name << ": " << *line;
+      keys << entry.begin().key();
+    }
+  }
+}
+
+TEST(LanguageFiles, HaveTheSameKeysAndPlaceholders) {
+  const Table english = TextsOf(AppGlobals::LOCALE_EN_US);
+  for (const QString& locale : AppGlobals::SUPPORTED_LOCALES) {
+    Table texts = TextsOf(locale);
+    for (const auto& [key, original] : english.asKeyValueRange()) {
+      const QString text = texts.take(key);
+      EXPECT_NE(text, "") << locale << " lacks " << key;
+      EXPECT_EQ(Placeholders(text), Placeholders(original)) << locale << ": " << key;
+    }
+    EXPECT_THAT(texts.keys(), IsEmpty()) << "only in " << locale;
+  }
+}
+
+TEST(LanguageFiles, HoldTheKeysThatTheSourcesNameAndNoOthers) {
+  const QStringList keys = TextsOf(AppGlobals::LOCALE_EN_US).keys();
+  QSet<QString> unused(keys.begin(), keys.end());
+  for (const QString& literal :
+       Captures(R"re("((?:Txt\.|Btn\.|Error_|label[A-Z])[^"]*)")re", Sources("src"))) {
+    if (keys.contains(literal)) {
+      unused.remove(literal);
+      continue;
+    }
+    // Otherwise it is the stem of keys that the code completes.
+    const auto completes = [stem = literal.section('{', 0, 0)](const QString& key) {
+      return key.startsWith(stem);
+    };
+    EXPECT_TRUE(std::ranges::any_of(keys, completes)) << "no text for " << literal;
+    unused.removeIf(completes);
+  }
+  EXPECT_THAT(unused.values(), IsEmpty());
+}
+
+TEST(LanguageFiles, HoldTheComputedKeys) {
+  using namespace LabelKeyConstants;
+  constexpr int kLevels = 10;
+  constexpr int kMedals = 3;
+
+  const QStringList refusals = Captures(R"re("([A-Z]{2}\d{4})")re", Sources("local_server/world"));
+  ASSERT_THAT(refusals, testing::Not(IsEmpty()));
+  QStringList keys;
+  for (const QString& code : refusals) keys << "Error_NET_" + code;
+  for (const int code : {3, 4, 5, 7, 8}) keys << Format("Error_PLAY_{0}", code);
+  for (const QString& locale : AppGlobals::SUPPORTED_LOCALES + AppGlobals::SPECIAL_DEBUG_LOCALES) {
+    keys << "Txt.LangName." + locale;
+  }
+  for (int level = 0; level < kLevels; ++level) {
+    keys << GetLeagueLabelKeyByLevel(level, false) << GetLeagueLabelKeyByLevel(level, true);
+    for (const char* stem : {ELO_NAME, ELO_SHORT_NAME, ELO_CAPITAL_NAME})
+      keys << stem + ToText(level);
+  }
+  for (int medal = 0; medal < kMedals; ++medal) keys << GetMedalLabelByType(medal);
+
+  const Table english = TextsOf(AppGlobals::LOCALE_EN_US);
+  for (const QString& key : keys) EXPECT_TRUE(english.contains(key)) << key;
+}
+
+}  // namespace
+}  // namespace tavlin::test
