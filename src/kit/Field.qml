@@ -44,6 +44,7 @@ Editable {
         cursorDelegate: Rectangle { width: 4; color: Theme.blueDark; visible: input.activeFocus }
         onTextChanged: field.text = text
         onAccepted: field.Finish(true)
-        onActiveFocusChanged: if (!activeFocus) field.Finish(false)
+        // A look at another window does not end the editing.
+        onActiveFocusChanged: if (!activeFocus && Window.active) field.Finish(false)
     }
 }

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QQuickWindow>
+
 #include "engine/scene/rect_transform.h"
+#include "engine/scene/stage.h"
 #include "foundation/model/app_context.h"
 #include "game_board/chat/chat_room_service.h"
 #include "support/game_steps.h"
@@ -79,10 +82,27 @@ TEST_F(ChatJourney, TwoPlayersWriteToEachOtherAndAFailedMessageIsResent) {
   app.Screenshot("chat_unread");
 }
 
+TEST_F(ChatJourney, ADraftOutlastsALookAtAnotherWindowButNotAClickElsewhere) {
+  Open();
+  app.Type("Well");
+  QWindow other;
+  other.show();
+  ASSERT_TRUE(app.AdvanceUntil([&] { return other.isActive(); }));
+  Stage::Instance().window()->requestActivate();
+  ASSERT_TRUE(app.AdvanceUntil([&] { return !other.isActive(); }));
+  app.Type(" done");
+  app.Key(Qt::Key_Return);
+  WaitForText("Well done");
+
+  app.Type("Never mind");
+  app.Click("chatMessages");
+  EXPECT_EQ(app.Text("chatInput"), "Write a message");
+  EXPECT_EQ(app.http().Count("/chat/send2"), 1);
+}
+
 TEST_F(ChatJourney, AMessageThatAFetchBringsBeforeItsConfirmationShowsOnce) {
   Open();
   app.http().Hold("/chat/send2");
-  app.Click("chatInput");
   app.Type("Ready?");
   app.Key(Qt::Key_Return);
   app.Advance(0.1);

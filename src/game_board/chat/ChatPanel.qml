@@ -27,6 +27,7 @@ Item {
     // Closed, it is only the edge where a drag takes hold, short of the board's last column.
     width: openness > 0 ? parent.width : 16
     height: parent.height
+    onOpennessChanged: if (openness === 1 && field.visible) field.Activate()
 
     CtrlerPanelChat {
         id: controller
