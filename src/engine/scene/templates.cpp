@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <QDirIterator>
+#include <QPixmapCache>
 #include <QQmlComponent>
 
 #include "engine/core/format.h"
@@ -52,6 +53,7 @@ QQmlComponent* LoadTemplate(const QString& path) {
 void UnloadUnusedResources() {
   PostToMainThread([] {
     Stage::Instance().qml()->collectGarbage();
+    QPixmapCache::clear();
     malloc_trim(0);
   });
 }

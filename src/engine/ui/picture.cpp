@@ -1,24 +1,18 @@
 #include "engine/ui/picture.h"
 
-#include <QCache>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSvgRenderer>
 
 #include "engine/core/format.h"
-#include "engine/core/global.h"
 #include "engine/core/resources.h"
 #include "engine/scene/qml_type.h"
 #include "engine/scene/stage.h"
 
 namespace tavlin {
 namespace {
-
-/// Lists show the same few pictures many times over. The cost is in bytes.
-struct Rendered : QCache<QString, QImage> {
-  Rendered() : QCache(2 << 20) {}
-};
 
 /// Where the whole of an image goes, so that its part `uv` is fitted into `area`.
 QRectF Place(QSizeF image, const QRectF& uv, QSizeF area, Picture::Fit fit) {
@@ -119,9 +113,13 @@ QSGNode* Picture::updatePaintNode(QSGNode* old_node, UpdatePaintNodeData*) {
       Format("{0} {1} {2} {3} {4} {5} {6} {7} {8} {9} {10}", source_, texture_.cacheKey(),
              pixels.width(), pixels.height(), color_.rgba(), fit_, radius_, uv_rect_.x(),
              uv_rect_.y(), uv_rect_.width(), uv_rect_.height());
-  auto& cache = Global<Rendered>();
-  const QImage image = cache.contains(key) ? *cache[key] : Render(pixels);
-  cache.insert(key, new QImage(image), image.sizeInBytes());
+  // Lists show the same few pictures many times over.
+  QPixmap rendered;
+  if (!QPixmapCache::find(key, &rendered)) {
+    rendered = QPixmap::fromImage(Render(pixels));
+    QPixmapCache::insert(key, rendered);
+  }
+  const QImage image = rendered.toImage();
 
   QSGImageNode* node = window()->createImageNode();
   node->setTexture(window()->createTextureFromImage(image));
