@@ -86,9 +86,10 @@ void RunOnWorker(Worker worker, Task work) {
 
 void WaitForWorkers() {
   // Work on one pool can start work on the other.
-  do {
-    shared_pool.Wait();
-  } while (serial_pool.Wait());
+  for (bool busy = true; busy;) {
+    busy = shared_pool.Wait();
+    busy |= serial_pool.Wait();
+  }
 }
 
 void RunMainThreadTasks() {
