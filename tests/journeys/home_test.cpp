@@ -1,11 +1,16 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/rect_transform.h"
+#include "engine/scene/stage.h"
+#include "engine/ui/label.h"
 #include "foundation/model/app_context.h"
 #include "foundation/preferences/user_preference_utils.h"
+#include "protocol/dto/rewards.h"
+#include "protocol/pruvel_helper.h"
 #include "server_client/player_data/svc_player_games.h"
 #include "server_client/player_data/svc_player_inventory.h"
 #include "shell/app_root/tavlin_app_root.h"
+#include "support/bet_steps.h"
 #include "support/home_steps.h"
 #include "support/remote_player.h"
 
@@ -23,6 +28,17 @@ constexpr int kNudgePush = 5;
 QString RowText(App& app, qint64 game) { return app.Text(RevealGameRow(app, game)); }
 
 int ShownCoins(App& app) { return app.Text("coins").remove(',').toInt(); }
+
+/// How many labels show the text, none of which may read it as markup.
+int LabelsShowingAsWritten(const QString& text) {
+  int showing = 0;
+  for (const Label* label : GetComponentsInChildren<Label>(Stage::Instance().canvas())) {
+    if (!IsActive(label) || !label->text().contains(text)) continue;
+    EXPECT_FALSE(label->rich()) << label->text().toStdString();
+    ++showing;
+  }
+  return showing;
+}
 
 TEST(Home, ListsAGameInEveryStateInItsGroup) {
   App app({.scenario = "full-list"});
@@ -129,6 +145,33 @@ TEST(Home, AnInvitationInAnotherLanguageAsksFirst) {
   app.Click("cancel");
   app.WaitUntilGone(Format("game{0}", game));
   EXPECT_THAT(ada.Pushes(), Contains(kRejectPush));
+}
+
+TEST(Home, NamesAndNewsFromTheServerAreShownAsWritten) {
+  constexpr auto kName = "<i>Bo";
+  constexpr auto kStory = "<b>Big</b> news";
+  App app({.scenario = "returning"});
+  app.http().Handle(
+      "/news/current",
+      HttpReply(PruvelHelper::serialize(dto::CurrentStoryResponseDto{99, "en_US", kStory})));
+  ArriveHome(app);
+  RemotePlayer bo(app, kName);
+  const qint64 game = bo.Invite("fr_FR");
+
+  EXPECT_THAT(RowText(app, game).toStdString(), testing::HasSubstr(kName));
+  EXPECT_GT(LabelsShowingAsWritten(kName), 0);
+  OpenGameFromList(app, game);
+  app.WaitForPopup(app.PopupKey());
+  app.Advance(0.5);
+  EXPECT_GT(LabelsShowingAsWritten(kName), 1) << "the row and the question";
+  app.Click("cancel");
+  app.WaitUntilGone(Format("game{0}", game));
+
+  OpenGifts(app);
+  app.Click("news/collect");
+  app.WaitForPopup("PopupNewsMessageController");
+  app.Advance(0.5);
+  EXPECT_EQ(LabelsShowingAsWritten(kStory), 1);
 }
 
 TEST(Home, ANudgeReachesTheOpponentAndIsNotOfferedAgainForAnHour) {

@@ -12,6 +12,11 @@ using namespace test;
 void Games(Visit& app) {
   ArriveHome(app);
   app.Look("home");
+  app.http().Hold("/game/list");
+  PullGamesList(app);
+  app.Look("home-refreshing");
+  app.http().Release("/game/list");
+  app.Settle();
   app.Wheel("gamesList", 40);
   app.Look("home-scrolled");
   OpenGameFromList(app, GameAgainst("Priya")->id);
@@ -34,6 +39,13 @@ void Games(Visit& app) {
     app.Click(button);
     app.WaitForLevel(level);
     app.Look(name);
+    if (level == "BetChoiceV2") {
+      app.Click("betSilver");
+      app.Answer("PopupBetLockedKey", "bet-locked");
+    } else if (level == "AddTavlinFriend") {
+      EnterFriendCode(app, "NOBODY99");
+      app.Answer("retry_Txt.Popup.Message.FriendCodeSearchError", "unknown-friend-code");
+    }
     app.BackTo("PreBetChoice");
   }
   app.BackTo("Home");

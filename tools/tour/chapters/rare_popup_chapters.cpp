@@ -52,6 +52,10 @@ void RarePopups(Visit& app) {
   look("league-cup");
   popups.ShowErrorMessageWithSupportPopup("Error", "UK0000", {});
   look("unknown-error");
+  popups.ShowErrorCanvasPopup("Txt.Popop.Message.BlockedPlayer");
+  look("blocked-player");
+  popups.ShowErrorCanvasPopup("Txt.Popup.Message.RemoteAiMaxGames");
+  look("computer-busy");
   SvcSpecialShop::Instance().ShowNoMoreCoinsPopup({}, {});
   look("out-of-coins");
 
