@@ -288,6 +288,7 @@ TEST(LeaguesJourney, LevelsCupsAndMedalsAreShared) {
     Look(app, "league_cup");
     app.Click("share");
     const QImage picture = TakeSharedPicture(app, "share_league_cup");
+    EXPECT_EQ(picture.pixelColor(0, 0), picture.pixelColor(picture.width() / 2, 0));
     EXPECT_NE(picture, std::exchange(earlier, picture));
     app.Click("valid");
   }
