@@ -63,6 +63,12 @@ TEST_F(Widgets, ScreenshotsAreCutOutScaledAndKeptByKey) {
   EXPECT_EQ(GetScreenshot("patch"), red);
   take(TakeScreenshot("patch", {}));
   EXPECT_EQ(GetScreenshot("patch"), red);
+  // Off the pixel grid the edges are blended with what lies behind; the cut-out leaves them out.
+  SceneObject* offGrid = ui.Load("Box { x: 501; y: 601; width: 300; height: 100; color: 'blue' }");
+  take(TakeScreenshotFromRect("offGrid", {}, offGrid));
+  const QImage cut = GetScreenshot("offGrid");
+  for (const QPoint edge : {QPoint(0, 0), QPoint(cut.width() - 1, cut.height() - 1)})
+    EXPECT_EQ(cut.pixelColor(edge), Qt::blue) << edge.x() << "," << edge.y();
   take(TakeScreenshot("half", {}, 0.5));
   EXPECT_EQ(GetScreenshot("half").size(), QSize(270, 480));
 
