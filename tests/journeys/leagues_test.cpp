@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <QDir>
+#include <QImageReader>
 
 #include "accounts/profile/svc_profile.h"
 #include "engine/scene/rect_transform.h"
@@ -32,8 +33,11 @@ QImage TakeSharedPicture(App& app, const QString& name) {
   app.Click("shareSheet/close");
   const QFileInfoList files = QDir(app.folder()).entryInfoList({"screen*.jpg", "share.png"});
   EXPECT_EQ(files.size(), 1);
-  const QImage picture(files.value(0).filePath());
-  QFile::remove(files.value(0).filePath());
+  const QString path = files.value(0).filePath();
+  // By its content: a window is sent as a JPEG, a cut-out of the screen as a PNG.
+  EXPECT_EQ(QImageReader::imageFormat(path), path.endsWith(".jpg") ? "jpeg" : "png") << path;
+  const QImage picture(path);
+  QFile::remove(path);
   return picture;
 }
 
@@ -219,6 +223,9 @@ TEST(LeaguesJourney, ACupIsAnnouncedDressesTheScreenAndEnds) {
   });
   app.Pause();
   app.Resume(std::chrono::seconds(std::chrono::days(7)).count());
+  // The news of the new week opens on top of the result, a little later.
+  DismissPopups(app, SvcPopup::POPUP_TAVLIN_CUP_END_KEY);
+  app.Advance(3, 0.1);
   DismissPopups(app, SvcPopup::POPUP_TAVLIN_CUP_END_KEY);
   Look(app, "cup_end_bonus_only");
   EXPECT_TRUE(app.Text(SvcPopup::POPUP_TAVLIN_CUP_END_KEY).contains("#17"));
@@ -281,6 +288,7 @@ TEST(LeaguesJourney, LevelsCupsAndMedalsAreShared) {
     Look(app, "league_cup");
     app.Click("share");
     const QImage picture = TakeSharedPicture(app, "share_league_cup");
+    EXPECT_EQ(picture.pixelColor(0, 0), picture.pixelColor(picture.width() / 2, 0));
     EXPECT_NE(picture, std::exchange(earlier, picture));
     app.Click("valid");
   }

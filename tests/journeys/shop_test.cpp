@@ -1,5 +1,6 @@
 #include "protocol/dto/shop.h"
 
+#include <batch_generated.h>
 #include <gmock/gmock.h>
 
 #include "engine/scene/rect_transform.h"
@@ -10,6 +11,7 @@
 #include "leagues_shop/favorites/favorite_controller.h"
 #include "leagues_shop/rating/svc_app_rating.h"
 #include "leagues_shop/shop/svc_special_shop.h"
+#include "local_server/game_server.h"
 #include "server_client/player_data/svc_player_friends_stats.h"
 #include "server_client/player_data/svc_player_inventory.h"
 #include "shell/app_root/tavlin_app_root.h"
@@ -31,6 +33,25 @@ constexpr auto kPurchase = "/shop/virtual/purchase";
 void OpenShop(App& app, const QString& parameters = {}) {
   TavlinAppRoot::Root()->SwitchToLevel("Shop", parameters);
   app.WaitForLevel("Shop");
+}
+
+/// The screens from which, as the collector has heard, the shop was opened.
+QStringList ShopOrigins(App& app) {
+  QStringList origins;
+  for (const QByteArray& bytes : app.server().CollectedBatches()) {
+    const auto* events = Kestra::Analytics::Data::GetBatch(bytes.constData())->custom_events();
+    if (!events) continue;
+    for (const auto* event : *events) {
+      if (event->name()->str() != "navigation" || !event->parameters()) continue;
+      QHash<QString, QString> values;
+      for (const auto* parameter : *event->parameters()) {
+        if (parameter->value_string())
+          values[parameter->name()->c_str()] = parameter->value_string()->c_str();
+      }
+      if (values["current_screen"] == "Shop") origins << values["origin_screen"];
+    }
+  }
+  return origins;
 }
 
 QStringList Packs(const App& app, const QString& list) {
@@ -101,6 +122,7 @@ TEST(ShopJourney, AStakeBeyondThePurseLeadsToTheShopWhichRefuses) {
   app.Click("back");
   app.WaitForLevel("BetChoiceV2");
   EXPECT_EQ(app.http().Count("/game/new/bet_and_win"), 0);
+  EXPECT_TRUE(app.AdvanceUntil([&] { return ShopOrigins(app).contains("NoMoreCoins"); }, 60));
 }
 
 TEST(ShopJourney, AJokerIsBoughtInTheMiddleOfATurnWhetherTheGameReloadsFastOrSlowly) {
@@ -135,6 +157,7 @@ TEST(ShopJourney, AJokerIsBoughtInTheMiddleOfATurnWhetherTheGameReloadsFastOrSlo
     PlayBestMove(app);
     EXPECT_EQ(app.PopupKey(), "");
     EXPECT_EQ(SvcPlayerInventory::Instance().JokerCount(), 59);
+    EXPECT_TRUE(app.AdvanceUntil([&] { return ShopOrigins(app).contains("NoMoreJoker"); }, 60));
   }
 }
 

@@ -10,6 +10,7 @@
 #include "leagues_shop/screen/reward_entries.h"
 #include "leagues_shop/sharing/screenshots.h"
 #include "platform/share/desktop_share_sheet.h"
+#include "shell/images/basic_image_loader.h"
 #include "support/foundation.h"
 #include "support/ui.h"
 
@@ -32,6 +33,19 @@ TEST_F(Widgets, BadgesLieSixToAPageAndSnapToPages) {
   EXPECT_THAT(ui.Text().split('\n'), testing::IsSupersetOf({"CITY0", "CITY6", "2"}));
   EXPECT_FALSE(ui.Text().split('\n').contains("0"));
   ui.Screenshot("cup_badges");
+  const auto isGrey = [](const QImage& picture) {
+    for (int y = 0; y < picture.height(); ++y) {
+      for (int x = 0; x < picture.width(); ++x) {
+        const QColor pixel = picture.pixelColor(x, y);
+        if (pixel.alpha() > 0 && (pixel.red() != pixel.green() || pixel.green() != pixel.blue()))
+          return false;
+      }
+    }
+    return true;
+  };
+  const auto pictures = GetComponentsInChildren<BasicImageLoader>(ui.Find("badgePages"));
+  EXPECT_TRUE(isGrey(pictures.at(0)->GetTexture())) << "never won";
+  EXPECT_FALSE(isGrey(pictures.at(1)->GetTexture()));
 
   const QPointF middle = WorldRect(ui.Find("badgePages")).center();
   for (const auto& [swipe, offset] : {std::pair(-100, 0), {-400, 1080}, {-400, 1080}, {400, 0}}) {
@@ -63,6 +77,12 @@ TEST_F(Widgets, ScreenshotsAreCutOutScaledAndKeptByKey) {
   EXPECT_EQ(GetScreenshot("patch"), red);
   take(TakeScreenshot("patch", {}));
   EXPECT_EQ(GetScreenshot("patch"), red);
+  // Off the pixel grid the edges are blended with what lies behind; the cut-out leaves them out.
+  SceneObject* offGrid = ui.Load("Box { x: 501; y: 601; width: 300; height: 100; color: 'blue' }");
+  take(TakeScreenshotFromRect("offGrid", {}, offGrid));
+  const QImage cut = GetScreenshot("offGrid");
+  for (const QPoint edge : {QPoint(0, 0), QPoint(cut.width() - 1, cut.height() - 1)})
+    EXPECT_EQ(cut.pixelColor(edge), Qt::blue) << edge.x() << "," << edge.y();
   take(TakeScreenshot("half", {}, 0.5));
   EXPECT_EQ(GetScreenshot("half").size(), QSize(270, 480));
 

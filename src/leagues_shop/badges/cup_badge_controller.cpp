@@ -19,8 +19,9 @@ void CupBadgeController::Init(const QString& badgeUrl, const QString& cityName, 
   const bool won = amount > 0;
   SetActive(object(), true);
   badgeImage_->object()->setOpacity(won ? 1 : kNotWonOpacity);
-  badgeImage_->LoadFromUrl(badgeUrl, [loader = badgeImage_, won](bool loaded) {
-    if (loaded && !won) loader->SetTexture(Greyed(loader->GetTexture()));
+  // Also the template's own picture, when the badge's cannot be had.
+  badgeImage_->LoadFromUrl(badgeUrl, [loader = badgeImage_, won](bool) {
+    if (!won) loader->SetTexture(Greyed(loader->GetTexture()));
   });
   cityName_->SetText(cityName);
   SetActive(counter_, won);

@@ -15,6 +15,8 @@ Popup {
     }
     PopupFrame {
         id: frame
+        // Square while it is captured, or its corners would bring along the screen behind.
+        radius: logo.visible ? 0 : 60
 
         Halo {
             width: 480

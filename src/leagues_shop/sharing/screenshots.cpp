@@ -29,8 +29,14 @@ QImage CaptureZone(const SceneObject* zone) {
   const QRectF area =
       GetScreenRect({world.topLeft(), world.topRight(), world.bottomRight(), world.bottomLeft()});
   const QImage screen = CaptureScreen();
-  return screen.copy(qRound(area.x()), qRound(screen.height() - area.bottom()),
-                     static_cast<int>(area.width()), static_cast<int>(area.height()));
+  // Only the pixels that the zone covers whole: those on an edge that falls between two pixels
+  // are blended with whatever lies behind the zone.
+  constexpr double kSlack = 1e-6;
+  const auto first = [](double edge) { return static_cast<int>(std::ceil(edge - kSlack)); };
+  const auto end = [](double edge) { return static_cast<int>(std::floor(edge + kSlack)); };
+  const int left = first(area.left());
+  const int top = first(screen.height() - area.bottom());
+  return screen.copy(left, top, end(area.right()) - left, end(screen.height() - area.top()) - top);
 }
 
 QImage Scaled(const QImage& image, float scale) {

@@ -115,7 +115,10 @@ void LevelUp(Visit& app) {
   ArriveHome(app);
   OpenGame(app);
   PlayToEnd(app);
-  app.Answer("LevelUp_Popup", "level-up");
+  app.Answer("LevelUp_Popup", "level-up", "share");
+  app.WaitFor("shareSheet/sharedPicture");
+  app.Look("share-level-up");
+  app.Click("shareSheet/close");
   app.Answer("UnlockBet_Popup", "bet-unlocked");
 }
 

@@ -49,7 +49,12 @@ void RarePopups(Visit& app) {
   popups.ShowEloPopup({});
   look("about-the-levels");
   popups.ShowLeagueCupPopup(3);
-  look("league-cup");
+  app.Look("league-cup");
+  app.Click("LeagueCup/share");
+  app.WaitFor("shareSheet/sharedPicture");
+  app.Look("share-league-cup");
+  app.Click("shareSheet/close");
+  popups.CloseAllPopupImmediatly();
   popups.ShowErrorMessageWithSupportPopup("Error", "UK0000", {});
   look("unknown-error");
   popups.ShowErrorCanvasPopup("Txt.Popop.Message.BlockedPlayer");
