@@ -43,10 +43,15 @@ class HttpFront::Listener : private httplib::Server {
       response.status = reply.status;
       response.set_content(reply.body.toStdString(), reply.content_type.constData());
     };
-    // Whatever found no handler would get 404, and a dot matches no line break.
+    // Whatever found no handler would get 404, and a dot matches no line break. The server
+    // refuses the methods that it does not answer, in a reply that the client can read.
     constexpr char kAnyPath[] = R"([\s\S]*)";
     Get(kAnyPath, handler);
     Post(kAnyPath, handler);
+    Put(kAnyPath, handler);
+    Patch(kAnyPath, handler);
+    Delete(kAnyPath, handler);
+    Options(kAnyPath, handler);
     new_task_queue = [] { return new httplib::ThreadPool(kMostConnections); };
     set_payload_max_length(kLargestBody);
     set_tcp_nodelay(true);

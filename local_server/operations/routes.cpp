@@ -25,6 +25,9 @@ int HttpStatus(std::string_view error_code) {
 
 Reply Dispatch(const Call& call) {
   static const std::map<QString, Route> kRoutes = AllRoutes();
+  const QByteArray& method = call.request.method;
+  Require(method == "GET" || method == "POST" || method == "HEAD", code::kBadRequest,
+          "only GET and POST are answered");
   const auto found = kRoutes.find(call.request.path);
   Require(found != kRoutes.end(), code::kNotFound, "there is no such path");
   return found->second.answer(call);

@@ -27,6 +27,9 @@ class Games : public ServerTest {
     }
   }
 
+  /// One game to its end, in which Ann plays at level 3.
+  void PlayAgainstTheComputer(const server::Language& language);
+
   Account ann_ = SignUp();
   Account bob_ = SignUp();
 };
@@ -52,48 +55,59 @@ TEST_F(Games, TheComputersChallengeAfterTheTutorialIsPaidWithTheFirstMoveAtTheLa
 }
 
 TEST_F(Games, AgainstTheComputerAddUpInEveryLanguage) {
-  for (const server::Language& language : server::Languages()) {
-    SCOPED_TRACE(language.locale);
-    const auto& words = server::WordList::For(language.locale);
-    const int coins = Purse(ann_).coinsCount;
-    const qint64 id = Create(ann_, "remote_ai", {{"locale", language.locale.data()}});
-    LoadedGame game = Load(ann_, id);
-    EXPECT_EQ(game.oldState->activePlayer, -1);
-    EXPECT_NE(game.info->player1->color, game.info->player2->color);
-
-    int turns = 0;
-    for (; !game.newState->state->isFinished; ++turns) {
-      ASSERT_LT(turns, 200);
-      const server::Position before = PositionOf(game);
-      const int mover = before.active;
-      if (mover == 0) Play(ann_, id, 3);
-      if (mover == 1) Wait(3);
-      game = Load(ann_, id);
-      const server::Position after = PositionOf(game);
-      ASSERT_EQ(after.active, 1 - mover);
-      ASSERT_EQ(std::ssize(after.rack), server::kRackSize);
-      EXPECT_THAT(std::ranges::count_if(after.rack, server::IsVowel), testing::AnyOf(2, 3, 4));
-
-      server::Tiles laid;
-      for (const auto& tile : game.delta->pendingLetters) {
-        laid.push_back({tile->x, tile->y, tile->character.at(0).toLatin1()});
-      }
-      if (laid.empty()) continue;
-      const server::Position expected = AfterMove(before, ScoreMove(before, laid), words, {0});
-      EXPECT_EQ(after.board, expected.board);
-      EXPECT_EQ(after.scores, expected.scores);
-      EXPECT_EQ(after.stars, expected.stars);
-      EXPECT_TRUE(after.rack.starts_with(RackWithout(before.rack, laid).value()));
+  for (const int seed : {1, 2, 3}) {
+    Start({.seed = seed});
+    ann_ = SignUp();
+    for (const server::Language& language : server::Languages()) {
+      SCOPED_TRACE(testing::Message() << language.locale << ", seed " << seed);
+      PlayAgainstTheComputer(language);
     }
-
-    const bool won = End(game).winner == 0;
-    EXPECT_GE(PositionOf(game).scores[End(game).winner], 30);
-    EXPECT_EQ(game.delta->events.Find<dto::GainDto>() != nullptr, won);
-    EXPECT_EQ(Purse(ann_).coinsCount, coins + (won ? 10 : -10));
-    const auto replay = Ask<dto::GameReplayResponseDto>(ann_, "/gamereplay/hof/load");
-    EXPECT_EQ(std::ssize(replay.steps), turns);
-    EXPECT_THAT(List(ann_).yourMoves, IsEmpty());
   }
+}
+
+void Games::PlayAgainstTheComputer(const server::Language& language) {
+  const auto& words = server::WordList::For(language.locale);
+  const int coins = Purse(ann_).coinsCount;
+  const qint64 id = Create(ann_, "remote_ai", {{"locale", language.locale.data()}});
+  LoadedGame game = Load(ann_, id);
+  EXPECT_EQ(game.oldState->activePlayer, -1);
+  EXPECT_NE(game.info->player1->color, game.info->player2->color);
+
+  int turns = 0;
+  for (; !game.newState->state->isFinished; ++turns) {
+    ASSERT_LT(turns, 200);
+    const server::Position before = PositionOf(game);
+    const int mover = before.active;
+    if (mover == 0) Play(ann_, id, 3);
+    if (mover == 1) Wait(3);
+    game = Load(ann_, id);
+    const server::Position after = PositionOf(game);
+    ASSERT_EQ(after.active, 1 - mover);
+    ASSERT_EQ(std::ssize(after.rack), server::kRackSize);
+    EXPECT_THAT(std::ranges::count_if(after.rack, server::IsVowel), testing::AnyOf(2, 3, 4));
+
+    server::Tiles laid;
+    for (const auto& tile : game.delta->pendingLetters) {
+      laid.push_back({tile->x, tile->y, tile->character.at(0).toLatin1()});
+    }
+    if (laid.empty()) {
+      EXPECT_EQ(after.scores, before.scores);
+      continue;
+    }
+    const server::Position expected = AfterMove(before, ScoreMove(before, laid), words, {0});
+    EXPECT_EQ(after.board, expected.board);
+    EXPECT_EQ(after.scores, expected.scores);
+    EXPECT_EQ(after.stars, expected.stars);
+    EXPECT_TRUE(after.rack.starts_with(RackWithout(before.rack, laid).value()));
+  }
+
+  const bool won = End(game).winner == 0;
+  EXPECT_GE(PositionOf(game).scores[End(game).winner], 30);
+  EXPECT_EQ(game.delta->events.Find<dto::GainDto>() != nullptr, won);
+  EXPECT_EQ(Purse(ann_).coinsCount, coins + (won ? 10 : -10));
+  const auto replay = Ask<dto::GameReplayResponseDto>(ann_, "/gamereplay/hof/load");
+  EXPECT_EQ(std::ssize(replay.steps), turns);
+  EXPECT_THAT(List(ann_).yourMoves, IsEmpty());
 }
 
 TEST_F(Games, AWrongWordCostsAJokerOrTheTurn) {

@@ -60,6 +60,25 @@ TEST_F(Front, HoldsAPollUntilThereIsAMessageOrItStops) {
   EXPECT_FALSE(abandoned.get());
 }
 
+// The client takes 404 for "update the app" and 503 for "maintenance".
+TEST_F(Front, AnswersUnderRestOnlyWhatTheClientCanRead) {
+  const auto code_of = [](const httplib::Result& reply) -> std::string {
+    if (!reply || reply->status != 200)
+      return "status " + std::to_string(reply ? reply->status : 0);
+    const QByteArray body = QByteArray::fromStdString(reply->body);
+    if (!PruvelHelper::Holds<dto::ErrorResponseDto>(body)) return "";
+    return PruvelHelper::deserialize<dto::ErrorResponseDto>(body)->code.toStdString();
+  };
+  EXPECT_EQ(code_of(client_.Get("/rest/settings/global")), "");
+  EXPECT_EQ(code_of(client_.Get("/rest/settings/globals")), "HS0404");
+  EXPECT_EQ(code_of(client_.Get("/rest")), "HS0404");
+  EXPECT_EQ(code_of(client_.Put("/rest/settings/global")), "UK0000");
+  EXPECT_EQ(code_of(client_.Patch("/rest/settings/global")), "UK0000");
+  EXPECT_EQ(code_of(client_.Delete("/rest/settings/global")), "UK0000");
+  EXPECT_EQ(code_of(client_.Options("/rest/settings/global")), "UK0000");
+  EXPECT_EQ(client_.Delete("/pictures/avatar")->status, 400);
+}
+
 TEST_F(Front, TheCollectorKeepsOnlySoundBatchesWithTheKey) {
   flatbuffers::FlatBufferBuilder builder;
   builder.Finish(Kestra::Analytics::Data::BatchBuilder(builder).Finish());

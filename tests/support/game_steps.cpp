@@ -46,6 +46,10 @@ bool CloseInterruption(App& app) {
     app.Click(popup + "/valid");
     app.Await(
         "the message to close", [&] { return app.PopupKey() != popup; }, kPatience);
+  } else if (popup == "EditName") {
+    // A guest is asked at the fourth visit of a board, which a relaunch may reach at any turn.
+    app.Click("EditName/cancel");
+    app.WaitUntilGone("EditName");
   } else {
     return false;
   }

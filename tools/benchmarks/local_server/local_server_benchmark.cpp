@@ -5,6 +5,10 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
 #include "local_server/game_server.h"
 #include "local_server/http_front.h"
 #include "local_server/rules/move_search.h"
@@ -51,7 +55,18 @@ void Ask(benchmark::State& state, const std::string& path) {
   const auto player = PruvelHelper::deserialize<dto::FacebookConnectResponseDto>(
       client.Get("/rest/facebook/connect/fbid")->body);
   const std::string target = path + "?gameId=1&playerId=" + std::to_string(player->id);
-  for (auto _ : state) benchmark::DoNotOptimize(client.Get(target));
+  // The median of the single requests, which a slow one now and then does not move.
+  std::vector<double> milliseconds;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(client.Get(target));
+    milliseconds.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            .count());
+  }
+  const auto middle = milliseconds.begin() + std::ssize(milliseconds) / 2;
+  std::ranges::nth_element(milliseconds, middle);
+  state.counters["median_ms"] = *middle;
 }
 
 void StartAndStopWithIdleConnection(benchmark::State& state) {
