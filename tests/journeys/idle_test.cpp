@@ -27,7 +27,8 @@ int FramesDrawnIn(App& app, double seconds) {
   return drawn;
 }
 
-// The fixed step and the services' timers run once a second, so three seconds see them all.
+// The fixed step and the services' timers run once a second, so three seconds see them all. Of
+// countdowns, these screens show only the league's, which changes once an hour.
 TEST(Idle, AScreenAtRestIsNotDrawnAgain) {
   App app;
   ArriveHome(app);
