@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 
 #include <csignal>
+#include <cstdlib>
 #include <iomanip>
 #include <iostream>
 #include <limits>
@@ -38,12 +39,17 @@ void Parse(QCommandLineParser& parser) {
       {"seed", "Make racks and the computer's moves repeatable.", "N", seed},
       {"scenario", "Start new accounts in a prepared state; \"help\" lists them.", "NAME"},
       {{"h", "help"}, "Show this help."},
+      {{"v", "version"}, "Show the version."},
   });
-  parser.addVersionOption();
   if (!parser.parse(QCoreApplication::arguments())) {
     throw std::invalid_argument(parser.errorText().toStdString());
   }
-  if (parser.isSet("help")) parser.showHelp();
+  if (parser.isSet("help")) {
+    // Qt would name the program by the path it was started with.
+    std::cout << "Usage: tavlin-server [options]\n"
+              << parser.helpText().section('\n', 1).toStdString();
+    std::exit(EXIT_SUCCESS);
+  }
   if (parser.isSet("version")) parser.showVersion();
   if (const QStringList rest = parser.positionalArguments(); !rest.isEmpty()) {
     throw std::invalid_argument("unexpected argument '" + rest.first().toStdString() + "'");

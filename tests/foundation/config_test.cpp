@@ -5,10 +5,13 @@
 #include "foundation/config/json_object.h"
 #include "foundation/config/switch_between_config_asset.h"
 #include "foundation/config/union_config_asset.h"
+#include "platform/storage/private_file.h"
 #include "support/sandbox.h"
 
 namespace tavlin::test {
 namespace {
+
+using testing::ThrowsMessage;
 
 auto Common(const QByteArray& json) {
   return std::make_shared<CommonConfigAsset>(ParseJsonObject(json, "test"));
@@ -32,6 +35,15 @@ TEST(Config, ConvertsNothing) {
   EXPECT_THROW(config->GetObject<QVariantMap>("list"), Error);
 }
 
+TEST(Config, AKeyGivenTwiceAtAnyDepthIsAnError) {
+  for (const char* json : {R"({"a": 1, "b": {}, "a": 2})", R"({"a": [{"b": 1, "c": 2, "b": 3}]})",
+                           R"({"a": {"b": {"c": 1}, "d": 2, "b": 3}})"}) {
+    EXPECT_THROW(ParseAuthoredObject(json, "test"), FormatError) << json;
+  }
+  EXPECT_NO_THROW(ParseAuthoredObject(
+      R"({"a": {"a": 1}, "b": [{"a": 1}, {"a": 2}], "c": "\"a\", \"a\"", "\"a\"": 3})", "test"));
+}
+
 TEST(Config, AUnionAsksInOrderAndASwitchByItsId) {
   const auto flavours = std::make_shared<SwitchBetweenConfigAsset>(
       "free", std::vector<BundleIdToAbstractConfig>{{"free", Common(R"({"n": 1})")},
@@ -43,7 +55,7 @@ TEST(Config, AUnionAsksInOrderAndASwitchByItsId) {
   EXPECT_EQ(config.GetInt("n"), 2);
 
   EXPECT_FALSE(config.HasKey("m"));
-  EXPECT_THAT([&] { config.SetInt("m", 1); }, testing::ThrowsMessage<Error>("Key: m not found"));
+  EXPECT_THAT([&] { config.SetInt("m", 1); }, ThrowsMessage<Error>("Key: m not found"));
   flavours->SetCurrentbundleId("other");
   EXPECT_THROW(config.GetInt("n"), KeyNotFoundError);
 }
@@ -69,6 +81,21 @@ TEST(ConfigManager, OverridesKeepTheTypeAndReachReferences) {
   sandbox.ResetGlobals();
   EXPECT_FALSE(ConfigManager::DEBUG_ENABLED());
   EXPECT_EQ(ConfigManager::ADJUST_SECRET(), std::nullopt);
+}
+
+TEST(ConfigManager, RefusesABadFileInOneLineThatNamesIt) {
+  Sandbox sandbox;
+  const QString path = sandbox.folder() + "/config.json";
+  const std::pair<const char*, const char*> kFiles[]{
+      {R"({"NO_SUCH_SETTING": 1})", "Unknown setting NO_SUCH_SETTING"},
+      {R"({"DEBUG_ENABLED": "yes"})", "Wrong type of value for setting DEBUG_ENABLED"},
+      {R"({"MAIL_DOMAIN": "a", "MAIL_DOMAIN": "b"})", R"("MAIL_DOMAIN" is given twice)"},
+      {"{bad", "unterminated object"}};
+  for (const auto& [content, complaint] : kFiles) {
+    ASSERT_TRUE(WritePrivateFile(path, content));
+    EXPECT_THAT([&] { ConfigManager::OverrideFromFile(path); },
+                ThrowsMessage<Error>(Format("{0}: {1}", path, complaint).toStdString()));
+  }
 }
 
 }  // namespace

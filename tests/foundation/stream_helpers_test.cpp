@@ -65,6 +65,7 @@ TEST(RepeatableStream, RepeatsTheLastValueAndTheError) {
   EXPECT_THAT(first.values, ElementsAre(2, 3));
   EXPECT_THAT(late.values, ElementsAre(3));
   EXPECT_EQ(late.end, "error");
+  EXPECT_EQ(sandbox.Logged("RepeatableStream<int>] OnNext"), kTraceStreams);
 }
 
 TEST(DoAfterSubscribe, AFailingActionEndsTheSubscription) {

@@ -71,7 +71,9 @@ int Run(int argc, char** argv) {
   });
   if (!parser.parse(arguments)) throw OptionError(parser.errorText());
   if (parser.isSet("help")) {
-    std::cout << parser.helpText().toStdString();
+    // Qt would name the program by the path it was started with.
+    std::cout << "Usage: tavlin-tour [options]\n"
+              << parser.helpText().section('\n', 1).toStdString();
   } else if (parser.isSet("version")) {
     std::cout << "tavlin-tour " TAVLIN_VERSION "\n";
   } else if (!TakeTour(ReadOptions(parser))) {

@@ -83,8 +83,15 @@ void ConfigManager::OverrideFromFile(const QString& path) {
   QFile file(path);
   if (!file.exists()) return;
   if (!file.open(QIODevice::ReadOnly)) throw Error(Format("{0}: {1}", path, file.errorString()));
-  const QJsonObject values = ParseJsonObject(file.readAll(), path);
-  for (const QString& key : values.keys()) Global<Deployment>().Override(key, values[key]);
+  const QJsonObject values = ParseAuthoredObject(file.readAll(), path);
+  for (const QString& key : values.keys()) {
+    try {
+      Global<Deployment>().Override(key, values[key]);
+    } catch (const Error& error) {
+      // The player may not know that the file is there.
+      throw Error(Format("{0}: {1}", path, error.message()));
+    }
+  }
 }
 
 QString ConfigManager::BUNDLE_VERSION() { return Wiring::Get<IDevice>().AppVersion(); }

@@ -8,7 +8,7 @@ namespace tavlin {
 SvcBase::SvcBase(const QString& type_name) {
   const QString path = Format("config/{0}/{1}{2}.json", SvcSet::Const::dirSvcSettings, type_name,
                               SvcSet::Const::suffixSettingFile);
-  if (const auto json = Resources::Read(path)) settings_ = ParseJsonObject(*json, path);
+  if (const auto json = Resources::Read(path)) settings_ = ParseAuthoredObject(*json, path);
 }
 
 void SvcBase::WriteLog(Log::Level level, const QString& text, const QStringList& arguments) const {
