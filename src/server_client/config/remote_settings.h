@@ -14,29 +14,38 @@ class RemoteSettings : public SettingTable {
   bool DebugToolsEnabled() const;
   static constexpr int LeagueMaxLevel() { return 9; }
 
-  // Pause and start-up.
+  // Read in the order of declaration: a setting that falls back on another comes after it.
+
+  // Start-up, pause, ads, pictures, debug, the server clock and the game board.
   RemoteSetting<double> NetworkMaxAppPauseDurationBeforeFlush{
       this, "network.maxAppPauseDurationBeforeFlush"};
   RemoteSetting<double> PlayerStartAppPauseDuration{this, "network.playerStartAppPauseDuration"};
-  RemoteSetting<bool> ForceLoginOnAppUpdate{this, "app.forceLoginOnVersionUpdate"};
-
-  // Advertising.
   RemoteSetting<double> WaitForOpeningTime{this, "advert.waitForOpening", 1};
   RemoteSetting<bool> AllowAdOnEndOfGame{this, "advert.allowAdOnEndOfGame", true};
   RemoteSetting<bool> AdvertShowBannerEnabled{this, "advert.show.banner.enabled", false};
-
-  // The picture cache.
   RemoteSetting<bool> WWWCacheImagesEnabled{this, "cache.images.enabled", true};
   RemoteSetting<int> WWWCacheSizeMax{this, "cache.images.sizeBytes", 640'000};
 
-  // The server clock.
+ private:
+  RemoteSetting<bool> debug_tools_enabled_{this, "debug.tools.enabled"};
+
+ public:
   RemoteSetting<QString> TimeSyncUrl{this, "timeSync.url"};
   RemoteSetting<double> TimeSyncTolerance{this, "timeSync.tolerance"};
   RemoteSetting<double> TimeSyncPauseDuration{this, "timeSync.pauseDuration"};
   RemoteSetting<int> TimeSyncPauseReqCount{this, "timeSync.pauseReqCount"};
   RemoteSetting<int> TimeSyncFailReqCount{this, "timeSync.failReqCount"};
+  RemoteSetting<qint64> CancelPopupDelay{this, "game.cancelPopupDelay"};
+  RemoteSetting<int> RatingCondition{this, "rating.condition"};
+  RemoteSetting<int> RatingConditionAfterUpgrade{this, "rating.condition.after.upgrade"};
+  RemoteSetting<bool> ForceLoginOnAppUpdate{this, "app.forceLoginOnVersionUpdate"};
+  RemoteSetting<int> GuiPopupWarningGuestAccountFirst{this, "gui.popup.warningGuestAccount.First",
+                                                      -1};
+  RemoteSetting<int> GuiPopupWarningGuestAccountStep{this, "gui.popup.warningGuestAccount.Step",
+                                                     -1};
+  RemoteSetting<int> LimForVortexFirstWordPopup{this, "limit.Vortex.FirstWord.Popup", 3};
 
-  // The HTTP client.
+  // The HTTP client, and the retries and expiry of the data services.
   RemoteSetting<quint8> MaxConnectionPerServer{this, "http.maxConnectionPerServer", 2};
   RemoteSetting<bool> KeepAliveDefaultValue{this, "http.keepAliveDefaultValue", true};
   RemoteSetting<bool> IsCachingDisabled{this, "http.isCachingDisabled", false};
@@ -46,8 +55,6 @@ class RemoteSettings : public SettingTable {
   RemoteSetting<bool> EnablePrivateBrowsing{this, "http.enablePrivateBrowsing", false};
   RemoteSetting<double> ConnectTimeout{this, "http.connectTimeout", 30};
   RemoteSetting<double> RequestTimeout{this, "http.requestTimeout", 60};
-
-  // Retries and expiry of the data services.
   RemoteSetting<double> DefaultRetryMinValue{this, "retry.min", 10};
   RemoteSetting<double> DefaultRetryMaxValue{this, "retry.max", 30};
   RemoteSetting<double> PlayerInventoryRefreshTimeNotif{this, "inventory.refresh.rate.notif", 120};
@@ -57,7 +64,8 @@ class RemoteSettings : public SettingTable {
   RemoteSetting<double> LeagueRefreshTime{this, "league.refreshtime", 120};
   RemoteSetting<double> LeagueHistoryRefreshTime{this, "leaguehistoric.refreshtime", 120};
 
-  // Shop and rewards. The two testing ratios are the share of group "B".
+  // Shop, rewards, profile, chat, levels and game features. The two testing ratios are the share
+  // of group "B".
   RemoteSetting<double> SpecialShopCooldown{this, "shop.special.cooldown", 86'400};
   RemoteSetting<double> SpecialShopJokersTesting{this, "shop.special.abtesting.jokers", 0.5};
   RemoteSetting<double> SpecialShopCoinsTesting{this, "shop.special.abtesting.coins", 0.5};
@@ -66,18 +74,15 @@ class RemoteSettings : public SettingTable {
   RemoteSetting<double> IncentiveAdsRefreshDelayInSeconds{this, "incentive_ads.refresh_delay",
                                                           3600};
   RemoteSetting<double> TimeRefreshDailyBonus{this, "dailyBonus.retryTime", 60};
-
-  // Profile, chat and levels.
   RemoteSetting<bool> BlackList{this, "blacklist", true};
   RemoteSetting<bool> ChatHistoric{this, "chathistoric", false};
   RemoteSetting<int> MaxLevel{this, "Elo.MaxLevel.Server", RemoteSetting<int>::Ceiling{9}};
   RemoteSetting<int> LeaguesPoolMaxCount{this, "League.Pool.MaxPlayer", 50};
-
-  // The game board. Costs are in jokers.
-  RemoteSetting<qint64> CancelPopupDelay{this, "game.cancelPopupDelay"};
-  RemoteSetting<int> LimForVortexFirstWordPopup{this, "limit.Vortex.FirstWord.Popup", 3};
   RemoteSetting<int> RemoteAiGamesRefreshDelayInSeconds{this, "games.remoteai.refreshdelay", 5};
   RemoteSetting<double> ShowAlertPlayTimeDelayInSeconds{this, "show.alert.play.time.delay", 600};
+  RemoteSetting<double> CheckBoonIncreaseTimeDelayInSeconds{this, "check.boon.increase.time.delay",
+                                                            10};
+  // Costs are in jokers.
   RemoteSetting<bool> IsHintEnabled{this, "game.hint.enabled", false};
   RemoteSetting<int> HintCost{this, "game.hint.cost", 0};
   RemoteSetting<int> FreeHintNbTutoShow{this, "game.free.hint.nb.tuto.show", 0};
@@ -87,21 +92,8 @@ class RemoteSettings : public SettingTable {
   RemoteSetting<int> FreeAutoplayNbTutoShow{this, "game.free.autoplay.nb.tuto.show",
                                             FreeHintNbTutoShow};
   RemoteSetting<int> NotFreeAutoplayNbTutoShow{this, "game.not.free.autoplay.nb.tuto.show", 0};
-
-  // Prompts.
-  RemoteSetting<int> RatingCondition{this, "rating.condition"};
-  RemoteSetting<int> RatingConditionAfterUpgrade{this, "rating.condition.after.upgrade"};
-  RemoteSetting<int> GuiPopupWarningGuestAccountFirst{this, "gui.popup.warningGuestAccount.First",
-                                                      -1};
-  RemoteSetting<int> GuiPopupWarningGuestAccountStep{this, "gui.popup.warningGuestAccount.Step",
-                                                     -1};
-  RemoteSetting<double> CheckBoonIncreaseTimeDelayInSeconds{this, "check.boon.increase.time.delay",
-                                                            10};
   RemoteSetting<int> FlashBetNbExplainShow{this, "flash.bet.nb.explain.show", 3};
   RemoteSetting<int> FacebookWillBeRemovedShowEvery{this, "facebook.willRemoved.count"};
-
- private:
-  RemoteSetting<bool> debug_tools_enabled_{this, "debug.tools.enabled"};
 };
 
 }  // namespace tavlin

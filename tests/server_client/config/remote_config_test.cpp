@@ -59,6 +59,21 @@ TEST_F(RemoteConfig, EachSettingFallsBackInItsOwnWay) {
   EXPECT_EQ(config.MaxLevel(), 7);
 }
 
+TEST_F(RemoteConfig, ReadsTheKeysInTheOrderOfItsTable) {
+  Configure({{"facebook.willRemoved.count", "x"},
+             {"retry.min", "x"},
+             {"debug.tools.enabled", "x"},
+             {"app.forceLoginOnVersionUpdate", "x"},
+             {"network.playerStartAppPauseDuration", "x"}});
+  QStringList keys;
+  for (const QString& line : LogLines(Log::Level::kWarning).filter("Parsing Error")) {
+    keys << line.section('\'', 1, 1);
+  }
+  EXPECT_THAT(keys, ElementsAre("network.playerStartAppPauseDuration", "debug.tools.enabled",
+                                "app.forceLoginOnVersionUpdate", "retry.min",
+                                "facebook.willRemoved.count"));
+}
+
 TEST_F(RemoteConfig, DebugToolsNeedTheServerAndTheDeployment) {
   ConfigManager::Override("DEBUG_ENABLED", "true");
   EXPECT_FALSE(config.DebugToolsEnabled());

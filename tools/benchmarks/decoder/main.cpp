@@ -1,9 +1,13 @@
 // Decodes the same replies with our codec and with Protocol Buffers' parser. Each round builds
-// the objects afresh and frees them, as the client does for every reply.
+// the objects afresh and frees them, as the client does for every reply. Below 1, the ratios
+// printed at the end favour our codec.
 
 #include <benchmark/benchmark.h>
 
+#include <iomanip>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "games.pb.h"
 #include "protocol/dto/game.h"
@@ -92,6 +96,37 @@ void Compare(const std::string& name, const QByteArray& message) {
   });
 }
 
+/// Adds, after the table, how long our codec takes per reply as a share of the other's time.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  /// Without colours, which the library's own reporter drops too when its output is no terminal.
+  RatioReporter() : ConsoleReporter(OO_Tabular) {}
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      // With repetitions, the median stands for them all.
+      const bool aggregate = run.run_type == Run::RT_Aggregate;
+      if (run.error_occurred || (aggregate && run.aggregate_name != "median")) continue;
+      cpu_times_[run.run_name.function_name] = run.GetAdjustedCPUTime();
+    }
+  }
+
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    for (const auto& [name, ours] : cpu_times_) {
+      const std::string sample = name.substr(0, name.rfind('/'));
+      const auto theirs = cpu_times_.find(sample + "/Protobuf");
+      if (name != sample + "/Pruvel" || theirs == cpu_times_.end()) continue;
+      GetOutputStream() << sample << ": Pruvel/Protobuf CPU time " << std::fixed
+                        << std::setprecision(2) << ours / theirs->second << '\n';
+    }
+  }
+
+ private:
+  std::map<std::string, double> cpu_times_;
+};
+
 }  // namespace
 }  // namespace tavlin
 
@@ -101,5 +136,6 @@ int main(int argc, char** argv) {
   Compare<dto::GameDataWithReplayResponseDto, proto::GameDataWithReplayResponseDto>(
       "FullBoardGame", FullBoardGame());
   Compare<dto::ListGameResponseDto, proto::ListGameResponseDto>("ListOf200Games", ListOf200Games());
-  benchmark::RunSpecifiedBenchmarks();
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
 }
