@@ -86,9 +86,13 @@ TEST(AppleLogin, IsMadeUpOnlyUnderTheDevelopmentSetting) {
   AuthService::Registered().LoginToApple(true);
   app.WaitForLevel("Home");
   EXPECT_TRUE(LocalPlayerOrEmpty()->HasAppleId());
+  const qint64 player = AppContext::Instance().LocalPlayerId();
 
+  // Without the setting, the id stored on the device still reconnects the account.
   app.Relaunch();
-  app.WaitForLevel("Login");
+  app.WaitForLevel("Home");
+  EXPECT_EQ(app.http().Count("/player/auth/apple/quick"), 1);
+  EXPECT_EQ(AppContext::Instance().LocalPlayerId(), player);
 }
 
 }  // namespace

@@ -201,7 +201,7 @@ void AuthService::OnGoogleConnectFailed(const ErrorPtr& error) {
 
 void AuthService::OnConnectFailed(const ErrorPtr& error) {
   Log::Warning("AuthService: OnConnectFailed, errResponse: {0}",
-               ExtensionUtils::ToLogString(error.get()));
+               error ? ExtensionUtils::ToLogString(*error) : "<null>");
   RestoreSignInIds();
   if (error && error->code == ErrorCodes::INVALID_PLAYER_ID) return LogoutAfterAccountDeletion();
 

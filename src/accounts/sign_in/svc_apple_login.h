@@ -10,8 +10,8 @@
 namespace tavlin {
 
 /// Sign in with Apple: the interactive login, and the check of a stored user id at start-up. Where
-/// the platform lacks it both fail, unless the development setting "APPLE_SIGN_IN_SIMULATED" has
-/// them made up.
+/// the platform lacks it, a stored user id is taken as it is, and the interactive login fails
+/// unless the development setting "APPLE_SIGN_IN_SIMULATED" has its credentials made up.
 class SvcAppleLogin : public Svc<SvcAppleLogin> {
  public:
   using AppleSignInData = tavlin::AppleSignInData;

@@ -1,0 +1,85 @@
+#include <gmock/gmock.h>
+
+#include "accounts/popups/popup_edit_name_controller.h"
+#include "accounts/profile/svc_profile.h"
+#include "protocol/dto/friends.h"
+#include "server_client/player_data/svc_player_friends_stats.h"
+#include "shell/popups/svc_popup.h"
+#include "support/account_steps.h"
+
+namespace tavlin::test {
+namespace {
+
+using testing::IsEmpty;
+
+/// Walks through the screens and popups of the account on the smallest window.
+void WalkThroughTheAccount(App& app, const std::function<void(const char*)>& look) {
+  app.WaitForLevel("Login");
+  look("login");
+  app.Click("guest");
+  app.WaitForPopup("AlertGuestPopup");
+  look("guest warning");
+  app.Click("AlertGuestPopup/stayGuest");
+  app.WaitForLevel("Home");
+  app.Settle();
+
+  OpenOwnProfile(app);
+  look("own profile");
+  app.Click("editProfile");
+  look("profile editing");
+  app.Back();
+
+  const auto& favourite = *SvcPlayerFriendsStats::Instance().Data()->items.at(0);
+  SvcProfile::Instance().ShowProfile(favourite.publicId, favourite.opponentName, true);
+  app.WaitFor("PopupProfileOther");
+  look("other profile");
+  app.Click("problem");
+  look("report");
+  app.Click("reportPanel/close");
+  SvcProfile::Instance().HideProfile();
+
+  OpenSettings(app);
+  look("settings");
+  app.Click("language");
+  look("languages");
+  app.Click("language");
+  app.Click("settings/google");
+  look("account chooser");
+  app.Click("account0");
+  app.WaitForPopup("PopupGoogleAssociateAskConfirmation");
+  look("link confirmation");
+  app.Click("PopupGoogleAssociateAskConfirmation/valid");
+  app.WaitForPopup("PopupGoogleAssociateEnable");
+  look("linked");
+  app.Click("PopupGoogleAssociateEnable/valid");
+  app.Settle();
+  OpenSettings(app);
+  app.Click("deleteAccount");
+  app.WaitForPopup("DeleteAccount");
+  look("account deletion");
+  app.Click("DeleteAccount/cancel");
+  app.Settle();
+
+  SvcPopup& popups = SvcPopup::Instance();
+  popups.ShowTemplatePopup<PopupEditNameController>("Name", "prefabs/Popups/PopupEditNamePrefab")
+      ->Configure(true);
+  look("name");
+  popups.CloseAllPopupImmediatly();
+  popups.ShowAlertFacebook({}, {}, {});
+  look("former account warning");
+  popups.CloseAllPopupImmediatly();
+}
+
+TEST(AccountScreens, CutNoTextOffInAnyLanguage) {
+  for (const char* locale : {"en_US", "fr_FR", "it_IT", "es_ES", "de_DE", "pt_BR"}) {
+    App app({.scenario = "full-list,high-level", .window_size = {360, 640}, .locale = locale});
+    WalkThroughTheAccount(app, [&](const char* screen) {
+      app.Advance(1);
+      EXPECT_THAT(app.CutOffTexts(), IsEmpty()) << locale << ", " << screen;
+    });
+  }
+}
+
+}  // namespace
+
+}  // namespace tavlin::test
