@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "accounts/popups/popup_edit_name_controller.h"
 #include "game_board/cells/cell_container.h"
 #include "game_board/game_data/table_position.h"
 #include "game_board/letters/board_letters_builder.h"
@@ -42,8 +43,10 @@ bool CloseInterruption(App& app) {
   const QString popup = app.PopupKey();
   if (app.Shows("closeAd")) {
     app.Click("closeAd");
-  } else if (popup.startsWith("Gameboard_Message_") || popup.startsWith("PopupUnlock")) {
-    app.Click(popup + "/valid");
+  } else if (popup.startsWith("Gameboard_Message_") || popup.startsWith("PopupUnlock") ||
+             popup == PopupEditNameController::KEY) {
+    // A guest is asked for a name on the fourth board it opens, whichever launch that falls in.
+    app.Click(popup + (popup == PopupEditNameController::KEY ? "/cancel" : "/valid"));
     app.Await(
         "the message to close", [&] { return app.PopupKey() != popup; }, kPatience);
   } else {
