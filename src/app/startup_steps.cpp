@@ -78,7 +78,6 @@ void BindDataServices(ILoginSource& account) {
   SvcVersionShop::Instance().Init(account);
   SvcGameBet::Instance().Init(account);
   SvcIncentive::Instance().Init(account);
-  SvcGameSuggestions::Instance().Init(account);
 }
 
 void StartAccount() {
@@ -90,6 +89,7 @@ void StartAccount() {
   Wiring::Provide<IAppAccount>(account);
   BindDataServices(*account);
   SvcAppRating::Instance().Init();
+  SvcGameSuggestions::Instance().Init(*account);
 }
 
 void StartChatAndNudges() {

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "analytics/firebase_app_stream.h"
+#include "engine/core/wiring.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/app_globals.h"
+#include "foundation/streams/injection_extensions.h"
 #include "shell/app_root/services_root.h"
 #include "shell/app_root/tavlin_app_root.h"
 #include "support/app.h"
@@ -56,6 +59,29 @@ TEST(Startup, MaintenanceBehindTheSplashCanOnlyQuit) {
   app.Screenshot("maintenance");
   EXPECT_FALSE(app.Shows("retry"));
   app.Click("valid");
+  EXPECT_TRUE(app.HasQuit());
+}
+
+TEST(Startup, AFailedFirebaseCheckEndsTheStartBehindTheSplashWithAPopupThatQuits) {
+  struct DisabledFirebase final : IFirebase {
+    void CheckAndFixDependencies(std::function<void(DependencyStatus)> on_checked) override {
+      on_checked(DependencyStatus::UnavailableDisabled);
+    }
+    FirebaseApp DefaultApp() const override { return {}; }
+    void LogEvent(const QString&, const Parameters&) override {}
+  };
+  App app;
+  app.AllowExceptions();
+  Wiring::Provide<IFirebase>(std::make_shared<DisabledFirebase>());
+  InjectionExtensions::Bind<IFirebaseAppStream, FirebaseAppStream>();
+
+  app.WaitForPopup("ServicesRootError");
+  app.Advance(2);
+  EXPECT_EQ(app.LogLines(Log::Level::kError).filter("Initialization failed at step 3:").size(), 1);
+  EXPECT_EQ(app.LogLines().filter("[ServicesRoot] Step").size(), 3);
+  EXPECT_FALSE(ServicesRoot::IsReady());
+  EXPECT_TRUE(app.Shows("splash"));
+  app.Click("ServicesRootError/valid");
   EXPECT_TRUE(app.HasQuit());
 }
 

@@ -72,6 +72,26 @@ TEST_F(Scrolling, ReportsHowMuchOfARowShows) {
   EXPECT_EQ(reports.join(' '), "DOWN 0.6 in 1 UP 0.6 out 0");
 }
 
+TEST_F(Scrolling, ShadesTheEndsBeyondWhichThereIsMore) {
+  SceneObject* const ends[] = {Find("topShade"), Find("bottomShade")};
+  const auto shades = [&] {
+    QStringList scales;
+    for (SceneObject* shade : ends) {
+      scales << (shade->isVisible() ? ToText(RectTransform::Of(shade).localScale().y()) : "-");
+    }
+    return scales.join(' ');
+  };
+  EXPECT_EQ(shades(), "0 1");
+  ScrollTo(395, kFrame);
+  EXPECT_EQ(shades(), "0.5 0.5");
+  ScrollTo(790, kFrame);
+  EXPECT_EQ(shades(), "1 0");
+
+  scroll->object()->setHeight(1100);
+  Step(2);
+  EXPECT_EQ(shades(), "- -");
+}
+
 TEST(KesSwipe, SnapsByDirectionAndDistance) {
   Ui ui;
   SceneObject* row = ui.Load(R"(Rectangle { width: 1080; height: 200

@@ -3,10 +3,16 @@
 #include "accounts/popups/popup_edit_name_controller.h"
 #include "ads/consent/popup_gdpr_controller.h"
 #include "ads/consent/popup_pre_att_controller.h"
+#include "analytics/firebase_app_stream.h"
+#include "engine/core/wiring.h"
 #include "engine/scene/templates.h"
 #include "foundation/colors/player_color.h"
+#include "foundation/streams/injection_extensions.h"
 #include "game_board/tutorial/popup_hint_tuto_controller.h"
 #include "leagues_shop/shop/svc_special_shop.h"
+#include "protocol/dto/error.h"
+#include "shell/app_root/tavlin_app_delegate.h"
+#include "shell/app_root/tavlin_app_root.h"
 #include "shell/popups/svc_popup.h"
 #include "support/game_steps.h"
 #include "support/home_steps.h"
@@ -24,6 +30,36 @@ void Outages(Visit& app) {
   app.http().Script("/game/list", HttpReply({}, 503));
   PullGamesList(app);
   app.Answer(SvcPopup::POPUP_MAINTENANCE_KEY, "maintenance", "retry");
+}
+
+constexpr auto kConfig = "/settings/global";
+
+/// A device on which the push messages cannot work.
+struct DisabledFirebase final : IFirebase {
+  void CheckAndFixDependencies(std::function<void(DependencyStatus)> on_checked) override {
+    on_checked(DependencyStatus::UnavailableDisabled);
+  }
+  FirebaseApp DefaultApp() const override { return {}; }
+  void LogEvent(const QString&, const Parameters&) override {}
+};
+
+/// What stops the start behind the splash.
+void TroubledStarts(Visit& app) {
+  app.http().Script(kConfig, HttpReply({}, 503));
+  app.WaitForPopup(SvcPopup::POPUP_MAINTENANCE_KEY);
+  app.Look("maintenance-at-start");
+
+  app.Relaunch();
+  app.AllowExceptions();
+  Wiring::Provide<IFirebase>(std::make_shared<DisabledFirebase>());
+  InjectionExtensions::Bind<IFirebaseAppStream, FirebaseAppStream>();
+  app.WaitForPopup("ServicesRootError");
+  app.Look("start-failed");
+
+  app.Relaunch();
+  app.http().Script(kConfig, HttpReply({}, 404));
+  app.Answer("info_", "new-version");
+  app.WaitUntilStarted();
 }
 
 void RarePopups(Visit& app) {
@@ -61,6 +97,11 @@ void RarePopups(Visit& app) {
   look("blocked-player");
   popups.ShowErrorCanvasPopup("Txt.Popup.Message.RemoteAiMaxGames");
   look("computer-busy");
+  auto refused = std::make_shared<dto::ErrorResponseDto>();
+  refused->code = "FB0000";
+  TavlinAppRoot::Root()->AppDelegate()->OnTavlinLoginFailed(LoginErrorType::TAVLIN_SERVER_ERROR,
+                                                            refused);
+  look("former-sign-in-refused");
   SvcSpecialShop::Instance().ShowNoMoreCoinsPopup({}, {});
   look("out-of-coins");
 
@@ -75,6 +116,8 @@ void RarePopups(Visit& app) {
   look("free-autoplay");
   popups.ShowHintNoMoreJokers();
   look("out-of-jokers");
+  popups.ShowAutoplayNoMoreJokers();
+  look("out-of-jokers-for-autoplay");
   popups.ShowWrongWordUseJokers(
       {}, {}, [] {}, EPlayerColor::BLUE, "TINKO", true);
   look("video-or-skip");
@@ -88,7 +131,9 @@ void RarePopups(Visit& app) {
 }  // namespace
 
 std::vector<Chapter> RarePopupChapters() {
-  return {{"outages", "returning", Outages}, {"rare-popups", "returning", RarePopups}};
+  return {{"troubled-starts", "", TroubledStarts},
+          {"outages", "returning", Outages},
+          {"rare-popups", "returning", RarePopups}};
 }
 
 }  // namespace tavlin::tour
