@@ -1,7 +1,11 @@
 #include <QDir>
 #include <QFile>
 
+#include <future>
+
 #include "analytics/library/library_fixture.h"
+#include "engine/core/frame_loop.h"
+#include "engine/core/tasks.h"
 
 namespace tavlin::test {
 namespace {
@@ -100,6 +104,28 @@ TEST_F(Faults, AnEventAddedDuringAWriteReachesTheFileAtTheNextStep) {
   Launch();
   Run(1.1);
   EXPECT_THAT(StoredBatch(1).EventNames(), ElementsAre("late"));
+}
+
+TEST_F(Faults, APauseDoesNotStopTheLastWriteOfAFinishedBatch) {
+  Launch();
+  const QString large = QString(3100, 'x');
+  Log(large);
+  // Holds the file worker, so that the pause comes between the serialising and the write.
+  std::promise<void> opening;
+  RunOnWorker(Worker::kSerial, [gate = opening.get_future().share()] { gate.wait(); });
+  for (int frame = 0; frame < 10; ++frame) {
+    sandbox.clock().Advance(0.1);
+    FrameLoop::Instance().Tick(0.1);
+  }
+  ASSERT_FALSE(QFile::exists(BatchPath(1)));
+  FrameLoop::Instance().SetPaused(true);
+  opening.set_value();
+  Run(1);
+  EXPECT_THAT(StoredBatch(1).EventNames(), ElementsAre(large));
+
+  FrameLoop::Instance().SetPaused(false);
+  Run(10);
+  EXPECT_EQ(DeliveredEvents(), QSet<QString>{large});
 }
 
 TEST_F(Faults, ADamagedStateNeitherOverwritesNorForgetsABatch) {
