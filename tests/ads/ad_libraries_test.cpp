@@ -154,9 +154,13 @@ TEST_F(AdLibraries, KeepsAnInterstitialLoadedWhileEnabled) {
   EXPECT_THAT(Calls(), ElementsAre("load inter"));
 }
 
-TEST_F(AdLibraries, AShowThatThrowsIsSkipped) {
+TEST_F(AdLibraries, AVideoShowWithoutAnAdIsDroppedAndOneThatThrowsIsSkipped) {
   AllowExceptions();
   const StreamRecorder<AdRewardedInfo> skipped(ads.adapter.rewarded_events.skipped);
+  game.rewarded.Show("early", {});
+  EXPECT_THAT(Calls(), IsEmpty());
+  EXPECT_THAT(skipped.values, IsEmpty());
+
   sdk.videos.OnLoaded("video", kVideo);
   Step();
   sdk.videos.broken = true;

@@ -181,11 +181,12 @@ TEST_F(AdPolicy, WithoutAVideoTheRequestEndsAsUnavailable) {
   EXPECT_THAT(OutcomesAfter(5), IsEmpty());
   ASSERT_TRUE(SvcRewardedAds::Instance().RewardedAvailable());
 
-  // The SDK claims an ad for a unit that it does not name.
+  // The SDK claims an ad for a unit that it does not name, which the adapter cannot show.
   Wiring::Get<IMediationSdk>().RewardedVideos().OnLoaded("", {});
   Step();
   ShowVideo();
-  EXPECT_THAT(OutcomesAfter(0.1), ElementsAre("unavailable"));
+  EXPECT_THAT(OutcomesAfter(1.9), IsEmpty());
+  EXPECT_THAT(OutcomesAfter(0.2), ElementsAre("unavailable"));
 }
 
 TEST_F(AdPolicy, RevenueReachesAnalyticsEvenWhenAttributionFails) {
