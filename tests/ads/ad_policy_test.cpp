@@ -116,6 +116,27 @@ TEST_F(AdPolicy, ScreensKeepExactlyTheBannersRoom) {
   EXPECT_NEAR(WorldRect(early).y(), banner.height(), 0.01);
 }
 
+TEST_F(AdPolicy, EveryBannerLoadCountsAsADisplay) {
+  const auto displays = [this] {
+    return std::ranges::count_if(analytics.Take(), [](const QString& line) {
+      return line.startsWith("Banner(") && line.contains("Placeholder");
+    });
+  };
+  SvcBanner::Instance().OnBannerShown.Add(&listener, [this](int) { outcomes << "room"; });
+  SetPlayer(3);
+  EXPECT_EQ(displays(), 1);
+  Advance(PlaceholderBannerAds::kRefreshSeconds);
+  EXPECT_EQ(displays(), 1) << "the refresh";
+  EXPECT_THAT(OutcomesAfter(0), ElementsAre("room", "room"));
+
+  SetPlayer(3, true);
+  Wiring::Get<IMediationSdk>().Banners().OnLoaded(
+      "tavlin-banner", {.ad_unit = "tavlin-banner", .network_name = "Placeholder"});
+  Step(2);
+  EXPECT_EQ(displays(), 1) << "with stop-ads";
+  EXPECT_THAT(OutcomesAfter(0), IsEmpty());
+}
+
 TEST(BannerHeight, RoundsUpToWholePixels) {
   EXPECT_EQ(DpToPixels(50, 320), 100);
   EXPECT_EQ(DpToPixels(50, 401), 126);
