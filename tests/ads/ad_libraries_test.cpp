@@ -132,6 +132,9 @@ TEST_F(AdLibraries, KeepsAVideoLoadedWithBackOff) {
   EXPECT_EQ(config.GetRewardedState().ToString(), "LoadError NoFill ");
   game.rewarded.Enable(false);
   EXPECT_THAT(Calls(5), IsEmpty());
+  game.rewarded.Enable(true);
+  sdk.videos.OnLoadFailed("video", {});
+  EXPECT_EQ(SecondsUntilNextCall(), 4) << "a wait that ended while disabled still counts";
 }
 
 TEST_F(AdLibraries, KeepsAnInterstitialLoadedWhileEnabled) {

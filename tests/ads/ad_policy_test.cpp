@@ -160,6 +160,9 @@ TEST_F(AdPolicy, InterstitialsAreSpacedAndEndOnce) {
   EXPECT_FALSE(ShowInterstitialAfter(100));
   EXPECT_TRUE(ShowInterstitialAfter(1));
   EXPECT_TRUE(Shows("placeholderInterstitial"));
+  Back();
+  EXPECT_THAT(OutcomesAfter(3), ElementsAre("closed"));
+  EXPECT_TRUE(ShowInterstitialAfter(-60)) << "a clock set back";
 }
 
 TEST_F(AdPolicy, AnInterstitialThatCannotBeShownStillEnds) {
