@@ -196,6 +196,26 @@ TEST_F(AdPolicy, OnlyAVideoWatchedToTheEndEarnsItsReward) {
   EXPECT_THAT(OutcomesAfter(1), ElementsAre("cancelled Jokers"));
 }
 
+TEST_F(AdPolicy, ThePlaceholderVideoRaisesItsEventsInOrder) {
+  IFullScreenAds& videos = Wiring::Get<IMediationSdk>().RewardedVideos();
+  for (auto [event, name] : {std::pair(&videos.OnLoaded, "loaded"),
+                             {&videos.OnDisplayed, "shown"},
+                             {&videos.OnRevenuePaid, "paid"},
+                             {&videos.OnRewardReceived, "reward"},
+                             {&videos.OnHidden, "hidden"}}) {
+    event->Add(&listener, [this, name](const QString&, const Mediation::Ad&) { outcomes << name; });
+  }
+  EXPECT_THAT(OutcomesAfter(1), ElementsAre("loaded"));
+  ShowVideo();
+  EXPECT_THAT(OutcomesAfter(PlaceholderFullScreenAds::kVideoSeconds + 0.5),
+              ElementsAre("shown", "paid", "reward", "hidden", "earned Jokers"));
+  EXPECT_THAT(OutcomesAfter(2.5), ElementsAre("loaded"));
+  ShowVideo();
+  Advance(PlaceholderFullScreenAds::kVideoSeconds - 1);
+  Click("closeAd");
+  EXPECT_THAT(OutcomesAfter(0.5), ElementsAre("shown", "paid", "hidden", "cancelled Jokers"));
+}
+
 TEST_F(AdPolicy, WithoutAVideoTheRequestEndsAsUnavailable) {
   Network().no_fill = true;
   ShowVideo();
