@@ -58,7 +58,7 @@ void SvcRewardedAds::ShowAd(const QString& placement, const Reward& reward,
   StopWaiting();
   pending_ = {placement, reward, std::move(rewarded_shown), std::move(rewarded_cancelled),
               std::move(rewarded_unavailable)};
-  if (rewarded_ready_) return ShowOrGiveUp();
+  if (CanShow()) return ShowOrGiveUp();
   waiting_ads_timer_ = Streams::Timer(kWaitSeconds)
                            .Subscribe(this, &SvcRewardedAds::ShowOrGiveUp,
                                       LogStreamError("SvcRewardedAds waitingAdsTimer error"));
@@ -67,15 +67,23 @@ void SvcRewardedAds::ShowAd(const QString& placement, const Reward& reward,
 void SvcRewardedAds::SetReady(bool ready) {
   if (std::exchange(rewarded_ready_, ready) == ready) return;
   OnRewardedAvailable(ready);
-  if (ready && waiting_ads_timer_) ShowOrGiveUp();
+  if (!waiting_ads_timer_) return;
+  if (!ready) return GiveUp();
+  if (CanShow()) ShowOrGiveUp();
 }
 
 void SvcRewardedAds::StopWaiting() {
   if (waiting_ads_timer_) std::exchange(waiting_ads_timer_, {})->Dispose();
 }
 
+// A video still counts as ready while the adapter loads the next one, and the adapter drops a
+// show then without a word. Such a show waits as one for which no video is ready.
+bool SvcRewardedAds::CanShow() const {
+  return rewarded_ready_ && AdsInstaller::Installed().adapter.rewarded.IsReady();
+}
+
 void SvcRewardedAds::ShowOrGiveUp() {
-  if (!rewarded_ready_) return GiveUp();
+  if (!CanShow()) return GiveUp();
   StopWaiting();
   AdsInstaller::Installed().services.rewarded.Show(pending_.placement, pending_.reward);
 }

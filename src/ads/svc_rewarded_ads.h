@@ -39,6 +39,7 @@ class SvcRewardedAds : public QObject {
   void RegisterHandlers();
   void SetReady(bool ready);
   void StopWaiting();
+  bool CanShow() const;
   void ShowOrGiveUp();
   void GiveUp();
   void Finish(ResultCallback PendingShow::*callback, const RewardedInfo& info);

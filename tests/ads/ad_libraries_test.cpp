@@ -132,6 +132,9 @@ TEST_F(AdLibraries, KeepsAVideoLoadedWithBackOff) {
   EXPECT_EQ(config.GetRewardedState().ToString(), "LoadError NoFill ");
   game.rewarded.Enable(false);
   EXPECT_THAT(Calls(5), IsEmpty());
+  game.rewarded.Enable(true);
+  sdk.videos.OnLoadFailed("video", {});
+  EXPECT_EQ(SecondsUntilNextCall(), 4) << "a wait that ended while disabled still counts";
 }
 
 TEST_F(AdLibraries, KeepsAnInterstitialLoadedWhileEnabled) {
@@ -154,9 +157,13 @@ TEST_F(AdLibraries, KeepsAnInterstitialLoadedWhileEnabled) {
   EXPECT_THAT(Calls(), ElementsAre("load inter"));
 }
 
-TEST_F(AdLibraries, AShowThatThrowsIsSkipped) {
+TEST_F(AdLibraries, AVideoShowWithoutAnAdIsDroppedAndOneThatThrowsIsSkipped) {
   AllowExceptions();
   const StreamRecorder<AdRewardedInfo> skipped(ads.adapter.rewarded_events.skipped);
+  game.rewarded.Show("early", {});
+  EXPECT_THAT(Calls(), IsEmpty());
+  EXPECT_THAT(skipped.values, IsEmpty());
+
   sdk.videos.OnLoaded("video", kVideo);
   Step();
   sdk.videos.broken = true;

@@ -116,6 +116,27 @@ TEST_F(AdPolicy, ScreensKeepExactlyTheBannersRoom) {
   EXPECT_NEAR(WorldRect(early).y(), banner.height(), 0.01);
 }
 
+TEST_F(AdPolicy, EveryBannerLoadCountsAsADisplay) {
+  const auto displays = [this] {
+    return std::ranges::count_if(analytics.Take(), [](const QString& line) {
+      return line.startsWith("Banner(") && line.contains("Placeholder");
+    });
+  };
+  SvcBanner::Instance().OnBannerShown.Add(&listener, [this](int) { outcomes << "room"; });
+  SetPlayer(3);
+  EXPECT_EQ(displays(), 1);
+  Advance(PlaceholderBannerAds::kRefreshSeconds);
+  EXPECT_EQ(displays(), 1) << "the refresh";
+  EXPECT_THAT(OutcomesAfter(0), ElementsAre("room", "room"));
+
+  SetPlayer(3, true);
+  Wiring::Get<IMediationSdk>().Banners().OnLoaded(
+      "tavlin-banner", {.ad_unit = "tavlin-banner", .network_name = "Placeholder"});
+  Step(2);
+  EXPECT_EQ(displays(), 1) << "with stop-ads";
+  EXPECT_THAT(OutcomesAfter(0), IsEmpty());
+}
+
 TEST(BannerHeight, RoundsUpToWholePixels) {
   EXPECT_EQ(DpToPixels(50, 320), 100);
   EXPECT_EQ(DpToPixels(50, 401), 126);
@@ -139,6 +160,9 @@ TEST_F(AdPolicy, InterstitialsAreSpacedAndEndOnce) {
   EXPECT_FALSE(ShowInterstitialAfter(100));
   EXPECT_TRUE(ShowInterstitialAfter(1));
   EXPECT_TRUE(Shows("placeholderInterstitial"));
+  Back();
+  EXPECT_THAT(OutcomesAfter(3), ElementsAre("closed"));
+  EXPECT_TRUE(ShowInterstitialAfter(-60)) << "a clock set back";
 }
 
 TEST_F(AdPolicy, AnInterstitialThatCannotBeShownStillEnds) {
@@ -172,6 +196,26 @@ TEST_F(AdPolicy, OnlyAVideoWatchedToTheEndEarnsItsReward) {
   EXPECT_THAT(OutcomesAfter(1), ElementsAre("cancelled Jokers"));
 }
 
+TEST_F(AdPolicy, ThePlaceholderVideoRaisesItsEventsInOrder) {
+  IFullScreenAds& videos = Wiring::Get<IMediationSdk>().RewardedVideos();
+  for (auto [event, name] : {std::pair(&videos.OnLoaded, "loaded"),
+                             {&videos.OnDisplayed, "shown"},
+                             {&videos.OnRevenuePaid, "paid"},
+                             {&videos.OnRewardReceived, "reward"},
+                             {&videos.OnHidden, "hidden"}}) {
+    event->Add(&listener, [this, name](const QString&, const Mediation::Ad&) { outcomes << name; });
+  }
+  EXPECT_THAT(OutcomesAfter(1), ElementsAre("loaded"));
+  ShowVideo();
+  EXPECT_THAT(OutcomesAfter(PlaceholderFullScreenAds::kVideoSeconds + 0.5),
+              ElementsAre("shown", "paid", "reward", "hidden", "earned Jokers"));
+  EXPECT_THAT(OutcomesAfter(2.5), ElementsAre("loaded"));
+  ShowVideo();
+  Advance(PlaceholderFullScreenAds::kVideoSeconds - 1);
+  Click("closeAd");
+  EXPECT_THAT(OutcomesAfter(0.5), ElementsAre("shown", "paid", "hidden", "cancelled Jokers"));
+}
+
 TEST_F(AdPolicy, WithoutAVideoTheRequestEndsAsUnavailable) {
   Network().no_fill = true;
   ShowVideo();
@@ -181,11 +225,12 @@ TEST_F(AdPolicy, WithoutAVideoTheRequestEndsAsUnavailable) {
   EXPECT_THAT(OutcomesAfter(5), IsEmpty());
   ASSERT_TRUE(SvcRewardedAds::Instance().RewardedAvailable());
 
-  // The SDK claims an ad for a unit that it does not name.
+  // The SDK claims an ad for a unit that it does not name, which the adapter cannot show.
   Wiring::Get<IMediationSdk>().RewardedVideos().OnLoaded("", {});
   Step();
   ShowVideo();
-  EXPECT_THAT(OutcomesAfter(0.1), ElementsAre("unavailable"));
+  EXPECT_THAT(OutcomesAfter(1.9), IsEmpty());
+  EXPECT_THAT(OutcomesAfter(0.2), ElementsAre("unavailable"));
 }
 
 TEST_F(AdPolicy, RevenueReachesAnalyticsEvenWhenAttributionFails) {

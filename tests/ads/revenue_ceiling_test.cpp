@@ -3,6 +3,7 @@
 #include "ads/config/ceiling_data_optimization_delegate.h"
 #include "ads/fake_mediation_sdk.h"
 #include "support/fake_platform.h"
+#include "support/file_size_limit.h"
 
 namespace tavlin::test {
 namespace {
@@ -32,6 +33,21 @@ TEST(CeilingFile, KeepsTheEntriesBeforeAnyDamage) {
   EXPECT_EQ(Serialization::Deserialize('\1' + kFirstEntry + kFirstEntry + kSecondEntry), first);
   EXPECT_THAT(Serialization::Deserialize('\2' + kFirstEntry), IsEmpty());
   EXPECT_THAT(Serialization::Deserialize({}), IsEmpty());
+}
+
+TEST(CeilingFile, IsDeletedWhenASaveFails) {
+  const Sandbox sandbox;
+  const Serialization file(sandbox.folder());
+  const CeilingDataMap data{{"é", {AdType::Interstitial, {0.012, 0}, 11}}};
+  file.SerializeToFile(data);
+  ASSERT_TRUE(QFile::exists(file.Path()));
+  {
+    const FileSizeLimit limit(4);
+    file.SerializeToFile(data);
+  }
+  EXPECT_FALSE(QFile::exists(file.Path()));
+  file.SerializeToFile(data);
+  EXPECT_EQ(file.DeserializeFromFile(), data);
 }
 
 class RevenueCeiling : public testing::Test, public Sandbox {

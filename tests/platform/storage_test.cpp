@@ -9,6 +9,7 @@
 #include "platform/storage/private_file.h"
 #include "platform/system/desktop_device.h"
 #include "platform/system/desktop_url_opener.h"
+#include "support/file_size_limit.h"
 #include "support/sandbox.h"
 
 namespace tavlin::test {
@@ -91,6 +92,17 @@ TEST_F(Preferences, DamagedFilesAreSetAsideAndNeverOverwritten) {
     EXPECT_TRUE(Logged(path + suffix));
     EXPECT_EQ(OnDisk("n"), 1);
   }
+}
+
+TEST(PrivateFile, AWriteThatTheDiskCutsShortKeepsTheOldContent) {
+  const Sandbox sandbox;
+  const QString path = sandbox.folder() + "/file";
+  ASSERT_TRUE(WritePrivateFile(path, "old"));
+  {
+    const FileSizeLimit full_disk(4);
+    EXPECT_FALSE(WritePrivateFile(path, "more than the disk can take"));
+  }
+  EXPECT_EQ(Content(path), "old");
 }
 
 TEST_F(Preferences, AFailedWriteIsReportedOnceAndTriedAgain) {

@@ -9,9 +9,10 @@ bool AppLovinRewardedController::IsReady() const {
 }
 
 void AppLovinRewardedController::Show(const QString& placement, const QString& hash) {
-  if (Disposable().disposed()) return;
+  // Without a loaded ad there is no ad unit to report: the show is dropped without a word.
+  if (Disposable().disposed() || ad_unit_fetched_.isEmpty()) return;
   events_.skipped.SkipUnlessShown(ad_unit_fetched_, [&] {
-    const bool ready = IsReady();
+    const bool ready = config_.IsRewardedReady(ad_unit_fetched_);
     if (ready) config_.ShowRewarded(ad_unit_fetched_, placement, hash);
     return ready;
   });

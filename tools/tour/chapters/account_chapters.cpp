@@ -1,6 +1,7 @@
 // Profiles, the settings and the account.
 
 #include "accounts/profile/svc_profile.h"
+#include "ads/svc_ad_init.h"
 #include "support/account_steps.h"
 #include "support/home_steps.h"
 #include "tools/tour/chapters/chapters.h"
@@ -53,6 +54,14 @@ void Settings(Visit& app) {
   app.Answer("PopupRecoveryAccount", "recovery", "cancel");
   app.Wheel("settings", 40);
   app.Look("settings-scrolled");
+  app.Click("consent");
+  app.WaitFor("placeholderConsent");
+  app.Look("ad-consent");
+  app.Click("declineAds");
+  SvcAdInit::Instance().ShowDebug();
+  app.WaitFor("placeholderAdReport");
+  app.Look("ad-debugger");
+  app.Click("closeAdReport");
 
   app.Click("settings/google");
   app.Look("account-chooser");
