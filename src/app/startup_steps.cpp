@@ -66,7 +66,7 @@ void StartServerClock() {
                                config.TimeSyncPauseReqCount(), config.TimeSyncFailReqCount());
 }
 
-/// At a login they load in this order.
+/// At a login they load in this order. The rating starts just before the suggestions are bound.
 void BindDataServices(ILoginSource& account) {
   SvcPlayerGames::Instance().Init(account);
   SvcPlayerInventory::Instance().Init(account);
@@ -78,6 +78,7 @@ void BindDataServices(ILoginSource& account) {
   SvcVersionShop::Instance().Init(account);
   SvcGameBet::Instance().Init(account);
   SvcIncentive::Instance().Init(account);
+  SvcAppRating::Instance().Init();
   SvcGameSuggestions::Instance().Init(account);
 }
 
@@ -89,7 +90,6 @@ void StartAccount() {
   ServiceRepository::RegisterService(account);
   Wiring::Provide<IAppAccount>(account);
   BindDataServices(*account);
-  SvcAppRating::Instance().Init();
 }
 
 void StartChatAndNudges() {
