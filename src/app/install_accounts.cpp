@@ -27,10 +27,6 @@ struct ErrorAccount final : IErrorAccount {
 };
 
 struct ErrorPopupAccount final : IErrorPopupAccount {
-  bool IsUserLogged() const override {
-    const auto* auth = ServiceRepository::TryGetService<AuthService>();
-    return auth && auth->IsUserLogged();
-  }
   void ReportError(const QString& prefillText) override {
     SvcSupport::Instance().ShowConversationWithPrefillText(prefillText,
                                                            SvcSupport::Tag::REPORT_ERROR);

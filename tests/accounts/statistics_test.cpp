@@ -10,6 +10,7 @@
 #include "accounts/statistics/stat_fields.h"
 #include "accounts/statistics/stats_charts.h"
 #include "accounts/statistics/trophy_slots.h"
+#include "shell/debug/debug_service.h"
 #include "support/app.h"
 
 namespace tavlin::test {
@@ -120,6 +121,18 @@ TEST_F(Widgets, TheGraphOrdersScalesAndSelects) {
   graph->Clear();
   app.Advance(0.5);
   EXPECT_FALSE(app.Shows("selection"));
+}
+
+TEST_F(Widgets, TheDebugServiceFillsTheGraphOfTheProfile) {
+  auto* graph = Load<StatGraphController>("FriendsGraph { notice.visible: false }");
+  app.http().Script("/friend/stats", HttpReply(R"({"items": [
+      {"playerScore": 3, "opponentScore": 1, "opponentName": "Bo", "publicId": "B1"}]})"));
+  AddComponent<DebugService>(graph->object())
+      ->setProperty("ctrler", QVariant::fromValue<QObject*>(graph));
+  app.Advance(2.5);
+  const auto bars = GetComponentsInChildren<StatBarBehaviour>(page);
+  ASSERT_EQ(bars.size(), 1);
+  EXPECT_EQ(bars[0]->PlayerName(), "Bo");
 }
 
 TEST_F(Widgets, TheSmallOnesShowWhatTheyAreGiven) {

@@ -16,6 +16,11 @@ struct Wardrobe {
   Event<> onChangeSkin;
 };
 
+// The foundation numbers the players' colours as the skin does.
+static_assert(static_cast<int>(ISkinColors::Key::JELLY_PINK) == ColorChooser::JELLY_PINK);
+static_assert(static_cast<int>(ISkinColors::Key::JELLY_GREEN_DARK) ==
+              ColorChooser::JELLY_GREEN_DARK);
+
 class SkinAccess : public ISkinColors, public IBoardSkin {
  public:
   QColor GetColor(Key key) const override { return GetColor(static_cast<TavlinColorKey>(key)); }

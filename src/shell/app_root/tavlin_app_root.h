@@ -86,6 +86,9 @@ class TavlinAppRoot : public Component {
     return ServiceRepository::TryGetService<T>();
   }
 
+  /// False until the services are ready.
+  bool IsUserLogged() const;
+
   void SetGameLauncher(std::shared_ptr<GameLauncherService> launcher) {
     gameLauncherService_ = std::move(launcher);
   }
@@ -101,7 +104,6 @@ class TavlinAppRoot : public Component {
   void RunIntro();
   Routine OpenHomeWhenStranded();
 
-  bool IsUserLogged() const;
   void BeginStartup();
   bool CheckForVersionUpdate();
   void CheckLoginStatus();

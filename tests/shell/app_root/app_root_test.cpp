@@ -140,6 +140,16 @@ TEST_F(AppRoot, AnErrorWithoutATextLeadsSomebodyWhoIsNotLoggedInToTheLoginScreen
   EXPECT_EQ(Shown(), "Login");
 }
 
+TEST_F(AppRoot, AnErrorWithoutATextLeadsSomebodyLoggedInHome) {
+  LogIn();
+  Go("Login");
+  root().OnResponseError(
+      std::make_shared<dto::ErrorResponseDto>(dto::ErrorResponseDto{.code = "ZZ9999"}));
+  Click("valid");
+  Advance(0.2);
+  EXPECT_EQ(Shown(), "Home");
+}
+
 TEST_F(AppRoot, MaintenanceAfterTheSplashOffersARetry) {
   LogIn();
   WaitUntilGone("splash");

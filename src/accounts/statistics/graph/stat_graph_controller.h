@@ -4,6 +4,7 @@
 
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_rect.h"
+#include "shell/debug/debug_service.h"
 
 namespace tavlin {
 
@@ -11,7 +12,7 @@ class StatBarBehaviour;
 
 /// The graph of games against friends: a bar for each, the most games first, and a box with the
 /// figures of the selected one.
-class StatGraphController : public Component {
+class StatGraphController : public Component, public IScoreGraph {
   Q_OBJECT
   Q_PROPERTY(QQmlComponent* barPrefab MEMBER barPrefab_)
   Q_PROPERTY(tavlin::ScrollRect* list MEMBER list_)
@@ -32,7 +33,7 @@ class StatGraphController : public Component {
  public:
   /// The bar shows in the next frame. An opponent without a game gets none.
   void AddScore(int victory, int defeat, const QString& name, const QString& friendCode,
-                const QString& pictureUrl, int level, bool fake);
+                const QString& pictureUrl, int level, bool fake) override;
   void Clear();
   void ScrollEnable(bool enabled) { list_->horizontal = enabled; }
 

@@ -18,8 +18,7 @@ void PopupMessageErrorController::Configure(const QString& code, Action action) 
 
 void PopupMessageErrorController::OnHome() {
   if (TavlinAppRoot* root = TavlinAppRoot::Root()) {
-    const auto* account = Wiring::Find<IErrorPopupAccount>();
-    const bool logged_in = account && account->IsUserLogged();
+    const bool logged_in = root->IsUserLogged();
     Log::Guarded(
         [&] { root->SwitchToLevel(logged_in ? AppGlobals::LEVEL_MENU : AppGlobals::LEVEL_LOGIN); });
   }

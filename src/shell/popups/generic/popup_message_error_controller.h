@@ -8,7 +8,6 @@ namespace tavlin {
 class IErrorPopupAccount {
  public:
   virtual ~IErrorPopupAccount() = default;
-  virtual bool IsUserLogged() const = 0;
   /// Opens the e-mail to support, tagged as an error report.
   virtual void ReportError(const QString& prefillText) = 0;
 };
