@@ -66,7 +66,7 @@ void StartServerClock() {
                                config.TimeSyncPauseReqCount(), config.TimeSyncFailReqCount());
 }
 
-/// At a login they load in this order. The rating starts just before the suggestions are bound.
+/// At a login they load in this order.
 void BindDataServices(ILoginSource& account) {
   SvcPlayerGames::Instance().Init(account);
   SvcPlayerInventory::Instance().Init(account);
