@@ -2,6 +2,7 @@
 
 #include "ads/svc_interstitial_ads.h"
 #include "engine/core/log.h"
+#include "foundation/colors/color_util.h"
 #include "foundation/model/app_context.h"
 #include "foundation/model/game_context.h"
 #include "foundation/preferences/user_preference_utils.h"
@@ -11,6 +12,7 @@
 #include "game_board/footer/gameboard_footer_manager.h"
 #include "game_board/letters/board_letters_builder.h"
 #include "game_board/letters/letter_object.h"
+#include "game_board/letters/seat_colors.h"
 #include "game_board/placement/word_manager.h"
 #include "game_board/rack/rack_letters_builder.h"
 #include "game_board/scores/bet_builder.h"
@@ -79,6 +81,8 @@ void GameboardController::Start() {
   ScheduleGameRefreshIfNecessary();
 }
 
+void GameboardController::OnDestroy() { SeatColors::Forget(this); }
+
 void GameboardController::OnApplicationPause(bool paused) {
   CancelActiveDragginLetters();
   if (paused) {
@@ -127,6 +131,9 @@ void GameboardController::InitOldState() {
   auto word = boardLettersBuilder_->currentWord();
   if (!word) word = std::make_shared<WordManager>(rackLettersBuilder_);
   GameboardSkinController::ChangeSkin(info.bet.OrEmpty().type);
+  SeatColors::Show(this, {.mine = ColorUtil::GetPlayerColor(Me(game).color),
+                          .theirs = ColorUtil::GetPlayerColor(Opponent(game).color),
+                          .mineDotted = info.playerIndex == 1});
 
   rackLettersBuilder_->Init(state.rack, game.delta.OrEmpty().pendingLetters, players,
                             OldActivePlayer(game), word);
