@@ -190,7 +190,7 @@ TEST_F(FreeHelpJourney, EachIsAnnouncedExplainedAndThenCostsAgain) {
 }
 
 // The player sits in the second seat of Priya's game, in colours that are neither pink nor blue.
-TEST(HelpSketchJourney, DrawsTheSeatsOfTheGameAndThePlainColoursWithoutOne) {
+TEST(HelpSketchJourney, DrawsTheSeatsOfTheGameForWhoeverIsToMoveAndThePlainColoursWithoutOne) {
   App app({.scenario = "full-list"});
   app.SignInAsGuest();
   OpenGameFromList(app, GameAgainst("Priya")->id);
@@ -216,6 +216,17 @@ TEST(HelpSketchJourney, DrawsTheSeatsOfTheGameAndThePlainColoursWithoutOne) {
   };
   expect_sketch("second_seat", ColorUtil::GetRealColor(Me(game).color),
                 ColorUtil::GetRealColor(Opponent(game).color),
+                /*mine_dotted=*/true);
+
+  // Passing the device on, the sketches are the second player's when it is their turn.
+  app.Back();
+  app.WaitForLevel("Home");
+  StartGame(app, GameType::PASS_AND_PLAY);
+  PlayBestMove(app);
+  WaitForTurn(app);
+  const GameData& shared = *CurrentGame();
+  expect_sketch("pass_and_play", ColorUtil::GetRealColor(PlayerAt(shared, 1).color),
+                ColorUtil::GetRealColor(PlayerAt(shared, 0).color),
                 /*mine_dotted=*/true);
 
   app.Back();

@@ -53,6 +53,16 @@ void NoteFirstSteps(const GameData& game) {
   }
 }
 
+/// As the footer sees it: passing the device on, whoever is to move is the player.
+SeatColors::Seats SeatsOf(const GameData& game) {
+  const int active = game.newState.OrEmpty().activePlayer;
+  const int seat =
+      IsLocal(game) && (active == 0 || active == 1) ? active : game.info.OrEmpty().playerIndex;
+  return {.mine = ColorUtil::GetPlayerColor(PlayerAt(game, seat).color),
+          .theirs = ColorUtil::GetPlayerColor(PlayerAt(game, seat == 1 ? 0 : 1).color),
+          .mineDotted = seat == 1};
+}
+
 bool ShowInterstitial(const QString& placement_suffix) {
   return SvcInterstitialAds::Instance().Show(TavlinAppRoot::Root()->GetCurrentLevelName() +
                                              placement_suffix);
@@ -131,9 +141,7 @@ void GameboardController::InitOldState() {
   auto word = boardLettersBuilder_->currentWord();
   if (!word) word = std::make_shared<WordManager>(rackLettersBuilder_);
   GameboardSkinController::ChangeSkin(info.bet.OrEmpty().type);
-  SeatColors::Show(this, {.mine = ColorUtil::GetPlayerColor(Me(game).color),
-                          .theirs = ColorUtil::GetPlayerColor(Opponent(game).color),
-                          .mineDotted = info.playerIndex == 1});
+  SeatColors::Show(this, SeatsOf(game));
 
   rackLettersBuilder_->Init(state.rack, game.delta.OrEmpty().pendingLetters, players,
                             OldActivePlayer(game), word);
