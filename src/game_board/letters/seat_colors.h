@@ -14,8 +14,7 @@ namespace tavlin {
 /// seat's, as the board does. Without a board it knows nothing, and the pictures keep their own.
 ///
 ///     SeatColors { id: seats }
-///     Tile { color: seats.known ? seats.mine : Theme.pink; dotted: seats.known && seats.mineDotted
-///     }
+///     Tile { color: seats.known ? seats.mine : Theme.pink }
 class SeatColors : public QObject {
   Q_OBJECT
   Q_PROPERTY(bool known READ known NOTIFY changed)
