@@ -41,7 +41,20 @@ Editable {
         color: field.interactable ? Theme.ink : Theme.inkFaint
         selectionColor: Theme.blue
         font { family: Theme.font; pixelSize: Theme.body; bold: true; hintingPreference: Font.PreferNoHinting }
-        cursorDelegate: Rectangle { width: 4; color: Theme.blueDark; visible: input.activeFocus }
+        cursorDelegate: Item {
+            width: 4
+            visible: input.activeFocus
+
+            Rectangle {
+                objectName: "cursor"
+                // In an empty centred field the cursor stands before the hint rather than across it.
+                x: input.text === "" && input.horizontalAlignment === TextInput.AlignHCenter && placeholder.text !== ""
+                   ? -Math.min(placeholder.implicitWidth, input.width) / 2 - 12 : 0
+                width: parent.width
+                height: parent.height
+                color: Theme.blueDark
+            }
+        }
         onTextChanged: field.text = text
         onAccepted: field.Finish(true)
         // A look at another window does not end the editing.

@@ -2,12 +2,16 @@
 
 #include <gmock/gmock.h>
 
+#include "foundation/colors/color_util.h"
 #include "game_board/cells/hint_controller.h"
 #include "game_board/game_data/current_game.h"
 #include "protocol/dto/rewards.h"
 #include "protocol/pruvel_helper.h"
 #include "server_client/player_data/svc_player_inventory.h"
+#include "shell/popups/svc_popup.h"
+#include "support/bet_steps.h"
 #include "support/game_steps.h"
+#include "support/home_steps.h"
 #include "support/printers.h"
 
 namespace tavlin::test {
@@ -183,6 +187,55 @@ TEST_F(FreeHelpJourney, EachIsAnnouncedExplainedAndThenCostsAgain) {
   WaitForTurn(app);
   EXPECT_EQ(Jokers(), jokers);
   EXPECT_TRUE(app.Shows("hint/price") && app.Shows("autoplay/price"));
+}
+
+// The player sits in the second seat of Priya's game, in colours that are neither pink nor blue.
+TEST(HelpSketchJourney, DrawsTheSeatsOfTheGameForWhoeverIsToMoveAndThePlainColoursWithoutOne) {
+  App app({.scenario = "full-list"});
+  app.SignInAsGuest();
+  OpenGameFromList(app, GameAgainst("Priya")->id);
+  AnswerPopup(app, "HasToPayToPlay");
+  WaitForTurn(app);
+  const GameData& game = *CurrentGame();
+  ASSERT_EQ(game.info->playerIndex, 1);
+  ASSERT_NE(std::pair(Me(game).color, Opponent(game).color),
+            std::pair(QString("PINK"), QString("BLUE")));
+
+  const auto expect_sketch = [&](const QString& picture, const QColor& mine, const QColor& theirs,
+                                 bool mine_dotted) {
+    SvcPopup::Instance().ShowTutoAutoplay({});
+    const SceneObject* my_tile = app.WaitFor("sketchTile_M");
+    const SceneObject* their_tile = app.Find("sketchTile_t");
+    app.Advance(0.4);
+    app.Screenshot("game_help_sketch_" + picture);
+    EXPECT_EQ(my_tile->property("color").value<QColor>().name(), mine.name());
+    EXPECT_EQ(their_tile->property("color").value<QColor>().name(), theirs.name());
+    EXPECT_EQ(my_tile->property("dotted").toBool(), mine_dotted);
+    EXPECT_EQ(their_tile->property("dotted").toBool(), !mine_dotted);
+    SvcPopup::Instance().CloseAllPopupImmediatly();
+  };
+  expect_sketch("second_seat", ColorUtil::GetRealColor(Me(game).color),
+                ColorUtil::GetRealColor(Opponent(game).color),
+                /*mine_dotted=*/true);
+
+  // Passing the device on, the sketches are the second player's when it is their turn.
+  app.Back();
+  app.WaitForLevel("Home");
+  StartGame(app, GameType::PASS_AND_PLAY);
+  PlayBestMove(app);
+  WaitForTurn(app);
+  const GameData& shared = *CurrentGame();
+  expect_sketch("pass_and_play", ColorUtil::GetRealColor(PlayerAt(shared, 1).color),
+                ColorUtil::GetRealColor(PlayerAt(shared, 0).color),
+                /*mine_dotted=*/true);
+
+  app.Back();
+  app.WaitForLevel("Home");
+  const SceneObject* theme =
+      app.Load("Item { property color pink: Theme.pink; property color blue: Theme.blue }");
+  expect_sketch("without_game", theme->property("pink").value<QColor>(),
+                theme->property("blue").value<QColor>(),
+                /*mine_dotted=*/false);
 }
 
 class PoorPlayerJourney : public GameHelpJourney {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/scene/rect_transform.h"
 #include "game_board/game_data/current_game.h"
 #include "support/game_steps.h"
 #include "support/printers.h"
@@ -42,6 +43,12 @@ TEST(GameJourney, AGameAgainstTheComputerIsPlayedToItsEnd) {
   StartGame(app);
   app.Advance(0.3);
   app.Screenshot("game_start");
+  // The line of status has air between the rack and the buttons; y points up.
+  const QRectF rack = WorldRect(app.Find("rack"));
+  const QRectF status = WorldRect(app.Find("status"));
+  const QRectF buttons = WorldRect(app.Find("skip"));
+  EXPECT_GE(rack.top() - status.bottom(), 12);
+  EXPECT_GE(status.top() - buttons.bottom(), 12);
 
   PlayBestMove(app);
   EXPECT_THAT(app.Text("status").toStdString(), HasSubstr("computer is thinking"));

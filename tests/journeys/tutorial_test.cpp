@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "foundation/colors/color_util.h"
 #include "game_board/tutorial/svc_tutorial.h"
 #include "support/game_steps.h"
+#include "support/home_steps.h"
+#include "support/remote_player.h"
 
 namespace tavlin::test {
 namespace {
@@ -56,6 +59,30 @@ TEST(TutorialJourney, LeadsFromTheRulesThroughAFirstWordToTheHomeScreen) {
   app.Screenshot("tutorial_end");
   app.Click("valid");
   EXPECT_FALSE(SvcTutorial::GetStep() || SvcTutorial::Instance().GetPendingTutorialGame());
+}
+
+// With a game on the server before it, the tutorial's seats are neither pink nor blue.
+TEST(TutorialJourney, ItsPraiseForTheFirstWordDrawsBothWordsInTheSeatColours) {
+  App app;
+  ArriveHome(app);
+  RemotePlayer(app, "Rita").Invite();
+  app.Click("startTutorial");
+  app.WaitForPopup(kRules);
+  WaitForBoard(app);
+  app.Click("valid");
+  app.Advance(0.5);
+  PlayMove(app, LegalMoves().front());
+  app.WaitFor("afterFirstWord");
+  app.Advance(3);
+  app.Screenshot("tutorial_after_first_word_other_seats");
+
+  const GameData& game = *CurrentGame();
+  ASSERT_NE(Me(game).color, "PINK");
+  const auto color = [&](const QString& tile) {
+    return app.Find("afterFirstWord/" + tile)->property("color").value<QColor>().name();
+  };
+  EXPECT_EQ(color("sketchTile_P"), ColorUtil::GetRealColor(Me(game).color).name());
+  EXPECT_EQ(color("sketchTile_l"), ColorUtil::GetRealColor(Opponent(game).color).name());
 }
 
 TEST(TutorialJourney, RulesThatWereDismissedComeBackWithTheGameAtTheNextLaunch) {

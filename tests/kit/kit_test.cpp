@@ -46,6 +46,20 @@ TEST(Kit, DrawsEveryPartWithoutCuttingText) {
   EXPECT_THAT(ui.CutOffTexts(), testing::IsEmpty());
 }
 
+TEST(Field, PutsTheCursorOfAnEmptyCentredFieldBeforeItsHint) {
+  Ui ui;
+  SceneObject* field =
+      ui.Load("Field { width: 800; align: Text.AlignHCenter; placeholder.text: 'Your name' }");
+  ui.Click(field);
+  const SceneObject* cursor = ui.WaitFor("cursor");
+  const auto* hint = GetComponentInChildren<Label>(field);
+  const double hint_left = hint->mapToScene({(hint->width() - hint->implicitWidth()) / 2, 0}).x();
+  EXPECT_LT(cursor->mapToScene({cursor->width(), 0}).x(), hint_left);
+
+  ui.Type("Ada");
+  EXPECT_GT(cursor->mapToScene({}).x(), field->mapToScene({field->width() / 2, 0}).x());
+}
+
 TEST(Label, NeverTakesAnArgumentForMarkup) {
   Ui ui;
   auto* label = GetComponent<Label>(ui.Load("Label { rich: true }"));

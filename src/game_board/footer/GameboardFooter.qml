@@ -10,6 +10,8 @@ Item {
     required property color ink
     // The face of the buttons that are not the main one.
     required property color quiet
+    // How far the status may rise from the buttons into the room above the footer.
+    property real statusLift: 0
 
     // The player has ended the turn, or has tried to.
     signal turnTaken
@@ -68,6 +70,7 @@ Item {
 
         objectName: "status"
         x: Theme.margin
+        y: -footer.statusLift
         width: footer.width - 2 * x
         height: 60
 

@@ -63,6 +63,8 @@ Page {
 
             y: page.height - height - Math.round(page.slack * 0.25)
             width: page.width
+            // Half the room between the rack and the footer, so that the status stands between them.
+            statusLift: Math.min(20, Math.round(page.slack * 0.1))
             controller: game
             ink: page.ink
             quiet: area.skin.colors.GAMEBOARD_DARK

@@ -2,6 +2,7 @@
 
 #include "ads/svc_interstitial_ads.h"
 #include "engine/core/log.h"
+#include "foundation/colors/color_util.h"
 #include "foundation/model/app_context.h"
 #include "foundation/model/game_context.h"
 #include "foundation/preferences/user_preference_utils.h"
@@ -11,6 +12,7 @@
 #include "game_board/footer/gameboard_footer_manager.h"
 #include "game_board/letters/board_letters_builder.h"
 #include "game_board/letters/letter_object.h"
+#include "game_board/letters/seat_colors.h"
 #include "game_board/placement/word_manager.h"
 #include "game_board/rack/rack_letters_builder.h"
 #include "game_board/scores/bet_builder.h"
@@ -51,6 +53,16 @@ void NoteFirstSteps(const GameData& game) {
   }
 }
 
+/// As the footer sees it: passing the device on, whoever is to move is the player.
+SeatColors::Seats SeatsOf(const GameData& game) {
+  const int active = game.newState.OrEmpty().activePlayer;
+  const int seat =
+      IsLocal(game) && (active == 0 || active == 1) ? active : game.info.OrEmpty().playerIndex;
+  return {.mine = ColorUtil::GetPlayerColor(PlayerAt(game, seat).color),
+          .theirs = ColorUtil::GetPlayerColor(PlayerAt(game, seat == 1 ? 0 : 1).color),
+          .mineDotted = seat == 1};
+}
+
 bool ShowInterstitial(const QString& placement_suffix) {
   return SvcInterstitialAds::Instance().Show(TavlinAppRoot::Root()->GetCurrentLevelName() +
                                              placement_suffix);
@@ -78,6 +90,8 @@ void GameboardController::Start() {
   RefreshFriendsIfNew();
   ScheduleGameRefreshIfNecessary();
 }
+
+void GameboardController::OnDestroy() { SeatColors::Forget(this); }
 
 void GameboardController::OnApplicationPause(bool paused) {
   CancelActiveDragginLetters();
@@ -127,6 +141,7 @@ void GameboardController::InitOldState() {
   auto word = boardLettersBuilder_->currentWord();
   if (!word) word = std::make_shared<WordManager>(rackLettersBuilder_);
   GameboardSkinController::ChangeSkin(info.bet.OrEmpty().type);
+  SeatColors::Show(this, SeatsOf(game));
 
   rackLettersBuilder_->Init(state.rack, game.delta.OrEmpty().pendingLetters, players,
                             OldActivePlayer(game), word);

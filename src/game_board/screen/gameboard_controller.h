@@ -70,6 +70,7 @@ class GameboardController : public Component {
   void Awake() override;
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
   void OnApplicationPause(bool paused) override;
 
  private:

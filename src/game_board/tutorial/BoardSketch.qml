@@ -2,17 +2,23 @@ import QtQuick
 import Tavlin
 
 // A scrap of board to illustrate a rule. In `rows` a capital is the player's tile and a small letter
-// the opponent's; "*" is a star, "@" a vortex, "?" a hinted cell and "." an empty one.
+// the opponent's; "*" is a star, "@" a vortex, "?" a hinted cell and "." an empty one. During a game
+// the tiles take that game's seat colours, and the second seat's carry the dot, as on the board.
 Box {
     id: sketch
 
     property var rows: []
     property real cellSize: 104
+    readonly property color mine: seats.known ? seats.mine : Theme.pink
+    readonly property color theirs: seats.known ? seats.theirs : Theme.blue
+    readonly property bool mineDotted: seats.known && seats.mineDotted
 
     width: grid.width + 2 * grid.x
     height: grid.height + 2 * grid.y
     radius: cellSize * 0.3
     color: Theme.paper
+
+    SeatColors { id: seats }
 
     Grid {
         id: grid
@@ -52,11 +58,12 @@ Box {
                 Tile {
                     id: tile
 
+                    objectName: "sketchTile_" + cell.modelData
                     anchors.fill: parent
                     visible: cell.mine || cell.theirs
                     letter: cell.modelData.toUpperCase()
-                    color: cell.mine ? Theme.pink : Theme.blue
-                    dotted: cell.theirs
+                    color: cell.mine ? sketch.mine : sketch.theirs
+                    dotted: cell.mine === sketch.mineDotted
                 }
             }
         }

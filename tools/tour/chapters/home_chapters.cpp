@@ -17,6 +17,8 @@ void Games(Visit& app) {
   app.Look("home-refreshing");
   app.http().Release("/game/list");
   app.Settle();
+  // The list stays put until its spinner has turned to the end.
+  app.Advance(1);
   app.Wheel("gamesList", 40);
   app.Look("home-scrolled");
   OpenGameFromList(app, GameAgainst("Priya")->id);

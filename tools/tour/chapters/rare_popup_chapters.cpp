@@ -8,6 +8,8 @@
 #include "engine/scene/templates.h"
 #include "foundation/colors/player_color.h"
 #include "foundation/streams/injection_extensions.h"
+#include "foundation/model/app_context.h"
+#include "foundation/model/game_context.h"
 #include "game_board/tutorial/popup_hint_tuto_controller.h"
 #include "leagues_shop/shop/svc_special_shop.h"
 #include "protocol/dto/error.h"
@@ -118,13 +120,15 @@ void RarePopups(Visit& app) {
   look("out-of-jokers");
   popups.ShowAutoplayNoMoreJokers();
   look("out-of-jokers-for-autoplay");
+  // In the game's own colours, as the board shows them.
+  const EPlayerColor mine = AppContext::Instance().GameContext()->PlayerColor();
   popups.ShowWrongWordUseJokers(
-      {}, {}, [] {}, EPlayerColor::BLUE, "TINKO", true);
+      {}, {}, [] {}, mine, "TINKO", true);
   look("video-or-skip");
   popups.ShowSupportDictionary();
   look("dictionary");
   Instantiate<PopupHintTutoController>("prefabs/Popups/Tuto/PopupHintTuto", app.Find("Gameboard"))
-      ->SetPlayerInfo(EPlayerColor::BLUE, true);
+      ->SetPlayerInfo(mine, true);
   look("hint-bubble");
 }
 
