@@ -1,6 +1,7 @@
 #include "tools/tour/album.h"
 
 #include <QPainter>
+#include <QRegularExpression>
 
 #include "engine/core/format.h"
 
@@ -16,6 +17,13 @@ constexpr int kColumns = 14;
 
 Album::Album(const QString& folder) : folder_(folder) {
   if (!folder_.mkpath(".")) throw Error("Cannot create the folder " + folder);
+  // The pictures of an earlier tour would mix with these, under numbers that no longer match.
+  static const QRegularExpression kOurs(R"(^(\d{3}-.+|contact-sheet)\.png$)");
+  for (const QString& name : folder_.entryList({"*.png"}, QDir::Files)) {
+    if (kOurs.match(name).hasMatch() && !folder_.remove(name)) {
+      throw Error("Cannot remove the earlier picture " + folder_.absoluteFilePath(name));
+    }
+  }
 }
 
 void Album::Add(const QString& name, const QImage& picture, const QSet<QUrl>& templates) {
