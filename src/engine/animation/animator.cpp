@@ -3,6 +3,8 @@
 #include <QQmlComponent>
 #include <QRegularExpression>
 
+#include <limits>
+
 #include "engine/core/clock.h"
 #include "engine/core/global.h"
 #include "engine/core/log.h"
@@ -75,6 +77,7 @@ void Animator::Play(const QString& state, int layer, double normalized_time) {
   Layer& played = layers_[layer];
   if (played.state->name == state) {
     played.time = played.cued_until = normalized_time;
+    played.quiet_at = kNever;
     Show(played);
   } else if (AnimState* target = Find(played.states, state)) {
     Enter(played, target, normalized_time);
@@ -88,11 +91,18 @@ void Animator::Evaluate(double seconds) {
   // Every layer chooses before any trigger is used up, so that one trigger can move several.
   QVarLengthArray<std::pair<Layer*, const Transition*>, 4> chosen;
   for (Layer& layer : layers_) {
-    if (const Transition* transition = NextTransition(layer)) chosen.append({&layer, transition});
+    if (layer.quiet_at == parameters_ && layer.time < layer.wake - kTimeTolerance) continue;
+    if (const Transition* transition = NextTransition(layer)) {
+      chosen.append({&layer, transition});
+    } else {
+      layer.quiet_at = parameters_;
+      layer.wake = WakeTime(layer);
+    }
   }
   for (const auto& [layer, transition] : chosen) {
     for (const Term& term : transition->terms) triggers_.remove(term.name);
   }
+  if (!chosen.empty()) ++parameters_;
   for (const auto& [layer, transition] : chosen) Enter(*layer, transition->to, 0);
 }
 
@@ -100,6 +110,7 @@ void Animator::Restart() {
   Build();
   triggers_.clear();
   values_.clear();
+  ++parameters_;
   for (Layer& layer : layers_) Enter(layer, layer.states.first(), 0);
 }
 
@@ -190,6 +201,15 @@ const Animator::Transition* Animator::NextTransition(const Layer& layer) const {
   return nullptr;
 }
 
+double Animator::WakeTime(const Layer& layer) const {
+  double wake = std::numeric_limits<double>::infinity();
+  for (const Transition& way : layer.transitions) {
+    if (way.from && way.from != layer.state) continue;
+    if (way.exit_time - kTimeTolerance > layer.time) wake = std::min(wake, way.exit_time);
+  }
+  return wake;
+}
+
 void Animator::Advance(Layer& layer, double seconds) {
   if (seconds <= 0) return;
   const AnimState* state = layer.state;
@@ -215,6 +235,7 @@ void Animator::Enter(Layer& layer, AnimState* state, double time) {
   if (!IsAlive(this)) return;
   layer.state = state;
   layer.time = layer.cued_until = time;
+  layer.quiet_at = kNever;
   layer.runs.clear();
   ForEach<Track>(state->parts, [&](Track& track) { layer.runs.push_back(track.Begin(object())); });
   Show(layer);

@@ -35,10 +35,17 @@ class Animator : public Component {
   Q_CLASSINFO("DefaultProperty", "parts")
 
  public:
-  Q_INVOKABLE void SetTrigger(const QString& name) { triggers_.insert(name); }
-  Q_INVOKABLE void ResetTrigger(const QString& name) { triggers_.remove(name); }
-  Q_INVOKABLE void SetBool(const QString& name, bool value) { values_[name] = value; }
-  Q_INVOKABLE void SetInteger(const QString& name, int value) { values_[name] = value; }
+  Q_INVOKABLE void SetTrigger(const QString& name) {
+    if (!triggers_.contains(name)) ++parameters_;
+    triggers_.insert(name);
+  }
+  Q_INVOKABLE void ResetTrigger(const QString& name) { parameters_ += triggers_.remove(name); }
+  Q_INVOKABLE void SetBool(const QString& name, bool value) { SetInteger(name, value); }
+  Q_INVOKABLE void SetInteger(const QString& name, int value) {
+    int& held = values_[name];
+    if (held != value) ++parameters_;
+    held = value;
+  }
   bool GetBool(const QString& name) const { return values_.value(name) != 0; }
   int GetInteger(const QString& name) const { return values_.value(name); }
 
@@ -85,13 +92,20 @@ class Animator : public Component {
     /// The cues up to here have fired.
     double cued_until = 0;
     std::vector<Track::Run> runs;
+    /// No transition could be taken at these parameters, in this state, before `wake` is reached.
+    /// Most animators stand in such a state, and are not asked again in every frame.
+    quint64 quiet_at = kNever;
+    double wake = 0;
   };
+  static constexpr quint64 kNever = ~quint64{0};
 
   static std::vector<Term> Parse(const QString& condition);
   void Build();
   void AddLayer(const QList<QObject*>& parts);
   bool Holds(const Term& term) const;
   const Transition* NextTransition(const Layer& layer) const;
+  /// The first exit time ahead in the layer's state, at which a transition may become open.
+  double WakeTime(const Layer& layer) const;
   void Advance(Layer& layer, double seconds);
   void Enter(Layer& layer, AnimState* state, double time);
   void Show(const Layer& layer);
@@ -104,6 +118,8 @@ class Animator : public Component {
   bool built_ = false;
   QSet<QString> triggers_;
   QHash<QString, int> values_;
+  /// Counts the changes of the triggers and values.
+  quint64 parameters_ = 0;
   double speed_ = 1;
 };
 
