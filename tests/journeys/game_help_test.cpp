@@ -120,13 +120,13 @@ TEST_F(GameHelpJourney, AnAutomaticPlayIsLaidForThePlayerToSendAndIsPaidOnce) {
   const server::Board laid = ShownPosition().board;
 
   app.Click("takeBack");
-  app.Click("autoplay");
-  app.Advance(1);
-  WaitForBoard(app);
-  EXPECT_EQ(ShownPosition().board, laid);
-  EXPECT_EQ(Jokers(), jokers - 2);
-
-  app.Click("playWord");
+  SendLaidMove(app, [&] {
+    app.Click("autoplay");
+    app.Advance(1);
+    WaitForBoard(app);
+    EXPECT_EQ(ShownPosition().board, laid);
+    EXPECT_EQ(Jokers(), jokers - 2);
+  });
   app.Settle();
   EXPECT_EQ(ServerPosition().board, laid);
 }
