@@ -185,7 +185,8 @@ void SendLaidMove(App& app, const std::function<void()>& lay, const std::string&
 }
 
 void SendMove(App& app, const server::Move& move) {
-  SendLaidMove(app, [&] { LayWord(app, move.tiles); }, FormatTiles(move.tiles));
+  SendLaidMove(
+      app, [&] { LayWord(app, move.tiles); }, FormatTiles(move.tiles));
 }
 
 void PlayMove(App& app, const server::Move& move) {
