@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 
+#include <QPointer>
 #include <QQmlComponent>
 #include <QRegularExpression>
 
@@ -140,10 +141,30 @@ std::vector<Animator::Term> Animator::Parse(const QString& condition) {
 
 void Animator::Build() {
   if (std::exchange(built_, true)) return;
-  if (!machine_.isEmpty()) parts_ = SharedMachine(machine_).parts;
+  if (machine_.isEmpty()) {
+    AddLayers();
+  } else {
+    // Every tile and cell of a board shares its machine, whose layers are worked out once.
+    struct Built {
+      QPointer<AnimLayer> machine;
+      std::vector<Layer> layers;
+    };
+    auto& machine = const_cast<AnimLayer&>(SharedMachine(machine_));
+    parts_ = machine.parts;
+    Built& built = Global<QHash<const AnimLayer*, Built>>()[&machine];
+    if (built.machine != &machine) {
+      AddLayers();
+      built = {&machine, layers_};
+    } else {
+      layers_ = built.layers;
+    }
+  }
+  for (Layer& layer : layers_) Enter(layer, layer.states.first(), 0);
+}
+
+void Animator::AddLayers() {
   AddLayer(parts_);
   ForEach<AnimLayer>(parts_, [this](const AnimLayer& layer) { AddLayer(layer.parts); });
-  for (Layer& layer : layers_) Enter(layer, layer.states.first(), 0);
 }
 
 void Animator::AddLayer(const QList<QObject*>& parts) {

@@ -101,6 +101,7 @@ class Animator : public Component {
 
   static std::vector<Term> Parse(const QString& condition);
   void Build();
+  void AddLayers();
   void AddLayer(const QList<QObject*>& parts);
   bool Holds(const Term& term) const;
   const Transition* NextTransition(const Layer& layer) const;
