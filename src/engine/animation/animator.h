@@ -35,19 +35,12 @@ class Animator : public Component {
   Q_CLASSINFO("DefaultProperty", "parts")
 
  public:
-  Q_INVOKABLE void SetTrigger(const QString& name) {
-    if (!triggers_.contains(name)) ++parameters_;
-    triggers_.insert(name);
-  }
-  Q_INVOKABLE void ResetTrigger(const QString& name) { parameters_ += triggers_.remove(name); }
+  Q_INVOKABLE void SetTrigger(const QString& name);
+  Q_INVOKABLE void ResetTrigger(const QString& name);
   Q_INVOKABLE void SetBool(const QString& name, bool value) { SetInteger(name, value); }
-  Q_INVOKABLE void SetInteger(const QString& name, int value) {
-    int& held = values_[name];
-    if (held != value) ++parameters_;
-    held = value;
-  }
-  bool GetBool(const QString& name) const { return values_.value(name) != 0; }
-  int GetInteger(const QString& name) const { return values_.value(name); }
+  Q_INVOKABLE void SetInteger(const QString& name, int value);
+  bool GetBool(const QString& name) const { return GetInteger(name) != 0; }
+  int GetInteger(const QString& name) const;
 
   /// 0 pauses the clips; transitions are still taken.
   double speed() const { return speed_; }
@@ -69,6 +62,13 @@ class Animator : public Component {
   void Awake() override;
 
  private:
+  /// A trigger, a boolean or an integer. A machine has a handful, which are found by comparing
+  /// names: quicker than hashing them, as every transition of every layer asks in each search.
+  struct Parameter {
+    QString name;
+    int value = 0;
+    bool trigger = false;
+  };
   struct Term {
     enum class Test { kIsSet, kEqual, kNotEqual, kAbove, kBelow };
     QString name;
@@ -99,6 +99,12 @@ class Animator : public Component {
   };
   static constexpr quint64 kNever = ~quint64{0};
 
+  const Parameter* FindParameter(const QString& name) const;
+  Parameter* FindParameter(const QString& name) {
+    return const_cast<Parameter*>(std::as_const(*this).FindParameter(name));
+  }
+  Parameter& FindOrAdd(const QString& name);
+  bool IsTrigger(const QString& name) const;
   static std::vector<Term> Parse(const QString& condition);
   void Build();
   void AddLayers();
@@ -117,10 +123,9 @@ class Animator : public Component {
   QList<QObject*> parts_;
   std::vector<Layer> layers_;
   bool built_ = false;
-  QSet<QString> triggers_;
-  QHash<QString, int> values_;
-  /// Counts the changes of the triggers and values.
-  quint64 parameters_ = 0;
+  std::vector<Parameter> parameters_;
+  /// Counts the changes of the parameters.
+  quint64 changes_ = 0;
   double speed_ = 1;
 };
 
