@@ -172,13 +172,14 @@ TEST_F(FreeHelpJourney, EachIsAnnouncedExplainedAndThenCostsAgain) {
   app.Settle();
   EXPECT_TRUE(HasGameHint(*CurrentGame()));
 
-  app.Click("autoplay");
-  app.Click("PopupTutoAutoplayKey/valid");
-  app.Advance(1);
-  WaitForBoard(app);
-  app.Advance(0.4);
-  app.Screenshot("game_free_help_used");
-  app.Click("playWord");
+  SendLaidMove(app, [&] {
+    app.Click("autoplay");
+    app.Click("PopupTutoAutoplayKey/valid");
+    app.Advance(1);
+    WaitForBoard(app);
+    app.Advance(0.4);
+    app.Screenshot("game_free_help_used");
+  });
   app.Settle();
   WaitForTurn(app);
   EXPECT_EQ(Jokers(), jokers);
