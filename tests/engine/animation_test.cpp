@@ -63,6 +63,36 @@ TEST(Animator, ScrubsWithoutCues) {
   EXPECT_EQ(item->property("log"), "in out ");
 }
 
+// A machine that has stood still for many frames is not asked again until something changes, and
+// that must not make it miss a parameter or a late exit time.
+TEST(Animator, AStillMachineAnswersLaterParametersAndExitTimes) {
+  Ui ui;
+  SceneObject* item = ui.Load(R"(Box {
+    Animator {
+      AnimState { name: "Idle" }
+      AnimState { name: "Wait"; duration: 0.5 }
+      AnimState { name: "Done" }
+      AnimTransition { from: "Idle"; to: "Wait"; when: "Step == 2 && Go" }
+      AnimTransition { from: "Wait"; to: "Done"; exitTime: 3 }
+    }
+  })");
+  auto& animator = *GetComponent<Animator>(item);
+  ui.Advance(1);
+  animator.SetInteger("Step", 2);
+  ui.Advance(1);
+  animator.SetInteger("Step", 2);
+  ui.Advance(0.5);
+  EXPECT_EQ(animator.CurrentState().name, "Idle");
+
+  animator.SetTrigger("Go");
+  ui.Advance(0.05);
+  EXPECT_EQ(animator.CurrentState().name, "Wait");
+  ui.Advance(1.2);
+  EXPECT_EQ(animator.CurrentState().name, "Wait");
+  ui.Advance(0.4);
+  EXPECT_EQ(animator.CurrentState().name, "Done");
+}
+
 TEST(Tween, RunsOnInactiveObjectsAndEndsWithThem) {
   Ui ui;
   SceneObject* item = ui.Load("Item { visible: false }");

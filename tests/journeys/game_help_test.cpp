@@ -124,13 +124,13 @@ TEST_F(GameHelpJourney, AnAutomaticPlayIsLaidForThePlayerToSendAndIsPaidOnce) {
   const server::Board laid = ShownPosition().board;
 
   app.Click("takeBack");
-  app.Click("autoplay");
-  app.Advance(1);
-  WaitForBoard(app);
-  EXPECT_EQ(ShownPosition().board, laid);
-  EXPECT_EQ(Jokers(), jokers - 2);
-
-  app.Click("playWord");
+  SendLaidMove(app, [&] {
+    app.Click("autoplay");
+    app.Advance(1);
+    WaitForBoard(app);
+    EXPECT_EQ(ShownPosition().board, laid);
+    EXPECT_EQ(Jokers(), jokers - 2);
+  });
   app.Settle();
   EXPECT_EQ(ServerPosition().board, laid);
 }
@@ -176,13 +176,14 @@ TEST_F(FreeHelpJourney, EachIsAnnouncedExplainedAndThenCostsAgain) {
   app.Settle();
   EXPECT_TRUE(HasGameHint(*CurrentGame()));
 
-  app.Click("autoplay");
-  app.Click("PopupTutoAutoplayKey/valid");
-  app.Advance(1);
-  WaitForBoard(app);
-  app.Advance(0.4);
-  app.Screenshot("game_free_help_used");
-  app.Click("playWord");
+  SendLaidMove(app, [&] {
+    app.Click("autoplay");
+    app.Click("PopupTutoAutoplayKey/valid");
+    app.Advance(1);
+    WaitForBoard(app);
+    app.Advance(0.4);
+    app.Screenshot("game_free_help_used");
+  });
   app.Settle();
   WaitForTurn(app);
   EXPECT_EQ(Jokers(), jokers);

@@ -166,7 +166,7 @@ void LayWord(App& app, const server::Tiles& tiles) {
   }
 }
 
-void SendMove(App& app, const server::Move& move) {
+void SendLaidMove(App& app, const std::function<void()>& lay, const std::string& what) {
   constexpr int kVictory = -1;
   const server::Position before = ServerPosition();
   const int version = CurrentGame()->newState->version;
@@ -178,14 +178,19 @@ void SendMove(App& app, const server::Move& move) {
                    [&](int points) { preview = points; });
   QObject::connect(board, &BoardLettersBuilder::victoryLiveScore, &listener,
                    [&] { preview = kVictory; });
-  LayWord(app, move.tiles);
+  lay();
   app.Click("playWord");
   app.Await(
       "the answer to the move", [&] { return CurrentGame()->newState->version > version; },
       kPatience);
 
   const int scored = ServerPosition().scores[before.active] - before.scores[before.active];
-  EXPECT_EQ(preview, IsFinished(*CurrentGame()) ? kVictory : scored) << FormatTiles(move.tiles);
+  EXPECT_EQ(preview, IsFinished(*CurrentGame()) ? kVictory : scored) << what;
+}
+
+void SendMove(App& app, const server::Move& move) {
+  SendLaidMove(
+      app, [&] { LayWord(app, move.tiles); }, FormatTiles(move.tiles));
 }
 
 void PlayMove(App& app, const server::Move& move) {

@@ -37,8 +37,10 @@ server::Tiles Gibberish();
 
 /// Drags the letters from the rack to their cells.
 void LayWord(App& app, const server::Tiles& tiles);
-/// Lays and sends a move, and returns as its animations begin. The test fails unless the server
-/// accepts it for the points that the preview announced.
+/// Lays a move with `lay`, sends it, and returns as its animations begin. The test fails unless the
+/// server accepts it for the points that the preview announced.
+void SendLaidMove(App& app, const std::function<void()>& lay, const std::string& what = {});
+/// The same for a move that the player drags into place.
 void SendMove(App& app, const server::Move& move);
 /// The same, and waits for the animations.
 void PlayMove(App& app, const server::Move& move);

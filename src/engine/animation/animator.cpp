@@ -1,7 +1,10 @@
 #include "engine/animation/animator.h"
 
+#include <QPointer>
 #include <QQmlComponent>
 #include <QRegularExpression>
+
+#include <limits>
 
 #include "engine/core/clock.h"
 #include "engine/core/global.h"
@@ -75,6 +78,7 @@ void Animator::Play(const QString& state, int layer, double normalized_time) {
   Layer& played = layers_[layer];
   if (played.state->name == state) {
     played.time = played.cued_until = normalized_time;
+    played.quiet_at = kNever;
     Show(played);
   } else if (AnimState* target = Find(played.states, state)) {
     Enter(played, target, normalized_time);
@@ -88,18 +92,27 @@ void Animator::Evaluate(double seconds) {
   // Every layer chooses before any trigger is used up, so that one trigger can move several.
   QVarLengthArray<std::pair<Layer*, const Transition*>, 4> chosen;
   for (Layer& layer : layers_) {
-    if (const Transition* transition = NextTransition(layer)) chosen.append({&layer, transition});
+    if (layer.quiet_at == changes_ && layer.time < layer.wake - kTimeTolerance) continue;
+    if (const Transition* transition = NextTransition(layer)) {
+      chosen.append({&layer, transition});
+    } else {
+      layer.quiet_at = changes_;
+      layer.wake = WakeTime(layer);
+    }
   }
   for (const auto& [layer, transition] : chosen) {
-    for (const Term& term : transition->terms) triggers_.remove(term.name);
+    for (const Term& term : transition->terms) {
+      if (Parameter* used = FindParameter(term.name)) used->trigger = false;
+    }
   }
+  if (!chosen.empty()) ++changes_;
   for (const auto& [layer, transition] : chosen) Enter(*layer, transition->to, 0);
 }
 
 void Animator::Restart() {
   Build();
-  triggers_.clear();
-  values_.clear();
+  parameters_.clear();
+  ++changes_;
   for (Layer& layer : layers_) Enter(layer, layer.states.first(), 0);
 }
 
@@ -129,10 +142,30 @@ std::vector<Animator::Term> Animator::Parse(const QString& condition) {
 
 void Animator::Build() {
   if (std::exchange(built_, true)) return;
-  if (!machine_.isEmpty()) parts_ = SharedMachine(machine_).parts;
+  if (machine_.isEmpty()) {
+    AddLayers();
+  } else {
+    // Every tile and cell of a board shares its machine, whose layers are worked out once.
+    struct Built {
+      QPointer<AnimLayer> machine;
+      std::vector<Layer> layers;
+    };
+    auto& machine = const_cast<AnimLayer&>(SharedMachine(machine_));
+    parts_ = machine.parts;
+    Built& built = Global<QHash<const AnimLayer*, Built>>()[&machine];
+    if (built.machine != &machine) {
+      AddLayers();
+      built = {&machine, layers_};
+    } else {
+      layers_ = built.layers;
+    }
+  }
+  for (Layer& layer : layers_) Enter(layer, layer.states.first(), 0);
+}
+
+void Animator::AddLayers() {
   AddLayer(parts_);
   ForEach<AnimLayer>(parts_, [this](const AnimLayer& layer) { AddLayer(layer.parts); });
-  for (Layer& layer : layers_) Enter(layer, layer.states.first(), 0);
 }
 
 void Animator::AddLayer(const QList<QObject*>& parts) {
@@ -157,11 +190,51 @@ void Animator::AddLayer(const QList<QObject*>& parts) {
   layers_.push_back(std::move(layer));
 }
 
+void Animator::SetTrigger(const QString& name) {
+  Parameter& parameter = FindOrAdd(name);
+  changes_ += !parameter.trigger;
+  parameter.trigger = true;
+}
+
+void Animator::ResetTrigger(const QString& name) {
+  Parameter* parameter = FindParameter(name);
+  if (!parameter || !parameter->trigger) return;
+  parameter->trigger = false;
+  ++changes_;
+}
+
+void Animator::SetInteger(const QString& name, int value) {
+  Parameter& parameter = FindOrAdd(name);
+  changes_ += parameter.value != value;
+  parameter.value = value;
+}
+
+int Animator::GetInteger(const QString& name) const {
+  const Parameter* parameter = FindParameter(name);
+  return parameter ? parameter->value : 0;
+}
+
+const Animator::Parameter* Animator::FindParameter(const QString& name) const {
+  const auto found = std::ranges::find(parameters_, name, &Parameter::name);
+  return found == parameters_.end() ? nullptr : &*found;
+}
+
+Animator::Parameter& Animator::FindOrAdd(const QString& name) {
+  if (Parameter* found = FindParameter(name)) return *found;
+  return parameters_.emplace_back(Parameter{name});
+}
+
+bool Animator::IsTrigger(const QString& name) const {
+  const Parameter* parameter = FindParameter(name);
+  return parameter && parameter->trigger;
+}
+
 bool Animator::Holds(const Term& term) const {
-  const int value = values_.value(term.name);
+  const Parameter* parameter = FindParameter(term.name);
+  const int value = parameter ? parameter->value : 0;
   switch (term.test) {
     case Term::Test::kIsSet:
-      return value != 0 || triggers_.contains(term.name);
+      return value != 0 || (parameter && parameter->trigger);
     case Term::Test::kEqual:
       return value == term.value;
     case Term::Test::kNotEqual:
@@ -175,7 +248,7 @@ bool Animator::Holds(const Term& term) const {
 }
 
 const Animator::Transition* Animator::NextTransition(const Layer& layer) const {
-  const auto is_trigger = [this](const Term& term) { return triggers_.contains(term.name); };
+  const auto is_trigger = [this](const Term& term) { return IsTrigger(term.name); };
   for (const Transition& way : layer.transitions) {
     if (way.from && way.from != layer.state) continue;
     if (layer.time < way.exit_time - kTimeTolerance) continue;
@@ -188,6 +261,15 @@ const Animator::Transition* Animator::NextTransition(const Layer& layer) const {
     return &way;
   }
   return nullptr;
+}
+
+double Animator::WakeTime(const Layer& layer) const {
+  double wake = std::numeric_limits<double>::infinity();
+  for (const Transition& way : layer.transitions) {
+    if (way.from && way.from != layer.state) continue;
+    if (way.exit_time - kTimeTolerance > layer.time) wake = std::min(wake, way.exit_time);
+  }
+  return wake;
 }
 
 void Animator::Advance(Layer& layer, double seconds) {
@@ -215,6 +297,7 @@ void Animator::Enter(Layer& layer, AnimState* state, double time) {
   if (!IsAlive(this)) return;
   layer.state = state;
   layer.time = layer.cued_until = time;
+  layer.quiet_at = kNever;
   layer.runs.clear();
   ForEach<Track>(state->parts, [&](Track& track) { layer.runs.push_back(track.Begin(object())); });
   Show(layer);

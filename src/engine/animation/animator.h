@@ -35,12 +35,12 @@ class Animator : public Component {
   Q_CLASSINFO("DefaultProperty", "parts")
 
  public:
-  Q_INVOKABLE void SetTrigger(const QString& name) { triggers_.insert(name); }
-  Q_INVOKABLE void ResetTrigger(const QString& name) { triggers_.remove(name); }
-  Q_INVOKABLE void SetBool(const QString& name, bool value) { values_[name] = value; }
-  Q_INVOKABLE void SetInteger(const QString& name, int value) { values_[name] = value; }
-  bool GetBool(const QString& name) const { return values_.value(name) != 0; }
-  int GetInteger(const QString& name) const { return values_.value(name); }
+  Q_INVOKABLE void SetTrigger(const QString& name);
+  Q_INVOKABLE void ResetTrigger(const QString& name);
+  Q_INVOKABLE void SetBool(const QString& name, bool value) { SetInteger(name, value); }
+  Q_INVOKABLE void SetInteger(const QString& name, int value);
+  bool GetBool(const QString& name) const { return GetInteger(name) != 0; }
+  int GetInteger(const QString& name) const;
 
   /// 0 pauses the clips; transitions are still taken.
   double speed() const { return speed_; }
@@ -62,6 +62,13 @@ class Animator : public Component {
   void Awake() override;
 
  private:
+  /// A trigger, a boolean or an integer. A machine has a handful, which are found by comparing
+  /// names: quicker than hashing them, as every transition of every layer asks in each search.
+  struct Parameter {
+    QString name;
+    int value = 0;
+    bool trigger = false;
+  };
   struct Term {
     enum class Test { kIsSet, kEqual, kNotEqual, kAbove, kBelow };
     QString name;
@@ -85,13 +92,27 @@ class Animator : public Component {
     /// The cues up to here have fired.
     double cued_until = 0;
     std::vector<Track::Run> runs;
+    /// No transition could be taken at these parameters, in this state, before `wake` is reached.
+    /// Most animators stand in such a state, and are not asked again in every frame.
+    quint64 quiet_at = kNever;
+    double wake = 0;
   };
+  static constexpr quint64 kNever = ~quint64{0};
 
+  const Parameter* FindParameter(const QString& name) const;
+  Parameter* FindParameter(const QString& name) {
+    return const_cast<Parameter*>(std::as_const(*this).FindParameter(name));
+  }
+  Parameter& FindOrAdd(const QString& name);
+  bool IsTrigger(const QString& name) const;
   static std::vector<Term> Parse(const QString& condition);
   void Build();
+  void AddLayers();
   void AddLayer(const QList<QObject*>& parts);
   bool Holds(const Term& term) const;
   const Transition* NextTransition(const Layer& layer) const;
+  /// The first exit time ahead in the layer's state, at which a transition may become open.
+  double WakeTime(const Layer& layer) const;
   void Advance(Layer& layer, double seconds);
   void Enter(Layer& layer, AnimState* state, double time);
   void Show(const Layer& layer);
@@ -102,8 +123,9 @@ class Animator : public Component {
   QList<QObject*> parts_;
   std::vector<Layer> layers_;
   bool built_ = false;
-  QSet<QString> triggers_;
-  QHash<QString, int> values_;
+  std::vector<Parameter> parameters_;
+  /// Counts the changes of the parameters.
+  quint64 changes_ = 0;
   double speed_ = 1;
 };
 

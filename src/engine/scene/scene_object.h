@@ -91,9 +91,17 @@ QList<T*> GetComponents(SceneObject* object) {
   return found;
 }
 
+/// The first of them, found without listing the others: tiles and cells ask for their parts all
+/// the time.
 template <typename T>
 T* GetComponent(SceneObject* object) {
-  return GetComponents<T>(object).value(0);
+  if (!IsAlive(object)) return nullptr;
+  if (auto* own = dynamic_cast<T*>(static_cast<QObject*>(object))) return own;
+  for (QObject* child : object->children()) {
+    if (child->isQuickItemType()) continue;
+    if (auto* match = dynamic_cast<T*>(child); match && IsAlive(child)) return match;
+  }
+  return nullptr;
 }
 
 template <typename T>

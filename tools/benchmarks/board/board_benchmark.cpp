@@ -10,6 +10,9 @@
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/stage.h"
 #include "protocol/dto/game_events.h"
+#include "shell/app_root/tavlin_app_root.h"
+#include "shell/labels/ui_localize_countdown.h"
+#include "support/game_steps.h"
 #include "support/play_table.h"
 
 namespace tavlin::test {
@@ -116,6 +119,40 @@ void Thinking(benchmark::State& state) {
   state.counters["redraws"] = table.drawings;
 }
 BENCHMARK(Thinking)->Unit(benchmark::kMillisecond);
+
+/// Counts the window's requests to be drawn again.
+class UpdateRequests : public QObject {
+ public:
+  explicit UpdateRequests(QWindow* window) { window->installEventFilter(this); }
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    count += event->type() == QEvent::UpdateRequest;
+    return false;
+  }
+
+  int count = 0;
+};
+
+/// The whole game screen of a game against the computer, while the player thinks about a move.
+void ThinkingOnTheGameScreen(benchmark::State& state) {
+  App app({.scenario = "returning"});
+  app.SignInAsGuest();
+  StartGame(app);
+  WaitForTurn(app);
+  app.Advance(5);
+  const UpdateRequests requests(Stage::Instance().window());
+  app.SetDrawing(true);
+  for (auto _ : state) app.Step();
+  app.SetDrawing(false);
+  int countdowns = app.Shows("moveTimer");
+  for (const auto* countdown :
+       GetComponentsInChildren<UiLocalizeCountdown>(TavlinAppRoot::Root()->CurrentView())) {
+    countdowns += countdown->IsActiveAndEnabled();
+  }
+  state.counters["redraws"] = requests.count;
+  state.counters["countdowns"] = countdowns;
+}
+BENCHMARK(ThinkingOnTheGameScreen)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tavlin::test
