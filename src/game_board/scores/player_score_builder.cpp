@@ -5,6 +5,7 @@
 #include "foundation/colors/color_util.h"
 #include "protocol/dto/game_info.h"
 #include "protocol/dto/game_state.h"
+#include "protocol/dto/trophies.h"
 
 namespace tavlin {
 
@@ -14,6 +15,13 @@ void PlayerScoreBuilder::Init(const dto::PlayerScoreDto& playerScoreDto,
                               const dto::PlayerInfoDto& playerInfoDto,
                               const dto::GameInfo& gameInfo, bool hidelevel) {
   playerAvatar_->SetWithDto(gameInfo.type, playerInfoDto, !hidelevel);
+  // The badge follows what the board asks, whatever kind of game it is: the replay shows it on
+  // every panel, the computer's and a pass-and-play seat's included.
+  if (hidelevel) {
+    playerAvatar_->HideLevelAndMedal();
+  } else {
+    playerAvatar_->SetLevelAndMedal(playerInfoDto.level, dto::MedalTypeDto::UNKNOWN);
+  }
   SetScore(playerScoreDto.score);
   SetStar(playerScoreDto.star);
   playerTargetText_->SetText(ToText(gameInfo.totalPoints));

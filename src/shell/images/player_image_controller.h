@@ -40,10 +40,9 @@ class PlayerImageController : public Component {
   void LoadImageFromURL(const QString& url, BasicImageLoader::OnDone onDone = {});
   QImage GetAvatarTexture() const { return avatarImageLoaded_->GetTexture(); }
   void SetAvatarTexture(const QImage& texture) { avatarImageLoaded_->SetTexture(texture); }
-
- private:
   void HideLevelAndMedal();
 
+ private:
   RawImageLoader* avatarImageLoaded_ = nullptr;
   SceneObject* levelImage_ = nullptr;
   SceneObject* medalImage_ = nullptr;
