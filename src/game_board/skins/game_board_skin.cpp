@@ -40,8 +40,9 @@ std::vector<GameBoardSkin::TavlinColorUnion> GameBoardSkin::Standard() {
           {GAMEBOARD_MENU_PICTO, {0x818181}},
           {GAMEBOARD_DARK, {0xEFEFEF}},
           {GAMEBOARD_LIGHT, {0xFFFFFF}},
-          {GAMEBOARD_DARK_OVER, {0xD2D2D2}},
-          {GAMEBOARD_LIGHT_OVER, {0xE0E0E0}},
+          // The dark and the light grey, times 0.88; no byte value is exactly either.
+          {GAMEBOARD_DARK_OVER, {QColor::fromRgbF(0.82478434f, 0.82478434f, 0.82478434f)}},
+          {GAMEBOARD_LIGHT_OVER, {QColor::fromRgbF(0.88f, 0.88f, 0.88f)}},
           {GAMEBOARD_STAR, {0xFED000}},
           {GAMEBOARD_VORTEX, {0xD4D4D4}},
           {GAMEBOARD_CENTER, {0xD4D4D4}},

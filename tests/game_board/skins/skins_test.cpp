@@ -36,6 +36,8 @@ TEST(Skins, AnEmptyOneIsTheStandardWithoutHighlights) {
   const GameBoardSkin skin({});
   EXPECT_TRUE(sandbox.Logged("GameBoardSkin: script was loaded and it's empty"));
   EXPECT_EQ(skin.GetColor(JELLY_BLUE), QColor("#389AC8"));
+  EXPECT_NEAR(skin.GetColor(GAMEBOARD_DARK_OVER).greenF(), 0.82478434, 1e-4);
+  EXPECT_NEAR(skin.GetColor(GAMEBOARD_LIGHT_OVER).blueF(), 0.88, 1e-4);
   EXPECT_EQ(skin.GetTypeValue(BACK_OVER), GameBoardSkin::ValueTypeTavlinColorEnum::spriteValue);
   EXPECT_THROW(skin.GetColor(GAMEBOARD_CELL_DARK_OVER), Error);
 }
