@@ -75,7 +75,8 @@ void CtrlerPanelChat::SetBlockedStatus() {
 
 void CtrlerPanelChat::ClearMessages(int kept) {
   const QList<SceneObject*> bubbles = Children(scrollMessagesList_->content());
-  for (qsizetype i = 0; i < bubbles.size() - kept; ++i) Destroy(bubbles[i]);
+  // A panel that keeps no bubble at all is asked to keep -1.
+  for (qsizetype i = 0; i < bubbles.size() - std::abs(kept); ++i) Destroy(bubbles[i]);
 }
 
 void CtrlerPanelChat::DisplayMessage(const ChatMessagePtr& message) {
