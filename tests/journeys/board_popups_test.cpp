@@ -4,6 +4,7 @@
 #include "foundation/colors/player_color.h"
 #include "game_board/popups/ctrler_dico_point.h"
 #include "game_board/tutorial/popup_hint_tuto_controller.h"
+#include "server_client/player_data/svc_player_inventory.h"
 #include "shell/popups/canvas_popup_controller.h"
 #include "shell/popups/svc_popup.h"
 #include "support/app.h"
@@ -44,6 +45,7 @@ TEST_F(BoardPopups, ARefusedWordOffersAJokerOrAVideoAndCannotBeDismissed) {
   show(Note("joker"), "ÉTO", false);
   Look("wrong_word");
   EXPECT_EQ(app.Text("refusedWord"), "É\nT\nO");
+  EXPECT_EQ(app.Text("jokersLeft"), "You have 0 \u2011");
   EXPECT_FALSE(app.Shows("watchVideo"));
   app.Back();
   Choose("useJoker");
@@ -59,6 +61,18 @@ TEST_F(BoardPopups, ARefusedWordOffersAJokerOrAVideoAndCannotBeDismissed) {
     Choose(button);
   }
   EXPECT_EQ(chosen, (QStringList{"joker", "video", "pass", "buy"}));
+}
+
+TEST_F(BoardPopups, TheJokersLeftAreToldInTheSingularUpToOne) {
+  app.SignInAsGuest();
+  for (const auto& [count, text] :
+       {std::pair{1, "You have 1 \u2011"}, {2, "You have 2 \u2011 to spare"}}) {
+    SvcPlayerInventory::Instance().SetJokerCount(count);
+    popups().ShowWrongWordUseJokers({}, {}, {}, EPlayerColor::GREEN, "NO", false);
+    app.Advance(0.4);
+    EXPECT_EQ(app.Text("jokersLeft"), text);
+    Choose("pass");
+  }
 }
 
 TEST_F(BoardPopups, TheFirstRefusalsTakeTurnsAtTwoExplanations) {

@@ -23,8 +23,8 @@ Popup {
         Column {
             width: parent.width
 
-            Paragraph { color: Theme.joker; visible: false; UiLocalize { id: singular; key: "Txt.Popup.WrongWord.Remaining.One" } }
-            Paragraph { color: Theme.joker; visible: false; UiLocalize { id: plural; key: "Txt.Popup.WrongWord.Remaining.Many" } }
+            Paragraph { objectName: "jokersLeft"; color: Theme.joker; visible: false; UiLocalize { id: singular; key: "Txt.Popup.WrongWord.Remaining.One" } }
+            Paragraph { objectName: "jokersLeft"; color: Theme.joker; visible: false; UiLocalize { id: plural; key: "Txt.Popup.WrongWord.Remaining.Many" } }
         }
         PopupButton {
             id: useJoker
