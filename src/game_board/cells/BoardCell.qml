@@ -24,6 +24,10 @@ Item {
         width: cell.width + 1
         height: width
         scale: 0.45 + 0.55 * cell.scale
+        // Too small to round anything, but it keeps the software renderer from counting the square
+        // as opaque. While the ripple scales eighty-one of them at once, hiding what lies under
+        // them would cost more in the sums of changed areas than drawing the floor does.
+        radius: 0.001
     }
 
     Picture {
