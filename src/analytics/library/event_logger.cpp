@@ -12,8 +12,11 @@ namespace {
 constexpr double kUserActivitySeconds = 20;
 constexpr int kSaveDelay = 500;
 constexpr int kStateDelay = 10;
-constexpr TaskHelper::Rhythm kSendRhythm{
-    .delayStart = 3000, .delayMin = 500, .delayMid = 5000, .delayMaxOnError = 30'000};
+constexpr TaskHelper::Rhythm kSendRhythm{.delayStart = 3000,
+                                         .delayMin = 500,
+                                         .delayMid = 5000,
+                                         .delayMaxOnError = 30'000,
+                                         .delayMaxOnBackoff = 300'000};
 
 AnalyticsBehaviour& AttachedBehaviour() {
   AnalyticsBehaviour& behaviour = AnalyticsBehaviour::GetInstance();
@@ -42,8 +45,7 @@ EventLogger::EventLogger(const QString& apiKey, bool isProductionMode, const QSt
       preferences_(files_),
       batchManager_(preferences_, Wiring::Get<Deployment>().application_identifier,
                     InitialUserProperties(userId, adid)),
-      uploader_({CollectorUrl(isProductionMode), apiKey, batchManager_.ApplicationVersion(),
-                 isProductionMode},
+      uploader_({CollectorUrl(isProductionMode), apiKey, batchManager_.ApplicationVersion()},
                 files_, preferences_),
       saver_(files_, preferences_, batchManager_, uploader_) {
   analyticsBehaviour_.SetUserActivityMinDuration(kUserActivitySeconds);

@@ -2,27 +2,35 @@
 
 #include "analytics/library/library_fixture.h"
 #include "analytics/library/runtime/task_helper.h"
+#include "engine/core/clock.h"
 #include "engine/core/frame_loop.h"
 
 namespace tavlin::test {
 namespace {
 
+using testing::DoubleNear;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Pair;
 
 using Delivery = AnalyticsLibrary;
 
-TEST(SendRhythm, MovesAFifthOfTheWayToItsTarget) {
+TEST(SendRhythm, MovesAFifthOfTheWayToItsTargetAndBacksOffByDoubling) {
   using enum analytics::TaskHelper::TaskRhythmTarget;
-  const analytics::TaskHelper::Rhythm rhythm{3000, 500, 5000, 30000};
-  for (const auto& [delay, target, next] : {std::tuple{3000, Fast, 2500},
-                                            {510, Fast, 508},
-                                            {502, Fast, 500},
-                                            {500, Error, 6400},
-                                            {3000, CruisingSpeed, 3400},
-                                            {30000, NotApplicable, 500}}) {
-    EXPECT_EQ(rhythm.Next(delay, target), next) << delay;
+  const analytics::TaskHelper::Rhythm rhythm{3000, 500, 5000, 30000, 300000};
+  for (const auto& [delay, target, previous, next] : {std::tuple{3000, Fast, Fast, 2500},
+                                                      {510, Fast, Fast, 508},
+                                                      {502, Fast, Fast, 500},
+                                                      {500, Error, Fast, 6400},
+                                                      {3000, CruisingSpeed, Fast, 3400},
+                                                      {30000, NotApplicable, Fast, 500},
+                                                      {5000, Backoff, CruisingSpeed, 1000},
+                                                      {1000, Backoff, Backoff, 2000},
+                                                      {256000, Backoff, Backoff, 300000},
+                                                      {300000, Backoff, Backoff, 300000},
+                                                      {300000, Fast, Backoff, 500},
+                                                      {300000, CruisingSpeed, Backoff, 5000}}) {
+    EXPECT_EQ(rhythm.Next(delay, target, previous), next) << delay;
   }
 }
 
@@ -82,18 +90,54 @@ TEST_F(Delivery, SendsTheNewestFirstUnderItsOwnSchema) {
 }
 
 TEST_F(Delivery, KeepsABatchUntilTheCollectorAcceptsIt) {
-  Launch();
-  for (const auto& [status, logged] :
-       {std::pair{503, true}, {0, true}, {408, false}, {504, false}}) {
+  for (const auto& [status, told] : {std::pair{503, true}, {0, true}, {408, false}, {504, false}}) {
     collector_status = [status] { return status; };
     sandbox.ClearLog();
+    Launch();
     Run(4);
-    EXPECT_EQ(sandbox.Logged(Format("[Vintor] - Upload failed {0}", status)), logged) << status;
+    EXPECT_EQ(sandbox.Logged(Format("[Vintor] - Upload failed {0}", status)), told) << status;
     EXPECT_TRUE(QFile::exists(BatchPath(1)));
   }
   collector_status = [] { return 200; };
   Run(4);
   EXPECT_FALSE(QFile::exists(BatchPath(1)));
+  EXPECT_FALSE(sandbox.Logged("[Vintor] - Upload - The collector takes batches again"))
+      << "Only an outage that was told ends with a line";
+}
+
+// The collector is down for the first minute. The tries come ever more rarely, and once it is back
+// the backlog goes out at the normal pace.
+TEST_F(Delivery, BacksOffWhileTheCollectorIsDownAndCatchesUpAfter) {
+  std::vector<double> tries;
+  collector_status = [&] {
+    tries.push_back(Time::RealTime());
+    return Time::RealTime() < 60 ? 503 : 200;
+  };
+  PlantState(4, 1);
+  for (const int index : {1, 2, 3}) PlantBatch(index);
+  Launch();
+  Run(60);
+  ASSERT_EQ(tries.size(), 6);
+  std::vector<double> gaps;
+  for (size_t at = 1; at < tries.size(); ++at) gaps.push_back(tries[at] - tries[at - 1]);
+  // Each try also takes a few frames of its own.
+  const double tolerance = 0.4;
+  EXPECT_THAT(gaps, ElementsAre(DoubleNear(1, tolerance), DoubleNear(2, tolerance),
+                                DoubleNear(4, tolerance), DoubleNear(8, tolerance),
+                                DoubleNear(16, tolerance)));
+  for (const int index : {1, 2, 3}) EXPECT_TRUE(QFile::exists(BatchPath(index))) << index;
+  EXPECT_EQ(sandbox.LogLines(Log::Level::kWarning).size(), 1);
+  EXPECT_TRUE(sandbox.Logged("[Vintor] - Upload failed 503"));
+
+  Run(15);
+  for (const int index : {1, 2, 3}) EXPECT_FALSE(QFile::exists(BatchPath(index))) << index;
+  ASSERT_GE(tries.size(), 10);
+  for (size_t at = 7; at < tries.size(); ++at) {
+    EXPECT_LT(tries[at] - tries[at - 1], 1) << "Upload " << at;
+  }
+  EXPECT_THAT(sandbox.LogLines(Log::Level::kError), IsEmpty());
+  EXPECT_EQ(sandbox.LogLines(Log::Level::kWarning).size(), 1);
+  EXPECT_TRUE(sandbox.Logged("[Vintor] - Upload - The collector takes batches again"));
 }
 
 TEST_F(Delivery, DropsACorruptFileAndGoesOn) {

@@ -50,10 +50,16 @@ Routine BatchUploader::SendBatchAsync(quint64 end, std::stop_token stop, TaskRhy
     co_return;
   }
 
+  const int failures = failures_;
   co_await Send(content.bytes, *file, /*isImmediate=*/false, stop);
   const bool pending = preferences_.OldestBatchIndex() != preferences_.CurrentBatchIndex();
-  result =
-      pending && !stop.stop_requested() ? TaskRhythmTarget::Fast : TaskRhythmTarget::CruisingSpeed;
+  if (stop.stop_requested()) {
+    result = TaskRhythmTarget::CruisingSpeed;
+  } else if (failures_ > failures) {
+    result = TaskRhythmTarget::Backoff;
+  } else {
+    result = pending ? TaskRhythmTarget::Fast : TaskRhythmTarget::CruisingSpeed;
+  }
 }
 
 Routine BatchUploader::Send(QByteArray bytes, BatchFile file, bool isImmediate,
@@ -79,9 +85,13 @@ Routine BatchUploader::UploadPost(HttpRequest request, std::stop_token stop, boo
     }
     const HttpResponse response = co_await answer;
     delivered = response.IsSuccess();
-    if (!delivered) LogError(response);
+    if (delivered) {
+      NoteSuccess();
+    } else {
+      NoteFailure(response);
+    }
   } catch (const std::exception& exception) {
-    LogHelper::LogError(Format("[Vintor] - Upload - Failed with exception {0}", exception.what()));
+    NoteFailure(Format("[Vintor] - Upload - Failed with exception {0}", exception.what()));
   }
 }
 
@@ -100,14 +110,29 @@ HttpRequest BatchUploader::BuildRequest(const QByteArray& bytes, const BatchFile
           .timeout = kTimeoutSeconds};
 }
 
-void BatchUploader::LogError(const HttpResponse& response) const {
-  if (response.status != kRequestTimeout && response.status != kGatewayTimeout) {
-    const QString message = Format("Upload failed {0} {1}", response.status, response.error);
-    LogHelper::LogException(std::make_exception_ptr(Error(message)), "[Vintor] - " + message);
+// An outage is told once, by the first failure that says something: timeouts alone do not.
+void BatchUploader::NoteFailure(const HttpResponse& response) {
+  if (response.status == kRequestTimeout || response.status == kGatewayTimeout) {
+    ++failures_;
+    return;
   }
-  if (!collector_.is_production_mode && response.state == HttpState::kFinished) {
-    LogHelper::LogError(Format("[Vintor] - Upload - Error {0}", response.status));
+  NoteFailure(Format("[Vintor] - Upload failed {0} {1}", response.status, response.error));
+}
+
+void BatchUploader::NoteFailure(const QString& line) {
+  ++failures_;
+  if (std::exchange(outageTold_, true)) return;
+  LogHelper::LogWarning(line + "; trying again ever more rarely until the collector takes batches");
+}
+
+void BatchUploader::NoteSuccess() {
+  if (std::exchange(outageTold_, false)) {
+    LogHelper::Log(
+        Format("[Vintor] - Upload - The collector takes batches again, after {0} "
+               "failed uploads",
+               failures_));
   }
+  failures_ = 0;
 }
 
 }  // namespace tavlin::analytics

@@ -13,7 +13,6 @@ struct Collector {
   QString base_url;
   QString api_key;
   QString application_version;
-  bool is_production_mode = true;
 };
 
 /// Delivers finished batches to the collector, the newest first. Main thread only.
@@ -21,7 +20,8 @@ class BatchUploader {
  public:
   BatchUploader(Collector collector, const FileHelper& files, Preferences& preferences);
 
-  /// Sends the newest batch file below the index `end`; `result` is how soon to come back.
+  /// Sends the newest batch file below the index `end`; `result` is how soon to come back. After a
+  /// failed upload it is `Backoff`, so that a collector that is down is tried ever more rarely.
   Routine SendBatchAsync(quint64 end, std::stop_token stop, TaskHelper::TaskRhythmTarget& result);
 
   /// Uploads a batch, and deletes its file once the collector has accepted it. An immediate upload
@@ -31,13 +31,19 @@ class BatchUploader {
  private:
   Routine UploadPost(HttpRequest request, std::stop_token stop, bool& delivered);
   HttpRequest BuildRequest(const QByteArray& bytes, const BatchFile& file, bool isImmediate) const;
-  void LogError(const HttpResponse& response) const;
+  /// A run of failures logs one warning when it starts and one line when it ends.
+  void NoteFailure(const HttpResponse& response);
+  void NoteFailure(const QString& line);
+  void NoteSuccess();
 
   const Collector collector_;
   /// Lets the collector tell one launch's uploads from another's.
   const int hash_;
   Preferences& preferences_;
   Backlog backlog_;
+  /// The failed uploads since the last good one.
+  int failures_ = 0;
+  bool outageTold_ = false;
 };
 
 }  // namespace tavlin::analytics

@@ -12,6 +12,7 @@ AnalyticsBehaviour& AnalyticsBehaviour::GetInstance() { return Global<AnalyticsB
 
 AnalyticsBehaviour::AnalyticsBehaviour()
     : logMessages_([](const QString& line) { Log::Info(line); }),
+      logWarningMessages_([](const QString& line) { Log::Warning(line); }),
       logErrorMessages_([](const QString& line) { Log::Error(line); }),
       logExceptionMessages_([](const auto& failure) {
         Log::Error(failure.second);
@@ -42,6 +43,7 @@ void AnalyticsBehaviour::Update() {
 
 void AnalyticsBehaviour::WriteQueuedLines() {
   logMessages_.Log();
+  logWarningMessages_.Log();
   logErrorMessages_.Log();
   logExceptionMessages_.Log();
 }

@@ -47,6 +47,7 @@ class AnalyticsBehaviour : public QObject {
 
   /// These and `ReportUserActivity` are callable from any thread.
   void Log(const QStringList& lines) { logMessages_.Add(lines); }
+  void LogWarning(const QStringList& lines) { logWarningMessages_.Add(lines); }
   void LogError(const QStringList& lines) { logErrorMessages_.Add(lines); }
   void LogException(std::exception_ptr exception, const QString& text) {
     logExceptionMessages_.Add({{std::move(exception), text}});
@@ -72,6 +73,7 @@ class AnalyticsBehaviour : public QObject {
   void Shutdown();
 
   Logger<QString> logMessages_;
+  Logger<QString> logWarningMessages_;
   Logger<QString> logErrorMessages_;
   Logger<std::pair<std::exception_ptr, QString>> logExceptionMessages_;
   double userActivityMinDuration_ = 0;

@@ -15,6 +15,14 @@ QPointer<AnalyticsBehaviour>& Attached() { return Global<QPointer<AnalyticsBehav
 
 void Attach(AnalyticsBehaviour* behaviour) { Attached() = behaviour; }
 
+void Log(const QString& text) {
+  if (Attached()) Attached()->Log({text});
+}
+
+void LogWarning(const QString& text) {
+  if (Attached()) Attached()->LogWarning({text});
+}
+
 void LogError(const QString& text) {
   if (Attached()) Attached()->LogError({text});
 }

@@ -14,6 +14,8 @@ namespace LogHelper {
 /// Main thread only, and before any worker logs.
 void Attach(AnalyticsBehaviour* behaviour);
 
+void Log(const QString& text);
+void LogWarning(const QString& text);
 void LogError(const QString& text);
 void LogException(std::exception_ptr exception, const QString& text);
 /// Logs a new error that carries `text`.

@@ -1,6 +1,8 @@
 #include "analytics/library/runtime/task_helper.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "analytics/library/runtime/log_helper.h"
 #include "engine/core/clock.h"
@@ -33,11 +35,12 @@ Routine Loop(int delay, std::stop_token stop, AsyncStep action) {
 }
 
 Routine Loop(Rhythm rhythm, std::stop_token stop, PacedStep action) {
+  auto previous = TaskRhythmTarget::CruisingSpeed;
   for (int delay = rhythm.delayStart; !stop.stop_requested();) {
     co_await Delay(delay, stop);
     auto result = TaskRhythmTarget::Error;
     if (!stop.stop_requested()) co_await Guarded(action(stop, result));
-    delay = rhythm.Next(delay, result);
+    delay = rhythm.Next(delay, result, std::exchange(previous, result));
   }
 }
 
@@ -56,16 +59,19 @@ int Approach(int delay, int target) {
 
 }  // namespace
 
-int Rhythm::Next(int delay, TaskRhythmTarget target) const {
+int Rhythm::Next(int delay, TaskRhythmTarget target, TaskRhythmTarget previous) const {
+  const bool backedOff = previous == TaskRhythmTarget::Backoff;
   switch (target) {
     case TaskRhythmTarget::Fast:
-      return Approach(delay, delayMin);
+      return backedOff ? delayMin : Approach(delay, delayMin);
     case TaskRhythmTarget::CruisingSpeed:
-      return Approach(delay, delayMid);
+      return backedOff ? delayMid : Approach(delay, delayMid);
     case TaskRhythmTarget::Error:
-      return Approach(delay, delayMaxOnError);
+      return backedOff ? delayMaxOnError : Approach(delay, delayMaxOnError);
     case TaskRhythmTarget::NotApplicable:
       return delayMin;
+    case TaskRhythmTarget::Backoff:
+      return std::min(2 * (backedOff ? delay : delayMin), delayMaxOnBackoff);
   }
   throw Error("Argument out of range: target");
 }

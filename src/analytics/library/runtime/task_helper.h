@@ -10,17 +10,22 @@
 /// delays are in milliseconds.
 namespace tavlin::analytics::TaskHelper {
 
-enum class TaskRhythmTarget { Fast, CruisingSpeed, Error, NotApplicable };
+/// `Backoff` is for a step whose work failed and should not be tried again soon.
+enum class TaskRhythmTarget { Fast, CruisingSpeed, Error, NotApplicable, Backoff };
 
 /// The delays of a loop whose steps set its pace.
 struct Rhythm {
   /// Moves a fifth of the way to the target's delay. `NotApplicable` takes the shortest at once.
-  int Next(int delay, TaskRhythmTarget target) const;
+  /// A first `Backoff` waits twice the shortest delay and each further one twice as long as the
+  /// one before, up to `delayMaxOnBackoff`; the first other target after them takes its own
+  /// delay at once.
+  int Next(int delay, TaskRhythmTarget target, TaskRhythmTarget previous) const;
 
   int delayStart;
   int delayMin;
   int delayMid;
   int delayMaxOnError;
+  int delayMaxOnBackoff;
 };
 
 using AsyncStep = std::function<Routine(int loopCount, std::stop_token stop)>;
