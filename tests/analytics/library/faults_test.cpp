@@ -156,6 +156,18 @@ TEST_F(Faults, ADamagedStateNeitherOverwritesNorForgetsABatch) {
   }
 }
 
+TEST_F(Faults, ADeliveredBatchWhoseFileCouldNotBeDeletedIsNotSentAgain) {
+  disk->undeletable = BatchPath(1);
+  Launch();
+  Run(15);
+  ASSERT_THAT(UploadedIndexes(), ElementsAre(1));
+  ASSERT_TRUE(QFile::exists(BatchPath(1)));
+
+  Launch();
+  Run(10);
+  EXPECT_THAT(UploadedIndexes(), ElementsAre(1, 2));
+}
+
 TEST_F(Faults, AnAbsurdIndexDoesNotStallTheTrim) {
   PlantState(1ULL << 62, 0);
   Launch();

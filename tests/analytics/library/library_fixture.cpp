@@ -78,6 +78,7 @@ void FailingDisk::Rename(const QString& from, const QString& to) {
 }
 
 void FailingDisk::Remove(const QString& path) {
+  if (path == undeletable) throw Error("Permission denied");
   TakeStep();
   FileSystem::Remove(path);
 }

@@ -42,6 +42,8 @@ struct FailingDisk final : analytics::FileSystem {
   std::atomic<int> steps_left = std::numeric_limits<int>::max();
   /// The custom events that have been in a batch file.
   QSet<QString> stored_events;
+  /// A file that cannot be deleted, whatever the other steps do.
+  QString undeletable;
   /// Runs on the worker, after a batch's bytes are written and before they replace its file.
   std::function<void()> while_writing_batch;
 

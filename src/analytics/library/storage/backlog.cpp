@@ -15,6 +15,7 @@ std::optional<BatchFile> Backlog::GetFilePathToSend(quint64 end, const std::stop
                             "[Vintor] - GetFilePathToSend, delete too old error");
   }
 
+  std::erase_if(dropped_, [&](quint64 index) { return index < preferences_.OldestBatchIndex(); });
   try {
     for (quint64 above = end; above > preferences_.OldestBatchIndex(); --above) {
       if (stop.stop_requested()) return std::nullopt;
@@ -45,6 +46,7 @@ void Backlog::Trim(quint64 end, const std::stop_token& stop) {
 }
 
 std::optional<BatchFile> Backlog::Find(quint64 index) const {
+  if (dropped_.contains(index)) return std::nullopt;
   for (std::optional schema = preferences_.LastSchemaKnown(); schema;
        schema = GetNextSchema(*schema)) {
     const QString path = files_.GetBinaryFilePath(index, *schema);
@@ -86,7 +88,12 @@ void Backlog::Drop(const BatchFile& file) {
   if (file.index == preferences_.OldestBatchIndex()) {
     preferences_.SetOldestBatchIndex(file.index + 1);
   }
-  files_.disk().Remove(file.path);
+  try {
+    files_.disk().Remove(file.path);
+  } catch (const Error&) {
+    dropped_.insert(file.index);
+    throw;
+  }
 }
 
 }  // namespace tavlin::analytics

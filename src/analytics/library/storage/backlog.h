@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <stop_token>
 
 #include "analytics/library/storage/preferences.h"
@@ -37,7 +38,8 @@ class Backlog {
   /// A corrupt file is dropped.
   Content Read(const BatchFile& file);
 
-  /// Deletes a file that needs no sending any more.
+  /// Deletes a file that needs no sending any more. If that fails, the file is passed over from
+  /// then on.
   void Drop(const BatchFile& file);
 
  private:
@@ -46,6 +48,8 @@ class Backlog {
 
   const FileHelper& files_;
   Preferences& preferences_;
+  /// The pending indexes whose files were dropped but are still there.
+  std::set<quint64> dropped_;
 };
 
 }  // namespace tavlin::analytics

@@ -67,19 +67,25 @@ void Preferences::CreateDefault() {
 }
 
 // The state file may be stale or damaged, and deliveries leave gaps among the batch files. The
-// range is widened to every file there is, so that none is overwritten or forgotten.
+// current index moves past every pending file, so that none is overwritten, and the search starts
+// at the oldest schema that holds one. A file below the oldest index was delivered or dropped and
+// only its deletion failed; it is left alone, unless the state is too damaged to tell. The repair
+// reaches the state file with the next change, as it is made again at each launch until then.
 void Preferences::FixLateCurrentBatchIndex() {
-  if (std::ranges::count(kKnownVersions, LastSchemaKnown()) == 0) {
-    SetLastSchemaKnown(kSchemaVersion);
+  if (std::ranges::count(kKnownVersions, lastSchemaKnown_.load()) == 0) {
+    lastSchemaKnown_ = kSchemaVersion;
   }
+  const bool damaged = oldestBatchIndex_ > currentBatchIndex_;
+  if (damaged) oldestBatchIndex_ = currentBatchIndex_.load();
+  const quint64 first_pending = damaged ? 0 : oldestBatchIndex_.load();
   for (const quint32 schema : kKnownVersions) {
-    for (const quint64 index : files_.ListBatches(schema, CurrentBatchIndex())) {
-      SetCurrentBatchIndex(std::max(CurrentBatchIndex(), index + 1));
-      SetOldestBatchIndex(std::min(OldestBatchIndex(), index));
-      SetLastSchemaKnown(std::min(LastSchemaKnown(), schema));
+    for (const quint64 index : files_.ListBatches(schema, currentBatchIndex_)) {
+      if (index < first_pending) continue;
+      currentBatchIndex_ = std::max(currentBatchIndex_.load(), index + 1);
+      if (damaged) oldestBatchIndex_ = std::min(oldestBatchIndex_.load(), index);
+      lastSchemaKnown_ = std::min(lastSchemaKnown_.load(), schema);
     }
   }
-  SetOldestBatchIndex(std::min(OldestBatchIndex(), CurrentBatchIndex()));
 }
 
 bool Preferences::Write() {
