@@ -1,8 +1,14 @@
 #include <batch_generated.h>
 #include <gmock/gmock.h>
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
+#include <QQuickWindow>
 
+#include "engine/core/frame_loop.h"
+#include "engine/core/tasks.h"
+#include "engine/scene/stage.h"
 #include "foundation/model/app_context.h"
 #include "local_server/game_server.h"
 #include "support/home_steps.h"
@@ -62,6 +68,27 @@ TEST(Analytics, AFirstSessionWaitsOnDiskUntilTheCollectorHasTakenIt) {
                              Format("user {0}", AppContext::Instance().LocalUserId()),
                              Format("coins {0}", CoinsOnServer(app))};
   EXPECT_THAT(Collected(app), IsSupersetOf(expected));
+}
+
+// The login screen comes before the first save of a batch. Closing the window ends the frames,
+// after which the app quits as it does on a signal.
+TEST(Analytics, AQuitOnTheLoginScreenKeepsItsEventsForTheNextLaunch) {
+  App app;
+  bool collector_up = false;
+  app.http().Handle("/v1/event", [&](const SentRequest& upload) {
+    return collector_up ? app.Serve(upload) : HttpFailure();
+  });
+  ASSERT_TRUE(app.AdvanceUntil([&] { return app.Level() == "Login"; }));
+  QCloseEvent closing;
+  QCoreApplication::sendEvent(Stage::Instance().window(), &closing);
+  ASSERT_TRUE(app.HasQuit());
+  FrameLoop::Instance().OnQuit();
+  WaitForWorkers();
+  EXPECT_THAT(BatchFiles(app), Not(IsEmpty()));
+
+  collector_up = true;
+  app.Relaunch();
+  ASSERT_TRUE(app.AdvanceUntil([&] { return Collected(app).contains("screen Login"); }, 30));
 }
 
 }  // namespace

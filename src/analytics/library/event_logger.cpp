@@ -83,6 +83,7 @@ void EventLogger::Enable() {
 
 void EventLogger::Disable() {
   livingTokenSource_.request_stop();
+  saver_.SaveOpenBatch();
   saver_.SavePreferencesLoopAction();
 }
 

@@ -18,7 +18,8 @@ class EventLogger final : public QObject, public IEventLogger {
               const QString& adid);
   ~EventLogger() override;
 
-  /// Start and stop the loops. A stopped logger still takes events, and keeps them in memory.
+  /// Start and stop the loops. Stopping writes the current batch to its file. A stopped logger
+  /// still takes events, and keeps them in memory until the next start or stop.
   void Enable();
   void Disable();
 

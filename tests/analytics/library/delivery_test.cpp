@@ -4,6 +4,7 @@
 #include "analytics/library/runtime/task_helper.h"
 #include "engine/core/clock.h"
 #include "engine/core/frame_loop.h"
+#include "engine/core/tasks.h"
 
 namespace tavlin::test {
 namespace {
@@ -159,6 +160,27 @@ TEST_F(Delivery, KeepsTheNewestThousandBatches) {
   Run(4);
   EXPECT_FALSE(QFile::exists(BatchPath(2)));
   EXPECT_TRUE(QFile::exists(BatchPath(3)));
+}
+
+TEST_F(Delivery, APauseOrAQuitSavesTheOpenBatchForTheNextLaunch) {
+  Launch();
+  Log("before the pause");
+  Run(0.3);
+  FrameLoop::Instance().SetPaused(true);
+  WaitForWorkers();
+  ASSERT_TRUE(QFile::exists(BatchPath(1)));
+  EXPECT_THAT(StoredBatch(1).EventNames(), ElementsAre("before the pause"));
+
+  FrameLoop::Instance().SetPaused(false);
+  Log("before the quit");
+  Run(0.1);
+  FrameLoop::Instance().OnQuit();
+  WaitForWorkers();
+  EXPECT_THAT(StoredBatch(1).EventNames(), ElementsAre("before the pause", "before the quit"));
+
+  Launch();
+  Run(8);
+  EXPECT_EQ(DeliveredEvents(), (QSet<QString>{"before the pause", "before the quit"}));
 }
 
 TEST_F(Delivery, APauseAbortsTheUploadAndKeepsNewEventsForTheResume) {

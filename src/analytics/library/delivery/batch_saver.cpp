@@ -1,5 +1,7 @@
 #include "analytics/library/delivery/batch_saver.h"
 
+#include <limits>
+
 #include "analytics/library/runtime/log_helper.h"
 #include "analytics/library/storage/compression_helper.h"
 #include "analytics/library/versions.h"
@@ -69,6 +71,21 @@ bool BatchSaver::WriteBatchFile(const QString& path, const QByteArray& compresse
                             "[Vintor] - SaveCurrentBatchAsync - Cannot delete failed write");
   }
   return false;
+}
+
+// The batch stays open: only its file catches up with it. The end of the process waits for the
+// file worker, as it does for a save step's write.
+void BatchSaver::SaveOpenBatch() {
+  if (!batchManager_.DirtyWithFile()) return;
+  const auto batch = batchManager_.PrepareBatchToWrite(/*createNext=*/false,
+                                                       std::numeric_limits<qsizetype>::max());
+  if (!batch) return;
+  RunOnWorker(Worker::kSerial, [this, batch = *batch] {
+    const QString path = files_.GetBinaryFilePath(batch.index, kSchemaVersion);
+    if (!WriteBatchFile(path, CompressionHelper::Compress(batch.bytes))) {
+      batchManager_.MarkDirtyWithFile();
+    }
+  });
 }
 
 void BatchSaver::SavePreferencesLoopAction() {

@@ -21,6 +21,8 @@ class BatchSaver {
 
   Routine SaveBatchLoopAction(int loopCount, std::stop_token stop);
   void SavePreferencesLoopAction();
+  /// Writes what the current batch holds to its file, when the loops stop.
+  void SaveOpenBatch();
 
   /// The batches below this index have had their last write, or their immediate upload.
   quint64 FirstUnsettledIndex() const;
