@@ -80,6 +80,36 @@ TEST_F(Faults, AFullDiskSendsTheFinishedBatchAtOnceAndSaysSo) {
   EXPECT_TRUE(sandbox.Logged("[Vintor] - SaveCurrentBatchAsync - Cannot write batch"));
 }
 
+TEST_F(Faults, AFinishedBatchThatCanBeNeitherWrittenNorSentIsKeptUntilOneWorks) {
+  for (const bool disk_first : {false, true}) {
+    SCOPED_TRACE(disk_first ? "the disk is mended first" : "the collector is back first");
+    Wipe();
+    collector_status = [] { return 503; };
+    Launch();
+    Log("stored");
+    Run(0.6);
+    disk->Fail();
+    Log("unstored");
+    Run(2.5);
+    ASSERT_THAT(UploadedIndexes(), ElementsAre(1)) << "The immediate upload";
+
+    if (disk_first) disk->Mend();
+    Run(30);
+    collector_status = [] { return 200; };
+    Run(disk_first ? 70 : 35);
+    std::vector<SentRequest> first;
+    std::ranges::copy_if(accepted, std::back_inserter(first),
+                         [](const SentRequest& upload) { return upload.Param("b") == "1"; });
+    ASSERT_EQ(first.size(), 1);
+    EXPECT_THAT(DecodedBatch(first[0].body).EventNames(), ElementsAre("stored", "unstored"));
+    if (disk_first) {
+      EXPECT_FALSE(QFile::exists(BatchPath(1)));
+      EXPECT_FALSE(first[0].url.endsWith("&f=1")) << "It went out from its file";
+    }
+    disk->Mend();
+  }
+}
+
 TEST_F(Faults, AFolderThatCannotBeMadeStopsNothing) {
   WriteFile(sandbox.folder() + "/20200", "in the way");
   Launch();

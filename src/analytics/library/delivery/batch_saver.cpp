@@ -17,6 +17,7 @@ constexpr int kMaxProgression = 20;
 
 Routine BatchSaver::SaveBatchLoopAction(int loopCount, std::stop_token stop) {
   const bool due = loopCount >= nextBatchLoopCount_;
+  if (due) co_await WriteHeldBatches();
   if (!due && !batchManager_.DirtyWithFile()) co_return;
 
   const auto batch = batchManager_.PrepareBatchToWrite(due, kMaxBatchSize);
@@ -54,6 +55,22 @@ Routine BatchSaver::SaveCurrentBatchAsync(SerialisedBatch batch, std::stop_token
   if (batch.finished) co_await uploader_.Send(compressed, file, /*isImmediate=*/true, stop);
 }
 
+// A held batch becomes an ordinary file as soon as the disk takes it. This is tried when a rotation
+// is due, so that a full disk is neither tried nor logged at every step.
+Routine BatchSaver::WriteHeldBatches() {
+  const auto held = uploader_.Held();
+  for (const auto& [index, batch] : held) {
+    auto writing = OnFileWorker([this, path = batch.file.path, bytes = batch.bytes] {
+      return WriteBatchFile(path, bytes);
+    });
+    if (!co_await writing) co_return;
+    if (uploader_.Release(index)) continue;
+    // Delivered during the write: the file must not go out again.
+    auto removal = OnFileWorker([this, path = batch.file.path] { files_.disk().Remove(path); });
+    co_await removal;
+  }
+}
+
 bool BatchSaver::WriteBatchFile(const QString& path, const QByteArray& compressed) {
   try {
     files_.disk().CreateFolder(files_.GetRootPathForSchema(kSchemaVersion));
@@ -73,9 +90,12 @@ bool BatchSaver::WriteBatchFile(const QString& path, const QByteArray& compresse
   return false;
 }
 
-// The batch stays open: only its file catches up with it. The end of the process waits for the
-// file worker, as it does for a save step's write.
+// The batch stays open: only its file catches up with it. The held batches are written too. The
+// end of the process waits for the file worker, as it does for a save step's write.
 void BatchSaver::SaveOpenBatch() {
+  for (const auto& [index, held] : uploader_.Held()) {
+    RunOnWorker(Worker::kSerial, [this, held] { WriteBatchFile(held.file.path, held.bytes); });
+  }
   if (!batchManager_.DirtyWithFile()) return;
   const auto batch = batchManager_.PrepareBatchToWrite(/*createNext=*/false,
                                                        std::numeric_limits<qsizetype>::max());
@@ -96,7 +116,10 @@ void BatchSaver::SavePreferencesLoopAction() {
 }
 
 quint64 BatchSaver::FirstUnsettledIndex() const {
-  return unsettled_.empty() ? preferences_.CurrentBatchIndex() : *unsettled_.begin();
+  quint64 first = preferences_.CurrentBatchIndex();
+  if (!unsettled_.empty()) first = std::min(first, *unsettled_.begin());
+  if (!uploader_.Held().empty()) first = std::min(first, uploader_.Held().begin()->first);
+  return first;
 }
 
 }  // namespace tavlin::analytics

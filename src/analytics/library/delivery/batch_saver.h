@@ -24,11 +24,13 @@ class BatchSaver {
   /// Writes what the current batch holds to its file, when the loops stop.
   void SaveOpenBatch();
 
-  /// The batches below this index have had their last write, or their immediate upload.
+  /// The batches below this index have had their last write, or their immediate upload, and none
+  /// of them is held.
   quint64 FirstUnsettledIndex() const;
 
  private:
   Routine SaveCurrentBatchAsync(SerialisedBatch batch, std::stop_token stop);
+  Routine WriteHeldBatches();
   /// On the file worker.
   bool WriteBatchFile(const QString& path, const QByteArray& compressed);
 

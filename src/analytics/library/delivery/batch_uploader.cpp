@@ -34,6 +34,14 @@ Routine BatchUploader::SendBatchAsync(quint64 end, std::stop_token stop, TaskRhy
     co_return;
   }
 
+  if (!held_.empty()) {
+    const HeldBatch held = held_.rbegin()->second;
+    const int failures = failures_;
+    co_await Send(held.bytes, held.file, /*isImmediate=*/true, stop);
+    result = Pace(failures, stop);
+    co_return;
+  }
+
   auto search = OnFileWorker([this, end, stop] { return backlog_.GetFilePathToSend(end, stop); });
   const std::optional<BatchFile> file = co_await search;
   if (!file || stop.stop_requested()) {
@@ -52,23 +60,34 @@ Routine BatchUploader::SendBatchAsync(quint64 end, std::stop_token stop, TaskRhy
 
   const int failures = failures_;
   co_await Send(content.bytes, *file, /*isImmediate=*/false, stop);
-  const bool pending = preferences_.OldestBatchIndex() != preferences_.CurrentBatchIndex();
-  if (stop.stop_requested()) {
-    result = TaskRhythmTarget::CruisingSpeed;
-  } else if (failures_ > failures) {
-    result = TaskRhythmTarget::Backoff;
-  } else {
-    result = pending ? TaskRhythmTarget::Fast : TaskRhythmTarget::CruisingSpeed;
-  }
+  result = Pace(failures, stop);
+}
+
+TaskRhythmTarget BatchUploader::Pace(int failuresBefore, const std::stop_token& stop) const {
+  if (stop.stop_requested()) return TaskRhythmTarget::CruisingSpeed;
+  if (failures_ > failuresBefore) return TaskRhythmTarget::Backoff;
+  const bool pending =
+      !held_.empty() || preferences_.OldestBatchIndex() != preferences_.CurrentBatchIndex();
+  return pending ? TaskRhythmTarget::Fast : TaskRhythmTarget::CruisingSpeed;
 }
 
 Routine BatchUploader::Send(QByteArray bytes, BatchFile file, bool isImmediate,
                             std::stop_token stop) {
   bool delivered = bytes.isEmpty();
   if (!delivered) co_await UploadPost(BuildRequest(bytes, file, isImmediate), stop, delivered);
-  if (!delivered) co_return;
+  if (!delivered) {
+    if (isImmediate) Hold(file, bytes);
+    co_return;
+  }
+  if (isImmediate) Release(file.index);
   auto deletion = OnFileWorker([this, file] { backlog_.Drop(file); });
   co_await deletion;
+}
+
+void BatchUploader::Hold(const BatchFile& file, const QByteArray& bytes) {
+  held_.insert_or_assign(file.index, HeldBatch{file, bytes});
+  // Like the files, only the newest are kept.
+  while (held_.size() > Backlog::kMaxPending) held_.erase(held_.begin());
 }
 
 Routine BatchUploader::UploadPost(HttpRequest request, std::stop_token stop, bool& delivered) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <stop_token>
 
 #include "analytics/library/runtime/task_helper.h"
@@ -25,12 +26,25 @@ class BatchUploader {
   Routine SendBatchAsync(quint64 end, std::stop_token stop, TaskHelper::TaskRhythmTarget& result);
 
   /// Uploads a batch, and deletes its file once the collector has accepted it. An immediate upload
-  /// is that of a batch which could not be written.
+  /// is that of a batch which could not be written; if it fails, the batch is held.
   Routine Send(QByteArray bytes, BatchFile file, bool isImmediate, std::stop_token stop);
+
+  /// A batch that could be neither written nor sent, with its compressed bytes. A file at its path
+  /// is older than these bytes.
+  struct HeldBatch {
+    BatchFile file;
+    QByteArray bytes;
+  };
+  /// The held batches go out before any file, until the collector takes them or they are written.
+  const std::map<quint64, HeldBatch>& Held() const { return held_; }
+  /// After the held batch has been written; false if it is no longer held.
+  bool Release(quint64 index) { return held_.erase(index) > 0; }
 
  private:
   Routine UploadPost(HttpRequest request, std::stop_token stop, bool& delivered);
   HttpRequest BuildRequest(const QByteArray& bytes, const BatchFile& file, bool isImmediate) const;
+  TaskHelper::TaskRhythmTarget Pace(int failuresBefore, const std::stop_token& stop) const;
+  void Hold(const BatchFile& file, const QByteArray& bytes);
   /// A run of failures logs one warning when it starts and one line when it ends.
   void NoteFailure(const HttpResponse& response);
   void NoteFailure(const QString& line);
@@ -44,6 +58,7 @@ class BatchUploader {
   /// The failed uploads since the last good one.
   int failures_ = 0;
   bool outageTold_ = false;
+  std::map<quint64, HeldBatch> held_;
 };
 
 }  // namespace tavlin::analytics

@@ -89,7 +89,7 @@ void Backlog::Drop(const BatchFile& file) {
     preferences_.SetOldestBatchIndex(file.index + 1);
   }
   try {
-    files_.disk().Remove(file.path);
+    if (files_.disk().Exists(file.path)) files_.disk().Remove(file.path);
   } catch (const Error&) {
     dropped_.insert(file.index);
     throw;
