@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 
 #include "analytics/library/library_fixture.h"
@@ -160,6 +161,15 @@ TEST_F(Delivery, KeepsTheNewestThousandBatches) {
   Run(4);
   EXPECT_FALSE(QFile::exists(BatchPath(2)));
   EXPECT_TRUE(QFile::exists(BatchPath(3)));
+
+  // While the uploads back off, the batches that are finished meanwhile still keep to the limit.
+  qsizetype most = 0;
+  for (int second = 0; second < 180; ++second) {
+    Run(1);
+    most = std::max(most, QDir(sandbox.folder() + "/20200").entryList({"ka_batch_*"}).size());
+  }
+  EXPECT_FALSE(QFile::exists(BatchPath(3)));
+  EXPECT_EQ(most, 1001) << "The thousand pending batches and the current one";
 }
 
 TEST_F(Delivery, APauseOrAQuitSavesTheOpenBatchForTheNextLaunch) {

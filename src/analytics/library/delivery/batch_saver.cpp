@@ -38,6 +38,7 @@ Routine BatchSaver::SaveBatchLoopAction(int loopCount, std::stop_token stop) {
   }
   if (finished) unsettled_.erase(batch->index);
   if (failure) std::rethrow_exception(failure);
+  if (finished) uploader_.TrimBacklog(FirstUnsettledIndex());
 }
 
 // The write goes ahead even if the logger stops: a finished batch exists nowhere else.

@@ -84,6 +84,10 @@ Routine BatchUploader::Send(QByteArray bytes, BatchFile file, bool isImmediate,
   co_await deletion;
 }
 
+void BatchUploader::TrimBacklog(quint64 end) {
+  RunOnWorker(Worker::kSerial, [this, end] { backlog_.Trim(end, {}); });
+}
+
 void BatchUploader::Hold(const BatchFile& file, const QByteArray& bytes) {
   held_.insert_or_assign(file.index, HeldBatch{file, bytes});
   // Like the files, only the newest are kept.

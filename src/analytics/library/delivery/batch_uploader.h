@@ -29,6 +29,9 @@ class BatchUploader {
   /// is that of a batch which could not be written; if it fails, the batch is held.
   Routine Send(QByteArray bytes, BatchFile file, bool isImmediate, std::stop_token stop);
 
+  /// Keeps the backlog below `end` to its limit, also while the uploads are minutes apart.
+  void TrimBacklog(quint64 end);
+
   /// A batch that could be neither written nor sent, with its compressed bytes. A file at its path
   /// is older than these bytes.
   struct HeldBatch {

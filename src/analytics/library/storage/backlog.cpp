@@ -8,13 +8,7 @@
 namespace tavlin::analytics {
 
 std::optional<BatchFile> Backlog::GetFilePathToSend(quint64 end, const std::stop_token& stop) {
-  try {
-    Trim(end, stop);
-  } catch (const Error&) {
-    LogHelper::LogException(std::current_exception(),
-                            "[Vintor] - GetFilePathToSend, delete too old error");
-  }
-
+  Trim(end, stop);
   std::erase_if(dropped_, [&](quint64 index) { return index < preferences_.OldestBatchIndex(); });
   try {
     for (quint64 above = end; above > preferences_.OldestBatchIndex(); --above) {
@@ -30,8 +24,17 @@ std::optional<BatchFile> Backlog::GetFilePathToSend(quint64 end, const std::stop
   return std::nullopt;
 }
 
-// Goes by the files there are and not index by index, which a damaged state would make endless.
 void Backlog::Trim(quint64 end, const std::stop_token& stop) {
+  try {
+    DeleteTooOld(end, stop);
+  } catch (const Error&) {
+    LogHelper::LogException(std::current_exception(),
+                            "[Vintor] - GetFilePathToSend, delete too old error");
+  }
+}
+
+// Goes by the files there are and not index by index, which a damaged state would make endless.
+void Backlog::DeleteTooOld(quint64 end, const std::stop_token& stop) {
   if (end <= kMaxPending || end - kMaxPending <= preferences_.OldestBatchIndex()) return;
   const quint64 first_kept = end - kMaxPending;
   preferences_.SetOldestBatchIndex(first_kept);

@@ -35,6 +35,9 @@ class Backlog {
   /// and are neither offered nor passed over.
   std::optional<BatchFile> GetFilePathToSend(quint64 end, const std::stop_token& stop);
 
+  /// Deletes the oldest files unsent, so that no more than the limit wait below `end`.
+  void Trim(quint64 end, const std::stop_token& stop);
+
   /// A corrupt file is dropped.
   Content Read(const BatchFile& file);
 
@@ -43,7 +46,7 @@ class Backlog {
   void Drop(const BatchFile& file);
 
  private:
-  void Trim(quint64 end, const std::stop_token& stop);
+  void DeleteTooOld(quint64 end, const std::stop_token& stop);
   std::optional<BatchFile> Find(quint64 index) const;
 
   const FileHelper& files_;
