@@ -139,7 +139,8 @@ void BatchUploader::NoteFailure(const HttpResponse& response) {
     ++failures_;
     return;
   }
-  NoteFailure(Format("[Vintor] - Upload failed {0} {1}", response.status, response.error));
+  NoteFailure(
+      Format("[Vintor] - Upload failed {0} {1}", response.status, response.error).trimmed());
 }
 
 void BatchUploader::NoteFailure(const QString& line) {
@@ -150,10 +151,8 @@ void BatchUploader::NoteFailure(const QString& line) {
 
 void BatchUploader::NoteSuccess() {
   if (std::exchange(outageTold_, false)) {
-    LogHelper::Log(
-        Format("[Vintor] - Upload - The collector takes batches again, after {0} "
-               "failed uploads",
-               failures_));
+    LogHelper::Log(Format(
+        "[Vintor] - Upload - The collector takes batches again after {0} failures", failures_));
   }
   failures_ = 0;
 }
