@@ -166,8 +166,11 @@ TEST_F(SignedInGuest, DeletesALinkedAccountOnlyWhenTheServerAgrees) {
   app.http().Script("/player/account/delete", RefusalWith("UK0000"));
   app.Click("deleteAccount");
   AnswerPopup(app, "DeleteAccount", "valid");
-  app.WaitUntilGone("DeleteAccount");
+  AnswerPopup(app, "retry_Error_NET_UK0000", "valid");
+  app.Settle();
+  EXPECT_EQ(app.PopupKey(), "");
   EXPECT_TRUE(AuthService::Registered().IsUserLogged());
+  EXPECT_NE(UserData::Instance().GooglePlayerId(), 0);
 
   app.Click("deleteAccount");
   AnswerPopup(app, "DeleteAccount", "valid");
