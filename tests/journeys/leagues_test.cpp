@@ -313,6 +313,26 @@ TEST(LeaguesJourney, LevelsCupsAndMedalsAreShared) {
   EXPECT_TRUE(app.Logged("unknow init parameter: mood = proud"));
 }
 
+TEST(LeaguesJourney, OnlyTheLatestSharedPicturesAreKept) {
+  App app({.scenario = "returning"});
+  ArriveHomeUndisturbed(app);
+  auto& popups = SvcPopup::Instance();
+  QStringList kept;
+  QString newest;
+  for (int share = 0; share < 6; ++share) {
+    popups.ShowLevelUpPopup([&] { popups.CloseLevelUpPopup(); }, 4);
+    app.Advance(1.5);
+    app.Click("share");
+    app.WaitFor("shareSheet/sharedPicture");
+    app.Click("shareSheet/close");
+    popups.CloseAllPopupImmediatly();
+    kept = QDir(app.folder()).entryList({"screen*.jpg"}, QDir::Files, QDir::Name);
+    ASSERT_EQ(kept.size(), std::min(share + 1, 3)) << kept.join(' ').toStdString();
+    // The picture just written, which the share sheet may still be reading, is one of them.
+    EXPECT_NE(kept.last(), std::exchange(newest, kept.last()));
+  }
+}
+
 TEST(LeaguesJourney, APictureThatCannotBeWrittenIsReported) {
   App app({.scenario = "returning"});
   ArriveHomeUndisturbed(app);
