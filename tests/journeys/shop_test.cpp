@@ -232,6 +232,24 @@ TEST(ShopJourney, ACatalogueThatIsLateFailsOrIsEmptySaysSo) {
   EXPECT_TRUE(app.Shows("shopNotAvailable"));
 }
 
+TEST(ShopJourney, ALaterVisitAsksOnlyWhetherTheCatalogueHasChanged) {
+  App app({.scenario = "returning"});
+  ArriveHomeUndisturbed(app);
+  OpenShop(app);
+  const QStringList packs = Packs(app, "coinPacks");
+  app.Click("back");
+  app.WaitForLevel("Home");
+
+  // Long enough for the catalogue in memory to have grown old.
+  app.Advance(150, 1);
+  app.http().ClearRequests();
+  OpenShop(app);
+  app.Settle();
+  ASSERT_EQ(app.http().Count(kCatalogue), 1);
+  EXPECT_NE(app.http().Last(kCatalogue).Param("v"), "");
+  EXPECT_EQ(Packs(app, "coinPacks"), packs);
+}
+
 TEST(RatingJourney, ThePromptComesAfterEnoughWordsUntilItIsAnswered) {
   App app({.scenario = "returning"});
   ArriveHomeUndisturbed(app);
