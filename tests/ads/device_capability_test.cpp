@@ -57,8 +57,9 @@ TEST_F(DeviceList, IsReadOnceForEachVersionUnlessItWasMissing) {
 
 // The list that ships with the app, against the table it is made from.
 TEST_F(DeviceList, TheShippedListGivesEveryListedModelItsClass) {
-  const std::map<QString, Category> kClasses{
-      {"NoBanner", Category::NoBanner}, {"Other", Category::Other}, {"Excluded", Category::Excluded}};
+  const std::map<QString, Category> kClasses{{"NoBanner", Category::NoBanner},
+                                             {"Other", Category::Other},
+                                             {"Excluded", Category::Excluded}};
   QFile table(TAVLIN_SOURCE_DIR "/tools/device_list.tsv");
   ASSERT_TRUE(table.open(QIODevice::ReadOnly | QIODevice::Text));
   std::vector<std::pair<QString, Category>> models{{"Generic PC x86_64", Category::Other}};
@@ -69,8 +70,10 @@ TEST_F(DeviceList, TheShippedListGivesEveryListedModelItsClass) {
     models.emplace_back(fields[0], kClasses.at(fields[1]));
   }
   ASSERT_GT(models.size(), 10u);
-  EXPECT_TRUE(std::ranges::any_of(models, [](const auto& m) { return m.second == Category::NoBanner; }));
-  EXPECT_TRUE(std::ranges::any_of(models, [](const auto& m) { return m.second == Category::Excluded; }));
+  EXPECT_TRUE(
+      std::ranges::any_of(models, [](const auto& m) { return m.second == Category::NoBanner; }));
+  EXPECT_TRUE(
+      std::ranges::any_of(models, [](const auto& m) { return m.second == Category::Excluded; }));
 
   for (const auto& [model, category] : models) {
     platform.device().app_version += ".1";

@@ -29,7 +29,8 @@ void RemoveOldPictures() {
   // The names hold the time, so the newest come last.
   const QStringList pictures = folder.entryList({"screen*.jpg"}, QDir::Files, QDir::Name);
   for (qsizetype i = 0; i + kKeptPictures < pictures.size(); ++i) {
-    if (!folder.remove(pictures[i])) Log::Warning("Cannot remove the shared picture {0}", pictures[i]);
+    if (!folder.remove(pictures[i]))
+      Log::Warning("Cannot remove the shared picture {0}", pictures[i]);
   }
 }
 

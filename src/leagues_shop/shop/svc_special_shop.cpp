@@ -18,9 +18,9 @@ void SvcSpecialShop::ShowNoMoreJokerPopup(Action bought, Action cancel, EPlayerC
   if (!Begin(ProductContentType::JOKERS, std::move(bought))) return;
   const bool hasVideo = availableAdsJokers > 0;
   // A video ends the run as well: the board goes on at once.
-  SvcPopup::Instance().ShowWrongWordUseJokers(
-      Decline(std::move(cancel)), OpenShop("NoMoreJoker"),
-      hasVideo ? Decline(std::move(pOnUseFirst)) : Action(), color, wrongword, hasVideo);
+  SvcPopup::Instance().ShowWrongWordUseJokers(Decline(std::move(cancel)), OpenShop("NoMoreJoker"),
+                                              hasVideo ? Decline(std::move(pOnUseFirst)) : Action(),
+                                              color, wrongword, hasVideo);
   TakePrompt();
 }
 
