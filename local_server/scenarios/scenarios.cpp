@@ -75,6 +75,8 @@ const std::vector<Scenario>& Scenarios() {
        })},
       {"empty-purse", "no coins, jokers or rubies",
        Edit([](Player& player) { player.coins = player.jokers = player.rubies = 0; })},
+      {"few-coins", "ten coins, but rubies to buy more",
+       Edit([](Player& player) { player.coins = 10; })},
       {"no-jokers", "no jokers, but rubies to buy some",
        Edit([](Player& player) { player.jokers = 0; })},
       {"free-help", "a free hint and a free automatic play",

@@ -55,5 +55,35 @@ TEST_F(DeviceList, IsReadOnceForEachVersionUnlessItWasMissing) {
   EXPECT_EQ(LookUpAbc("0309 90015098"), Category::Other);
 }
 
+// The list that ships with the app, against the table it is made from.
+TEST_F(DeviceList, TheShippedListGivesEveryListedModelItsClass) {
+  const std::map<QString, Category> kClasses{{"NoBanner", Category::NoBanner},
+                                             {"Other", Category::Other},
+                                             {"Excluded", Category::Excluded}};
+  QFile table(TAVLIN_SOURCE_DIR "/tools/device_list.tsv");
+  ASSERT_TRUE(table.open(QIODevice::ReadOnly | QIODevice::Text));
+  std::vector<std::pair<QString, Category>> models{{"Generic PC x86_64", Category::Other}};
+  for (const QString& line : QString::fromUtf8(table.readAll()).split('\n')) {
+    if (line.isEmpty() || line.startsWith('#')) continue;
+    const QStringList fields = line.split('\t');
+    ASSERT_EQ(fields.size(), 2) << line.toStdString();
+    models.emplace_back(fields[0], kClasses.at(fields[1]));
+  }
+  ASSERT_GT(models.size(), 10u);
+  EXPECT_TRUE(
+      std::ranges::any_of(models, [](const auto& m) { return m.second == Category::NoBanner; }));
+  EXPECT_TRUE(
+      std::ranges::any_of(models, [](const auto& m) { return m.second == Category::Excluded; }));
+
+  for (const auto& [model, category] : models) {
+    platform.device().app_version += ".1";
+    DeviceCapability device(":/assets/config", model);
+    const StreamRecorder found(device.GetDeviceCategory());
+    Step(2);
+    ASSERT_EQ(found.values.size(), 1u) << model.toStdString();
+    EXPECT_EQ(found.values[0], category) << model.toStdString();
+  }
+}
+
 }  // namespace
 }  // namespace tavlin::test

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/clock.h"
 #include "foundation/localization/locale_utils.h"
+#include "foundation/preferences/user_preference_service.h"
 #include "home/bets/svc_game_bet.h"
 #include "home/launcher/game_launcher_service.h"
+#include "leagues_shop/shop/svc_special_shop.h"
 #include "server_client/player_data/svc_player_inventory.h"
 #include "shell/popups/svc_popup.h"
 #include "support/home_steps.h"
@@ -16,7 +19,12 @@ constexpr auto kLoad = "/game/load2";
 constexpr auto kNoCoins = "PopupNotEnoughCoins";
 
 struct GameLauncher : testing::Test {
-  GameLauncher() { ArriveHome(app); }
+  GameLauncher() {
+    ArriveHome(app);
+    // The out-of-coins prompt is the plain question until the special offer is due again.
+    UserPreferenceService::Registered().SaveValue(SvcSpecialShop::SpecialOfferTimeKey,
+                                                  Time::UtcNow().toSecsSinceEpoch());
+  }
 
   void Refuse(const QString& path, const QString& code) {
     app.http().Script(path, RefusalWith(code));

@@ -7,6 +7,7 @@
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/label.h"
 #include "foundation/colors/gui_colors.h"
+#include "foundation/localization/locale_utils.h"
 #include "foundation/model/app_context.h"
 #include "leagues_shop/leagues/svc_leagues.h"
 #include "leagues_shop/share_windows/congrats_hof_window.h"
@@ -123,15 +124,28 @@ TEST(LeaguesJourney, RowsLeadToProfilesAndTheOwnOneFollowsItsName) {
 TEST(LeaguesJourney, AFaultyRankingEndsInADefaultOrStaysHome) {
   App app({.scenario = "returning"});
   ArriveHomeUndisturbed(app);
-  const std::function<void(Ranking&)> kUnusable[] = {
-      [](Ranking& ranking) { ranking.rules = nullptr; },
-      [](Ranking& ranking) { ranking.topScoresRanking.clear(); }};
-  for (const auto& spoil : kUnusable) {
-    EditReplies(app, kRanking, spoil);
-    TavlinAppRoot::Root()->SwitchToLevel("Leagues_Main");
-    app.Settle();
-    EXPECT_EQ(app.Level(), "Home");
-  }
+  const QString not_ready = LocaleUtils::Get("Txt.League.Main.NotReady");
+  EditReplies<Ranking>(app, kRanking, [](Ranking& ranking) { ranking.rules = nullptr; });
+  TavlinAppRoot::Root()->SwitchToLevel("Leagues_Main");
+  app.Settle();
+  EXPECT_EQ(app.Level(), "Home");
+  EXPECT_TRUE(app.Text(app.PopupKey()).contains(not_ready)) << app.PopupKey().toStdString();
+  DismissPopups(app);
+
+  // Before the first games of a league are counted, one ranking or both are empty.
+  EditReplies<Ranking>(app, kRanking, [](Ranking& ranking) { ranking.topScoresRanking.clear(); });
+  app.Click("leagueBanner");
+  app.Settle();
+  if (app.PopupKey() == SvcPopup::LEAGUE_PRESENTATION_POPUP_KEY) app.Click("valid");
+  app.WaitForLevel("Leagues_Main");
+  EXPECT_FALSE(app.Text("pool").contains(not_ready));
+  EXPECT_TRUE(app.Shows("pool/rankingRow"));
+  app.Click("topScoresTab");
+  if (app.Shows("closeHelp")) app.Click("closeHelp");
+  Look(app, "leagues_not_ready");
+  EXPECT_TRUE(app.Text("topScores").contains(not_ready));
+  app.Click("back");
+  app.WaitForLevel("Home");
 
   EditReplies<Ranking>(app, kRanking, [](Ranking& ranking) {
     std::erase_if(ranking.poolRanking, [](const auto& row) {
@@ -297,6 +311,26 @@ TEST(LeaguesJourney, LevelsCupsAndMedalsAreShared) {
       ->Launch({{"medal", "1"}, {"date", "March 2026"}, {"mood", "proud"}});
   EXPECT_FALSE(TakeSharedPicture(app, "share_hall_of_fame").isNull());
   EXPECT_TRUE(app.Logged("unknow init parameter: mood = proud"));
+}
+
+TEST(LeaguesJourney, OnlyTheLatestSharedPicturesAreKept) {
+  App app({.scenario = "returning"});
+  ArriveHomeUndisturbed(app);
+  auto& popups = SvcPopup::Instance();
+  QStringList kept;
+  QString newest;
+  for (int share = 0; share < 6; ++share) {
+    popups.ShowLevelUpPopup([&] { popups.CloseLevelUpPopup(); }, 4);
+    app.Advance(1.5);
+    app.Click("share");
+    app.WaitFor("shareSheet/sharedPicture");
+    app.Click("shareSheet/close");
+    popups.CloseAllPopupImmediatly();
+    kept = QDir(app.folder()).entryList({"screen*.jpg"}, QDir::Files, QDir::Name);
+    ASSERT_EQ(kept.size(), std::min(share + 1, 3)) << kept.join(' ').toStdString();
+    // The picture just written, which the share sheet may still be reading, is one of them.
+    EXPECT_NE(kept.last(), std::exchange(newest, kept.last()));
+  }
 }
 
 TEST(LeaguesJourney, APictureThatCannotBeWrittenIsReported) {

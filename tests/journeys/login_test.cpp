@@ -12,6 +12,7 @@ namespace tavlin::test {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr auto kGuestLogin = "/facebook/connect/fbid";
 constexpr auto kGoogleLogin = "/player/auth/google";
@@ -100,6 +101,25 @@ TEST_F(SignedInGuest, LinksGoogleSignsOutAndIn) {
   EXPECT_FALSE(app.Logged(app.http().Last(kGoogleLogin).Param("idToken")));
 }
 
+TEST_F(SignedInGuest, OffersTheLastGuestByNameOnlyWhileItCanComeBack) {
+  const QString name = LocalPlayerOrEmpty()->Name();
+  SignOut(app);
+  ASSERT_THAT(app.Text("guest").toStdString(), HasSubstr(name.toStdString()));
+  app.Click("guest");
+  app.WaitForLevel("Home");
+  ASSERT_EQ(PlayerId(), guest);
+
+  // The guest id goes with the link, so the name would lead to a new, empty account.
+  LinkGoogle(app);
+  SignOut(app);
+  app.Advance(1);
+  app.Screenshot("login_after_link");
+  EXPECT_THAT(app.Text("guest").toStdString(), Not(HasSubstr(name.toStdString())));
+  app.Click("guest");
+  app.WaitForPopup("AlertGuestPopup");
+  EXPECT_EQ(app.http().Count(kGuestLogin), 2);
+}
+
 TEST_F(SignedInGuest, StaysAGuestWhenTheSecondSignInIsCancelledOrSomebodyElse) {
   for (const char* choice : {"accountChooser/close", "account2"}) {
     BeginLinkingGoogle(app);
@@ -146,8 +166,11 @@ TEST_F(SignedInGuest, DeletesALinkedAccountOnlyWhenTheServerAgrees) {
   app.http().Script("/player/account/delete", RefusalWith("UK0000"));
   app.Click("deleteAccount");
   AnswerPopup(app, "DeleteAccount", "valid");
-  app.WaitUntilGone("DeleteAccount");
+  AnswerPopup(app, "retry_Error_NET_UK0000", "valid");
+  app.Settle();
+  EXPECT_EQ(app.PopupKey(), "");
   EXPECT_TRUE(AuthService::Registered().IsUserLogged());
+  EXPECT_NE(UserData::Instance().GooglePlayerId(), 0);
 
   app.Click("deleteAccount");
   AnswerPopup(app, "DeleteAccount", "valid");

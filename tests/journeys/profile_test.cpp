@@ -188,6 +188,19 @@ TEST_F(Profile, ShowsOneProfileAtATimeUntilTheScreenChanges) {
   }
 }
 
+TEST_F(Profile, TheComputerOpponentsProfileStaysThroughAChangeOfScreen) {
+  SvcProfile::Instance().ShowFakePlayerProfile();
+  app.Advance(0.5);
+  TavlinAppRoot::Root()->SwitchToLevel("Home", {ViewConstants::ForceReload});
+  app.Settle();
+  app.Advance(0.5);
+  ASSERT_TRUE(app.Shows("PopupProfileOther"));
+  app.Back();
+  app.Advance(0.5);
+  EXPECT_FALSE(app.Shows("PopupProfileOther"));
+  EXPECT_EQ(app.Level(), "Home");
+}
+
 TEST_F(Profile, TheNameEditorSendsTheNameAsTyped) {
   for (const QString typed : {"   ", "Robin "}) {
     SvcPopup::Instance()

@@ -2,9 +2,11 @@
 
 #include <QUrlQuery>
 
+#include "accounts/auth/auth_service.h"
 #include "accounts/local_player.h"
 #include "engine/ui/toggle.h"
 #include "foundation/localization/localization.h"
+#include "foundation/preferences/user_data.h"
 #include "shell/sound/sound_utils.h"
 #include "support/account_steps.h"
 
@@ -59,6 +61,7 @@ TEST_F(Settings, TheSwitchesShowWhatIsStored) {
     app.Click("privateAccount");
     AnswerPopup(app, kQuestion, answer);
     app.Settle();
+    if (app.PopupKey() == "retry_Error_NET_UK0000") app.Click("retry_Error_NET_UK0000/valid");
     EXPECT_EQ(IsOn("privateAccount"), is_private);
     EXPECT_EQ(LocalPlayerOrEmpty()->IsPrivateAccount(), is_private);
   }
@@ -67,6 +70,35 @@ TEST_F(Settings, TheSwitchesShowWhatIsStored) {
   app.Settle();
   EXPECT_FALSE(LocalPlayerOrEmpty()->IsPrivateAccount());
   EXPECT_EQ(app.http().Count(kPath), 3);
+}
+
+TEST_F(Settings, ARefusedAccountChangeIsToldAndChangesNothing) {
+  struct Attempt {
+    const char* path;
+    const char* button;
+    const char* question;
+  };
+  const Attempt kAttempts[] = {
+      {"/player/logout/withinfo", "signOut", nullptr},
+      {"/player/update/private/account", "privateAccount", "PopupConfirmePrivateAccountKey"},
+      {"/player/account/recovery", "recovery", "PopupRecoveryAccount"},
+  };
+  const qint64 player = AppContext::Instance().LocalPlayerId();
+  const qint64 guest = UserData::Instance().GuestPlayerId();
+  for (const auto& [path, button, question] : kAttempts) {
+    app.http().Script(path, RefusalWith("UK0000"));
+    app.Click(button);
+    if (question) AnswerPopup(app, question, "valid");
+    AnswerPopup(app, "retry_Error_NET_UK0000", "valid");
+    app.Settle();
+    EXPECT_EQ(app.PopupKey(), "") << path;
+    EXPECT_EQ(app.Level(), "Home") << path;
+    EXPECT_TRUE(AuthService::Registered().IsUserLogged()) << path;
+    EXPECT_EQ(AppContext::Instance().LocalPlayerId(), player) << path;
+    EXPECT_EQ(UserData::Instance().GuestPlayerId(), guest) << path;
+    EXPECT_FALSE(IsOn("privateAccount")) << path;
+    EXPECT_FALSE(LocalPlayerOrEmpty()->IsPrivateAccount()) << path;
+  }
 }
 
 TEST_F(Settings, TheSupportMailCarriesTheLastReport) {

@@ -109,7 +109,7 @@ TEST(ShopJourney, AStakeBeyondThePurseLeadsToTheShopWhichRefuses) {
   ArriveHomeUndisturbed(app);
   OpenNewGame(app, "versusRandom", "BetChoiceV2");
   app.Click("betPebble");
-  AnswerPopup(app, SvcSpecialShop::PopupKey, "out_of_coins", "cancel");
+  AnswerPopup(app, SvcSpecialShop::SpecialOfferKey, "out_of_coins_offer", "cancel");
   EXPECT_EQ(app.Level(), "BetChoiceV2");
   app.Click("betPebble");
   AnswerPopup(app, SvcSpecialShop::PopupKey);
@@ -123,6 +123,37 @@ TEST(ShopJourney, AStakeBeyondThePurseLeadsToTheShopWhichRefuses) {
   app.WaitForLevel("BetChoiceV2");
   EXPECT_EQ(app.http().Count("/game/new/bet_and_win"), 0);
   EXPECT_TRUE(app.AdvanceUntil([&] { return ShopOrigins(app).contains("NoMoreCoins"); }, 60));
+}
+
+TEST(ShopJourney, CoinsBoughtFromTheOfferStartTheGameThatWasAskedFor) {
+  constexpr auto kCreate = "/game/new/bet_and_win";
+  App app({.scenario = "few-coins"});
+  ArriveHomeUndisturbed(app);
+  OpenNewGame(app, "versusRandom", "BetChoiceV2");
+  app.Click("betPebble");
+  AnswerPopup(app, SvcSpecialShop::SpecialOfferKey);
+  app.WaitForLevel("Shop");
+
+  // Another shortfall while this one is being made up asks nothing.
+  SvcSpecialShop::Instance().ShowNoMoreCoinsPopup({}, {});
+  app.Advance(1);
+  EXPECT_EQ(app.PopupKey(), "");
+
+  app.Click("coins.250/buy");
+  app.Click("valid");
+  app.Settle();
+  EXPECT_EQ(app.http().Count(kCreate), 0);
+  app.Click("valid");
+  app.WaitForLevel("Gameboard");
+  EXPECT_EQ(app.http().Count(kCreate), 1);
+  EXPECT_EQ(app.http().Last(kCreate).Param("betId"), "pebble");
+
+  // The next shortfall, within the cooldown, gets the plain question; a day later the offer again.
+  SvcSpecialShop::Instance().ShowNoMoreCoinsPopup({}, {});
+  AnswerPopup(app, SvcSpecialShop::PopupKey, {}, "cancel");
+  app.Step(1, 86'400);
+  SvcSpecialShop::Instance().ShowNoMoreCoinsPopup({}, {});
+  AnswerPopup(app, SvcSpecialShop::SpecialOfferKey, {}, "cancel");
 }
 
 TEST(ShopJourney, AJokerIsBoughtInTheMiddleOfATurnWhetherTheGameReloadsFastOrSlowly) {
@@ -199,6 +230,24 @@ TEST(ShopJourney, ACatalogueThatIsLateFailsOrIsEmptySaysSo) {
   OpenShop(app);
   Look(app, "shop_empty");
   EXPECT_TRUE(app.Shows("shopNotAvailable"));
+}
+
+TEST(ShopJourney, ALaterVisitAsksOnlyWhetherTheCatalogueHasChanged) {
+  App app({.scenario = "returning"});
+  ArriveHomeUndisturbed(app);
+  OpenShop(app);
+  const QStringList packs = Packs(app, "coinPacks");
+  app.Click("back");
+  app.WaitForLevel("Home");
+
+  // Long enough for the catalogue in memory to have grown old.
+  app.Advance(150, 1);
+  app.http().ClearRequests();
+  OpenShop(app);
+  app.Settle();
+  ASSERT_EQ(app.http().Count(kCatalogue), 1);
+  EXPECT_NE(app.http().Last(kCatalogue).Param("v"), "");
+  EXPECT_EQ(Packs(app, "coinPacks"), packs);
 }
 
 TEST(RatingJourney, ThePromptComesAfterEnoughWordsUntilItIsAnswered) {

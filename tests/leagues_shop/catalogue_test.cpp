@@ -62,11 +62,13 @@ TEST_F(Catalogue, IsFetchedOnceAndReplacedWhenItIsOldOrThePlayerChanges) {
   sandbox.Advance(121, 1);
   EXPECT_EQ(Ask(), "1");
   EXPECT_EQ(foundation.http().Count(kShop), 2);
+  EXPECT_EQ(foundation.http().Last(kShop).Param("v"), "1");
 
   Foundation::SignIn(8);
   EXPECT_FALSE(service.GetProduct("pack"));
   Answer({});
   EXPECT_EQ(Ask(), "1");
+  EXPECT_EQ(foundation.http().Last(kShop).Param("v"), "");
   EXPECT_TRUE(service.GetProduct("pack"));
 }
 

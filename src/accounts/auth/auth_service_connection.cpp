@@ -5,6 +5,7 @@
 #include "engine/core/wiring.h"
 #include "foundation/app_globals.h"
 #include "foundation/preferences/user_data.h"
+#include "foundation/preferences/user_preference_service.h"
 #include "foundation/utils/extension_utils.h"
 #include "platform/system/crash_reporter.h"
 #include "protocol/dto/accounts.h"
@@ -191,6 +192,10 @@ void AuthService::ClearAssociation() const {
   } else if (data.GuestPlayerId() == player->PlayerId) {
     // Any other guest id is a second account of this device, and the only way back into it.
     data.SetGuestPlayerId(0);
+    // Its name would otherwise stand for whichever guest this device makes next.
+    auto& preferences = UserPreferenceService::Registered();
+    preferences.DeleteKey(AppGlobals::PLAYER_NAME);
+    preferences.DeleteKey(AppGlobals::PLAYER_PHOTO);
   }
 }
 

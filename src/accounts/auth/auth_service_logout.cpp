@@ -1,10 +1,12 @@
 #include "accounts/auth/auth_service.h"
 #include "accounts/local_player.h"
 #include "accounts/sign_in/svc_google_sign_in.h"
+#include "engine/core/wiring.h"
 #include "foundation/localization/locale_utils.h"
 #include "foundation/preferences/user_data.h"
 #include "protocol/dto/accounts.h"
 #include "protocol/dto/error.h"
+#include "server_client/network/error_response_handler.h"
 #include "server_client/operations/svc_network_services.h"
 #include "shell/labels/label_key_constants.h"
 #include "shell/popups/svc_popup.h"
@@ -36,7 +38,6 @@ void AuthService::MarkLoggedOut() {
 void AuthService::Logout() {
   if (!SetState(WorkingState::LOGOUT_PENDING)) return;
   Log::Info("AuthService: Logout");
-  if (const auto player = LocalPlayerOrEmpty(); player->IsValid()) RememberPlayerId(*player);
   SvcNetworkServices::DisconnectPlayer(Weak(this, &AuthService::OnDisconnectPlayerSuccess),
                                        Weak(this, &AuthService::OnDisconnectPlayerFailed));
 }
@@ -44,6 +45,8 @@ void AuthService::Logout() {
 void AuthService::OnDisconnectPlayerSuccess(
     const std::shared_ptr<dto::LogoutInfoResponseDto>& reply) {
   Log::Info("AuthService: OnDisconnectPlayerSuccess, installId: {0}", reply->guestPlayerId);
+  // Remembered only now: a refused logout leaves every stored id as it was.
+  if (const auto player = LocalPlayerOrEmpty(); player->IsValid()) RememberPlayerId(*player);
   SvcGoogleSignIn::Instance().Logout();
   LocalPlayerOrEmpty()->SetLoginFlag(false);
   if (reply->guestPlayerId > 0) UserData::Instance().SetGuestPlayerId(reply->guestPlayerId);
@@ -54,6 +57,8 @@ void AuthService::OnDisconnectPlayerSuccess(
 void AuthService::OnDisconnectPlayerFailed(const ErrorPtr& error) {
   Log::Info("AuthService: OnDisconnectPlayerFailed");
   state_ = WorkingState::READY;
+  // The player asked to leave and is still in: they must hear why.
+  Wiring::Get<IErrorResponseHandler>().HandleError(error);
   OnLogoutFailed(error);
 }
 
@@ -92,6 +97,7 @@ void AuthService::DeleteAccount() {
     Log::Error("AuthService: Account deletion failed, code: {0}, msg: {1}", error->code,
                error->message);
     closePopup();
+    Wiring::Get<IErrorResponseHandler>().HandleError(error);
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/qml_type.h"
 #include "foundation/app_globals.h"
+#include "foundation/preferences/user_data.h"
 #include "foundation/preferences/user_preference_service.h"
 #include "shell/labels/ui_localize.h"
 
@@ -9,14 +10,20 @@ namespace tavlin {
 
 TAVLIN_QML_TYPE(LoginFetchPlayerData)
 
+std::optional<QString> LoginFetchPlayerData::ReturningGuestName() {
+  if (UserData::Instance().GuestPlayerId() <= 0) return std::nullopt;
+  return UserPreferenceService::Registered().LoadValue(AppGlobals::PLAYER_NAME);
+}
+
 void LoginFetchPlayerData::Start() {
-  const UserPreferenceService& preferences = UserPreferenceService::Registered();
-  if (const auto name = preferences.LoadValue(AppGlobals::PLAYER_NAME); name && guestSubText_) {
+  const auto name = ReturningGuestName();
+  if (!name) return;
+  if (guestSubText_) {
     if (auto* localize = tavlin::GetComponent<UiLocalize>(guestSubText_))
       localize->SetEnabled(false);
     guestSubText_->SetText(*name);
   }
-  if (const auto picture = preferences.LoadValue(AppGlobals::PLAYER_PHOTO);
+  if (const auto picture = UserPreferenceService::Registered().LoadValue(AppGlobals::PLAYER_PHOTO);
       picture && avatarImage_) {
     avatarImage_->LoadFromUrl(*picture);
   }

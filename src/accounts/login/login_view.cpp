@@ -2,12 +2,12 @@
 
 #include "accounts/auth/auth_service.h"
 #include "accounts/local_player.h"
+#include "accounts/login/login_fetch_player_data.h"
 #include "accounts/login/login_partners_helper.h"
 #include "analytics/tavlin_events.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/qml_type.h"
 #include "foundation/app_globals.h"
-#include "foundation/preferences/user_preference_service.h"
 #include "shell/app_root/tavlin_app_root.h"
 #include "shell/blocking/svc_spinner.h"
 #include "shell/popups/svc_popup.h"
@@ -38,8 +38,7 @@ void LoginView::OnStart() {
 
 void LoginView::LogInAsGuest() {
   Log::Guarded([this] {
-    if (UserPreferenceService::Registered().LoadValue(AppGlobals::PLAYER_NAME))
-      return LogIntoGuest();
+    if (LoginFetchPlayerData::ReturningGuestName()) return LogIntoGuest();
     SvcPopup::Instance().ShowAlertGuest(Weak(this, &LoginView::LogIntoGuest),
                                         Weak(this, &LoginView::LogIntoApple),
                                         Weak(this, &LoginView::LogIntoGoogle));

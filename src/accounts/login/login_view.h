@@ -13,7 +13,7 @@ class LoginView : public TavlinViewManager {
  public:
   static constexpr auto SPINNER_KEY = "Login";
 
-  /// Warns first, unless this device has had a guest before.
+  /// Warns first, unless the login reconnects a guest that this device has had before.
   Q_INVOKABLE void LogInAsGuest();
   Q_INVOKABLE void LogIntoGuest();
   Q_INVOKABLE void LogIntoApple();

@@ -54,7 +54,11 @@ void SvcProfile::ShowProfile(const QString& friendCode, const QString& avatarNam
   SvcNetworkServices::GetOpponentStats(friendCode, Weak(this, onProfile), Weak(this, onError));
 }
 
-void SvcProfile::ShowFakePlayerProfile() { OpenOther()->InitForFakePlayer(); }
+void SvcProfile::ShowFakePlayerProfile() {
+  OpenOther()->InitForFakePlayer();
+  // Nothing in it depends on the screen it was opened from.
+  followsScreens_ = true;
+}
 
 void SvcProfile::ShowMyProfile() {
   if (!GetProfileContainer()) return Log::Warning("[ShowMyProfile] Can't found profile container");
@@ -71,13 +75,18 @@ PopupProfileOtherController* SvcProfile::OpenOther() {
 
 SceneObject* SvcProfile::Open(const QString& templatePath) {
   Close(profileView_, LAYER_PROFILE);
+  followsScreens_ = false;
   profileView_ = Instantiate(templatePath, GetProfileContainer());
   // Both are the popup's own, so that they end with it however it goes.
-  SvcBackButton::Instance().AddActionToLayer(
-      profileView_, [this] { OnBackKey(); }, LAYER_PROFILE);
+  AddBackAction();
   ViewLoaderManager::Instance()->OnViewInitialized.Add(profileView_.get(),
                                                        [this] { OnViewChanged(); });
   return profileView_;
+}
+
+void SvcProfile::AddBackAction() {
+  SvcBackButton::Instance().AddActionToLayer(
+      profileView_, [this] { OnBackKey(); }, LAYER_PROFILE);
 }
 
 void SvcProfile::HideProfile() {
@@ -92,7 +101,11 @@ void SvcProfile::OnBackKey() {
 }
 
 void SvcProfile::OnViewChanged() {
-  if (!std::exchange(ignoreNextViewChange_, false)) HideProfile();
+  if (std::exchange(ignoreNextViewChange_, false)) return;
+  if (!followsScreens_) return HideProfile();
+  // The new screen's back action came after it; the key closes the profile first all the same.
+  SvcBackButton::Instance().RemoveActionFromLayer(profileView_, LAYER_PROFILE);
+  AddBackAction();
 }
 
 void SvcProfile::ShowWidePicture(const QImage& texture) {

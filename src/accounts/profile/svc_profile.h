@@ -12,7 +12,8 @@ namespace tavlin {
 class PopupProfileOtherController;
 
 /// Opens and closes the profiles, of which one shows at a time, and keeps the edits of the own
-/// profile that are not saved yet. A change of screen closes the open profile.
+/// profile that are not saved yet. A change of screen closes the open profile, except the computer
+/// opponent's, which shows nothing that belongs to a screen.
 class SvcProfile : public Svc<SvcProfile> {
  public:
   static constexpr auto LAYER_PROFILE = "Profile";
@@ -50,6 +51,7 @@ class SvcProfile : public Svc<SvcProfile> {
   /// Puts a new profile in the place of the open one.
   SceneObject* Open(const QString& templatePath);
   PopupProfileOtherController* OpenOther();
+  void AddBackAction();
   void OnBackKey();
   void OnViewChanged();
   void FollowLocalPlayer();
@@ -58,6 +60,8 @@ class SvcProfile : public Svc<SvcProfile> {
   WeakRef<SceneObject> widePicturePopupView_;
   bool loadingProfile_ = false;
   bool ignoreNextViewChange_ = false;
+  /// The open profile is the computer opponent's.
+  bool followsScreens_ = false;
 };
 
 }  // namespace tavlin

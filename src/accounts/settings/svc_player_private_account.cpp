@@ -1,9 +1,11 @@
 #include "accounts/settings/svc_player_private_account.h"
 
 #include "accounts/local_player.h"
+#include "engine/core/wiring.h"
 #include "foundation/localization/locale_utils.h"
 #include "protocol/dto/error.h"
 #include "server_client/network/error_codes.h"
+#include "server_client/network/error_response_handler.h"
 #include "server_client/operations/svc_network_services.h"
 #include "shell/blocking/svc_spinner.h"
 #include "shell/labels/label_key_constants.h"
@@ -49,6 +51,7 @@ void SvcPlayerPrivateAccount::DoPrivateAccountRequest(bool value) {
     AnnounceFlagAgain();
     LogError("Update isPrivateAccount to {0} failed, code: {1}, msg: {2}", value, error->code,
              error->message);
+    Wiring::Get<IErrorResponseHandler>().HandleError(error);
   };
   SvcSpinner::Instance().showSpinner(PrivateAccountSpinnerKey);
   SvcNetworkServices::UpdatePlayerIsPrivateAccount(value, Weak(this, onUpdated),

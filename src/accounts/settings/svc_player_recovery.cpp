@@ -2,10 +2,12 @@
 
 #include "accounts/auth/auth_service.h"
 #include "accounts/login/login_view.h"
+#include "engine/core/wiring.h"
 #include "foundation/localization/locale_utils.h"
 #include "protocol/dto/error.h"
 #include "protocol/dto/settings.h"
 #include "server_client/config/svc_config_options.h"
+#include "server_client/network/error_response_handler.h"
 #include "server_client/operations/svc_network_services.h"
 #include "shell/app_root/tavlin_app_root.h"
 #include "shell/labels/label_key_constants.h"
@@ -30,6 +32,7 @@ void SvcPlayerRecovery::PlayerConfirmRecovery() {
   const auto onRefused = [this](const AuthService::ErrorPtr& error) {
     LogError("Player recovery failed, code: {0}, msg: {1}", error->code, error->message);
     SvcPopup::Instance().ClosePopup(POPUP_RECOVERY_KEY, false);
+    Wiring::Get<IErrorResponseHandler>().HandleError(error);
   };
   SvcNetworkServices::RecoveryPlayer(Weak(this, &SvcPlayerRecovery::OnRecovered),
                                      Weak(this, onRefused));

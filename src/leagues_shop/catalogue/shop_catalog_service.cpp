@@ -37,8 +37,9 @@ void ShopCatalogService::UnregisterServiceListener(IShopCatalogListener* listene
 }
 
 bool ShopCatalogService::GetProducts() {
+  // An old copy is asked for again, with its version, so that an unchanged one costs little.
   if (timeSinceLastUpdate_ + SvcConfigManager::Instance().ShopExpireDuration() <= Time::RealTime())
-    SetNeedReinit();
+    isInitialized_ = false;
 
   if (isInitialized_) {
     Deliver();

@@ -6,6 +6,7 @@ Rectangle {
     id: table
 
     property alias list: list
+    property alias notReady: notReady
     property alias scroll: rows.scroll
     property color headerColor
     property color headerInk
@@ -62,6 +63,16 @@ Rectangle {
         sideMargin: 0
         spacing: 0
         column.bottomPadding: 0
+    }
+    Paragraph {
+        id: notReady
+        objectName: "notReady"
+        anchors { top: header.bottom; topMargin: 96; horizontalCenter: parent.horizontalCenter }
+        width: parent.width - 2 * Theme.margin
+        visible: false
+        color: Theme.inkSoft
+
+        UiLocalize { key: "Txt.League.Main.NotReady" }
     }
     Clickable {
         id: pinned

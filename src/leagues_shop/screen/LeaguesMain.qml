@@ -32,6 +32,8 @@ Page {
         topScoresAlert: alert
         topScoresHelp: help
         frontOverlay: shade
+        poolNotReady: pool.notReady
+        topScoresNotReady: topScores.notReady
     }
     Rectangle {
         id: backdrop

@@ -2,6 +2,7 @@
 
 #include "accounts/local_player.h"
 #include "engine/scene/templates.h"
+#include "foundation/localization/locale_utils.h"
 #include "foundation/preferences/user_preference_utils.h"
 #include "leagues_shop/leagues/league_rules.h"
 #include "leagues_shop/leagues/svc_league_history.h"
@@ -17,6 +18,7 @@ namespace tavlin {
 namespace {
 
 constexpr auto kSpinnerKey = "Leagues_MainView";
+constexpr auto kNotReadyKey = "Txt.League.Main.NotReady";
 
 /// The spinner goes even when the screen has gone first.
 void EndLoading(TavlinViewManager* screen, bool success) {
@@ -49,8 +51,11 @@ void Leagues_MainView::LoadLeague(qint64 leagueId) {
 }
 
 bool Leagues_MainView::OnLeagueDataObtained(const dto::LeagueClientRankingDto& ranking) {
-  if (!ranking.rules || ranking.poolRanking.empty() || ranking.topScoresRanking.empty())
+  // Without its rules nothing of the tournament can be shown, but the player who asked hears why.
+  if (!ranking.rules) {
+    SvcPopup::Instance().ShowInformationCanvasPopup(LocaleUtils::Get(kNotReadyKey));
     return false;
+  }
   auto& leagues = SvcLeagues::Instance();
   tournament_ = TournamentDecorator(leagues.Data().OrEmpty());
   timer_->SetLeagueTimer(ranking.rules->endDate);
@@ -60,9 +65,14 @@ bool Leagues_MainView::OnLeagueDataObtained(const dto::LeagueClientRankingDto& r
   // Known rewards arrive at once, and their rows need the look's ink.
   leagues.GetLeagueRewardsNowOrLater(ranking.leagueId, Weak(this, &Leagues_MainView::InitRewards));
 
+  // A ranking stays empty until the first games of the tournament are counted.
   const QString ownPublicId = LocalPlayerOrEmpty()->PublicId;
-  poolRanking_->FillPool(ranking, tournament_, ownPublicId);
-  topScoresRanking_->FillTopScores(ranking, tournament_, ownPublicId);
+  const bool poolReady = !ranking.poolRanking.empty();
+  const bool topScoresReady = !ranking.topScoresRanking.empty();
+  if (poolReady) poolRanking_->FillPool(ranking, tournament_, ownPublicId);
+  if (topScoresReady) topScoresRanking_->FillTopScores(ranking, tournament_, ownPublicId);
+  SetActive(poolNotReady_, !poolReady);
+  SetActive(topScoresNotReady_, !topScoresReady);
   return true;
 }
 

@@ -24,6 +24,9 @@ class Leagues_MainView : public TavlinViewManager {
   Q_PROPERTY(QQuickItem* topScoresAlert MEMBER topScoresAlert_)
   Q_PROPERTY(QQuickItem* topScoresHelp MEMBER topScoresHelp_)
   Q_PROPERTY(QQuickItem* frontOverlay MEMBER frontOverlay_)
+  /// Shown in place of a ranking that is still empty.
+  Q_PROPERTY(QQuickItem* poolNotReady MEMBER poolNotReady_)
+  Q_PROPERTY(QQuickItem* topScoresNotReady MEMBER topScoresNotReady_)
 
  public:
   static constexpr int TOP_SCORES_RANKING_HELP_POPUP_VIEW_COUNT = 5;
@@ -45,7 +48,7 @@ class Leagues_MainView : public TavlinViewManager {
   void OnAwake() override {}
   void OnStart() override;
 
-  /// Returns whether the screen has something to show.
+  /// Returns whether the screen has something to show: the rules at least.
   bool OnLeagueDataObtained(const dto::LeagueClientRankingDto& ranking);
   void ShowOwnRanks(const dto::LeagueClientRankingDto& ranking);
   void InitRewards(const std::shared_ptr<dto::LeagueClientRewardsDto>& rewards);
@@ -63,6 +66,8 @@ class Leagues_MainView : public TavlinViewManager {
   SceneObject* topScoresAlert_ = nullptr;
   SceneObject* topScoresHelp_ = nullptr;
   SceneObject* frontOverlay_ = nullptr;
+  SceneObject* poolNotReady_ = nullptr;
+  SceneObject* topScoresNotReady_ = nullptr;
   TournamentDecorator tournament_;
   bool topScoresRankingHelpEnabled_ = false;
 };

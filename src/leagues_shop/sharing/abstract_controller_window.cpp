@@ -1,6 +1,7 @@
 #include "leagues_shop/sharing/abstract_controller_window.h"
 
 #include <QDateTime>
+#include <QDir>
 
 #include "engine/core/clock.h"
 #include "engine/core/wiring.h"
@@ -14,10 +15,23 @@ namespace tavlin {
 namespace {
 
 constexpr QSize kPictureSize{1080, 1440};
+/// Enough for a share sheet that is still reading an earlier one.
+constexpr qsizetype kKeptPictures = 3;
 
 QString NewPicturePath() {
   const QString time = Time::UtcNow().toLocalTime().toString("yyyy-MM-dd_HH-mm-ss");
   return Wiring::Get<IDataFolder>().FilePath("screen" + time + ".jpg");
+}
+
+/// Each share writes a picture of its own; those before the last few are of no more use.
+void RemoveOldPictures() {
+  QDir folder(Wiring::Get<IDataFolder>().Path());
+  // The names hold the time, so the newest come last.
+  const QStringList pictures = folder.entryList({"screen*.jpg"}, QDir::Files, QDir::Name);
+  for (qsizetype i = 0; i + kKeptPictures < pictures.size(); ++i) {
+    if (!folder.remove(pictures[i]))
+      Log::Warning("Cannot remove the shared picture {0}", pictures[i]);
+  }
 }
 
 }  // namespace
@@ -38,6 +52,7 @@ Routine AbstractControllerWindow::RenderAndShare(Screenshots::ScreenshotSentBy c
 
   const QString path = NewPicturePath();
   if (Screenshots::WriteImage(picture, path)) {
+    RemoveOldPictures();
     Screenshots::ShareFile(path, Localization::Localize(LabelKeyConstants::SHARE_MESSAGE),
                            callback);
   } else {

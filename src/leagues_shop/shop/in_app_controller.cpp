@@ -58,7 +58,10 @@ void InAppController::OnGetProductsSuccess(const ProductList& rubies, const Prod
   jokerItems_ = VirtualPacks(jokers, IsPlain);
   jokerOfferedItems_ = VirtualPacks(jokers, IsOffered);
   featureItems_ = features;
-  if (featureItems_.empty()) catalog_->SetNeedReinit();
+  // A catalogue without features is common; only one that sells nothing at all is not trusted,
+  // and fetched whole next time. Any other keeps its version, so that a later visit costs little.
+  if (rubies.empty() && coins.empty() && jokers.empty() && features.empty())
+    catalog_->SetNeedReinit();
   OnInAppInitialized(true, NO_POPUP);
 }
 

@@ -9,6 +9,7 @@
 #include "leagues_shop/catalogue/svc_version_shop.h"
 #include "leagues_shop/shop/shop_entry_controller.h"
 #include "leagues_shop/shop/special_shop_entry_controller.h"
+#include "leagues_shop/shop/svc_special_shop.h"
 #include "shell/app_root/tavlin_app_root.h"
 
 namespace tavlin {
@@ -18,6 +19,12 @@ TAVLIN_QML_TYPE(ShopView)
 void ShopView::OnAwake() {
   inApp_ = GetComponent<InAppController>();
   inApp_->OnInAppInitialized.Add(this, &ShopView::OnInAppInitialized);
+  inApp_->OnInAppPurchaseSuccess.Add(
+      this, [](const ProductPtr& product, InAppController::UserPopupStatus status) {
+        if (PopupStatusExtensions::IsNoneOrDismissed(status))
+          SvcSpecialShop::Instance().OnBought(*product);
+      });
+  SvcSpecialShop::Instance().OnShopOpened(this);
   auto& versions = SvcVersionShop::Instance();
   isNewShopVersion_ = !versions.ShopVersionHaveBeenSeen();
   if (isNewShopVersion_) versions.ShopVersionHasBeenSeen();

@@ -104,6 +104,9 @@ void RarePopups(Visit& app) {
   TavlinAppRoot::Root()->AppDelegate()->OnTavlinLoginFailed(LoginErrorType::TAVLIN_SERVER_ERROR,
                                                             refused);
   look("former-sign-in-refused");
+  // The first shortfall gets the special offer, the next one within its cooldown the question.
+  SvcSpecialShop::Instance().ShowNoMoreCoinsPopup({}, {});
+  look("out-of-coins-offer");
   SvcSpecialShop::Instance().ShowNoMoreCoinsPopup({}, {});
   look("out-of-coins");
 
