@@ -1,5 +1,6 @@
 #include "foundation/preferences/user_preference_service.h"
 
+#include "engine/core/log.h"
 #include "foundation/preferences/encrypted_user_preference_service.h"
 #include "foundation/preferences/engine_preference_service.h"
 
@@ -9,6 +10,11 @@ void UserPreferenceService::RegisterDefault() {
   ServiceRepository::RegisterService<UserPreferenceService>(
       std::make_shared<EncryptedUserPreferenceService>(
           std::make_unique<EnginePreferenceService>()));
+}
+
+void UserPreferenceService::SetAsideDamaged(const QString& key) const {
+  Log::Warning("[Preferences] The value of {0} cannot be read: it was set aside", key);
+  MoveAside(key);
 }
 
 UserPreferenceService& UserPreferenceService::Registered() {
