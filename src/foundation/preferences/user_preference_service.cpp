@@ -18,7 +18,7 @@ void UserPreferenceService::SetAsideDamaged(const QString& key) const {
 }
 
 UserPreferenceService& UserPreferenceService::Registered() {
-  return ServiceRepository::GetService<UserPreferenceService>();
+  return *ServiceRepository::GetService<UserPreferenceService>();
 }
 
 }  // namespace tavlin
