@@ -39,7 +39,7 @@ HttpTransferId CurlHttpClient::Send(HttpRequest request, OnComplete on_complete)
 
 void CurlHttpClient::Abort(HttpTransferId transfer) {
   const auto found = entries_.find(transfer);
-  if (found == entries_.end() || found->second.HasEnded()) return;
+  if (found == entries_.end()) return;
   found->second.waiting.reset();
   found->second.transfer.reset();
   found->second.response = {.state = HttpState::kAborted, .error = "Aborted"};
