@@ -18,7 +18,7 @@ IAttributionSdk* Sdk() { return Wiring::Find<IAttributionSdk>(); }
 SvcAdjust& SvcAdjust::Instance() { return Global<SvcAdjust>(); }
 
 UserPreferenceService& SvcAdjust::UserPrefsServices() {
-  return ServiceRepository::GetService<UserPreferenceService>();
+  return *ServiceRepository::GetService<UserPreferenceService>();
 }
 
 void SvcAdjust::Init() {

@@ -26,7 +26,7 @@ void ConnectFeatures() {
         std::make_shared<GameLauncherService>(Weak(root, &TavlinAppRoot::OnResponseError)));
   });
   events.OnChatBlocked.Add(&events, [](const ChatBlockedPushNotification& blocked) {
-    IChatRoom& room = ServiceRepository::GetService<ChatRoomService>().Data();
+    IChatRoom& room = ServiceRepository::GetService<ChatRoomService>()->Data();
     if (room.RoomId() == blocked.RoomId) room.SetBlockers(blocked.BlockerIds, std::nullopt);
   });
   events.OnOpenGame.Add(

@@ -33,7 +33,7 @@ TEST(ConnectFeatures, TheAppRootsPushesReachTheDailyBonusAndTheChat) {
   EXPECT_EQ(app.http().Count(kRemainingTime), asked + 1);
   EXPECT_EQ(bonus.RemainingTime().Value(), known);
 
-  const IChatRoom& room = ServiceRepository::GetService<ChatRoomService>().Data();
+  const IChatRoom& room = ServiceRepository::GetService<ChatRoomService>()->Data();
   Push({{"t", kChatBlocked}, {"r", "another room"}, {"b", "3"}});
   EXPECT_FALSE(room.IsBlocked());
   Push({{"t", kChatBlocked}, {"r", room.RoomId()}, {"b", "3"}});

@@ -2,6 +2,7 @@
 
 #include "foundation/model/game_type.h"
 #include "foundation/preferences/encrypted_user_preference_service.h"
+#include "foundation/preferences/engine_preference_service.h"
 #include "foundation/preferences/user_preference_utils.h"
 #include "foundation/preferences/user_preferences_binary.h"
 #include "support/foundation.h"
@@ -50,16 +51,77 @@ TEST_F(Preferences, ValuesAreStoredAsText) {
   EXPECT_EQ(Store().LoadValue("empty"), std::nullopt);
   EXPECT_EQ(Store().LoadValue<int>("missing"), 0);
   EXPECT_FALSE(Store().LoadBoolValue("word"));
-  EXPECT_THROW(Store().LoadValue<int>("long"), FormatError);
-  EXPECT_THROW(Store().LoadValue<GameType>("word"), FormatError);
 }
 
-TEST_F(Preferences, BadBase64IsAFormatError) {
-  for (const char* damaged : {"not base64!!", "QQ", "=QQQ"}) {
-    plain.SetString(EncryptedUserPreferenceService::EncodeText("key"), damaged);
-    EXPECT_THROW(Store().LoadValue("key"), FormatError) << damaged;
-    EXPECT_THROW(Store().LoadBinaryValue("key"), FormatError) << damaged;
+// Each reader in turn meets a value that it cannot make sense of. It must read nothing, warn once
+// under the key it asked for, and leave the stored text beside the key exactly as it was.
+TEST_F(Preferences, ADamagedValueReadsAsNothingAndIsSetAsideUntouched) {
+  const auto scrambled = [](const char* hex) {
+    const QByteArray bytes = EncryptedUserPreferenceService::EncodeBytes(QByteArray::fromHex(hex));
+    return QString::fromLatin1(bytes.toBase64());
+  };
+  const auto record = [](UserPreferencesBinaryReader& reader) {
+    const int value = reader.ReadInt();
+    if (value < 0) throw FormatError("negative");
+    return reader.ReadString().value_or("") + QString::number(value);
+  };
+  const auto text = [] { return Store().LoadValue("key").value_or("-"); };
+  const auto bytes = [] { return QString(Store().LoadBinaryValue("key").value_or("-")); };
+  const auto flag = [] { return QString::number(Store().LoadBoolValue("key")); };
+  const auto number = [] { return QString::number(Store().LoadValue<int>("key")); };
+  const auto member = [] { return ToText(Store().LoadValue<GameType>("key")); };
+  const auto blob = [&] {
+    return UserPreferencesBinaryHelper::ReadRecord(&Store(), "key", 1, record).value_or("-");
+  };
+  const struct {
+    QString stored;
+    std::function<QString()> read;
+    QString expected;
+    bool damaged = true;
+  } kCases[] = {
+      {"not Base64!!", text, "-"},
+      {"QQ", bytes, "-"},
+      {"=QQQ", flag, "0"},
+      {scrambled("3530303030303030303030"), number, "0"},
+      {scrambled("2d"), number, "0"},
+      {scrambled("2d3132"), number, "-12", false},
+      {scrambled("5472756521"), member, ToText(GameType{})},
+      {scrambled("010000"), blob, "-"},
+      {scrambled("01000000 05000000 01 05 6f6b"), blob, "-"},
+      {scrambled("01000000 ffffffff 00"), blob, "-"},
+      {scrambled("01000000 05000000 01 02 6f6b"), blob, "ok5", false},
+  };
+  const QString key = EncryptedUserPreferenceService::EncodeText("key");
+  for (const auto& [stored, read, expected, damaged] : kCases) {
+    SCOPED_TRACE(stored.toStdString());
+    plain.DeleteAll();
+    plain.SetString(key, stored);
+    plain.SetString(key + ".damaged", "an earlier one");
+    const auto warnings = [&] {
+      return sandbox.LogLines(Log::Level::kWarning)
+          .filter("The value of key cannot be read")
+          .size();
+    };
+    const auto before = warnings();
+
+    EXPECT_EQ(read(), expected);
+    EXPECT_EQ(read(), expected) << "a second time";
+    EXPECT_EQ(warnings(), before + (damaged ? 1 : 0));
+    EXPECT_EQ(plain.GetString(key), damaged ? "" : stored);
+    EXPECT_EQ(plain.GetString(key + ".damaged2"), damaged ? stored : "");
+    EXPECT_EQ(plain.GetString(key + ".damaged"), "an earlier one");
   }
+}
+
+TEST_F(Preferences, ThePlainStoreSetsADamagedValueAsideToo) {
+  EnginePreferenceService engine;
+  plain.SetString("raw", "QQ");
+  EXPECT_EQ(engine.LoadBinaryValue("raw"), std::nullopt);
+  EXPECT_EQ(engine.LoadBinaryValue("raw"), std::nullopt);
+  EXPECT_EQ(sandbox.LogLines(Log::Level::kWarning).filter("The value of raw cannot be read").size(),
+            1);
+  EXPECT_EQ(plain.GetString("raw.damaged"), "QQ");
+  EXPECT_FALSE(plain.HasKey("raw"));
 }
 
 TEST_F(Preferences, TheBlobLayoutIsPinned) {
@@ -99,10 +161,9 @@ TEST_F(Preferences, TheBlobLayoutIsPinned) {
   EXPECT_THROW(reader.ReadBoolean(), EndOfDataError);
 }
 
-TEST_F(Preferences, ADamagedBlobIsAnError) {
+TEST_F(Preferences, ADamagedBlobIsAnErrorOfItsReader) {
   EXPECT_FALSE(UserPreferencesBinaryHelper::GetReader(&Store(), "blob", 1));
   EXPECT_FALSE(UserPreferencesBinaryHelper::GetReader(nullptr, "blob", 1));
-  EXPECT_THROW(ReaderOf("010000"), EndOfDataError);
   EXPECT_THROW(ReaderOf("01000000 01 ffffffff07 61").ReadString(), EndOfDataError);
   EXPECT_THROW(ReaderOf("01000000 01 ffffffff0f").ReadString(), FormatError);
   EXPECT_THROW(ReaderOf("01000000 01 8080808080 00").ReadString(), FormatError);

@@ -59,17 +59,37 @@ TEST(Services, StartOnceAndGetEveryHookInOrderOfRegistration) {
   EXPECT_EQ(names, QStringList({"Outer", "Inner"}));
 }
 
-TEST(Services, APassSkipsNewcomersAndEndsAtAnException) {
+TEST(Services, APassSkipsNewcomers) {
   Sandbox sandbox;
-  sandbox.AllowExceptions();
   Scripted::Instance().next_update = [] { Inner::Instance(); };
   sandbox.Step();
-  Scripted::Instance().next_update = [] { throw Error("broken"); };
-  sandbox.Step();
   EXPECT_FALSE(Calls().contains("Inner update"));
-  EXPECT_TRUE(sandbox.Logged("broken"));
   sandbox.Step();
   EXPECT_TRUE(Calls().contains("Inner update"));
+}
+
+struct Failing : Recording<Failing> {
+  void OnUpdate() override { throw Error("no update"); }
+  void OnFixedUpdate() override { throw Error("no fixed step"); }
+  void OnApplicationPause(bool) override { throw Error("no pause"); }
+};
+
+// It fails at every hook, every frame, and sits before the others in every pass.
+TEST(Services, OneThatThrowsStopsNoOtherAndIsLoggedOnceASecond) {
+  Sandbox sandbox;
+  sandbox.AllowExceptions();
+  FrameLoop::Instance().SetFixedStep(0.5);
+  Failing::Instance();
+  Inner::Instance();
+  sandbox.Advance(2.5);
+  FrameLoop::Instance().SetPaused(true);
+
+  EXPECT_EQ(Calls().count("Inner update"), 150);
+  EXPECT_EQ(Calls().count("Inner fixed"), 5);
+  EXPECT_TRUE(Calls().contains("Inner pause True"));
+  const QStringList errors = sandbox.LogLines(Log::Level::kError);
+  EXPECT_EQ(errors.filter("Exception: Failing: no").size(), 3) << errors.join('\n').toStdString();
+  EXPECT_EQ(errors.size(), 3);
 }
 
 TEST(Services, OneThatWasDestroyedIsMadeAgain) {
@@ -90,8 +110,10 @@ TEST(ServiceRepository, HoldsOneServiceForEachType) {
 
   const auto mailbox = std::make_shared<Mailbox>();
   ServiceRepository::RegisterService<Mailbox>(nullptr);
+  EXPECT_EQ(ServiceRepository::GetService<Mailbox>(), nullptr);
+  EXPECT_EQ(ServiceRepository::TryGetService<Mailbox>(), nullptr);
   ServiceRepository::RegisterService(mailbox);
-  EXPECT_EQ(&ServiceRepository::GetService<Mailbox>(), mailbox.get());
+  EXPECT_EQ(ServiceRepository::GetService<Mailbox>(), mailbox.get());
   EXPECT_THAT(
       [&] { ServiceRepository::RegisterService(mailbox); },
       ThrowsMessage<Error>("A service is already registered for type tavlin::test::Mailbox"));

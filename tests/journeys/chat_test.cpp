@@ -26,7 +26,7 @@ class ChatJourney : public testing::Test {
     WaitForTurn(app);
   }
 
-  static IChatRoom& Room() { return ServiceRepository::GetService<ChatRoomService>().Data(); }
+  static IChatRoom& Room() { return ServiceRepository::GetService<ChatRoomService>()->Data(); }
 
   void RefuseNext(const QString& path) { app.http().Script(path, RefusalWith("UK0000")); }
   void Open() {

@@ -91,7 +91,7 @@ TEST(ShopJourney, APackIsBoughtOnceAfterAConfirmation) {
   EXPECT_EQ(app.Text("coins").remove(',').toInt(), before.coinsCount + 1200);
   app.Click("valid");
 
-  ServiceRepository::GetService<IShopCatalogService>().GetProducts();
+  ServiceRepository::GetService<IShopCatalogService>()->GetProducts();
   app.Settle();
   EXPECT_EQ(Packs(app, "coinPacks").size(), 3);
 
@@ -218,7 +218,7 @@ TEST(ShopJourney, ACatalogueThatIsLateFailsOrIsEmptySaysSo) {
     app.Click("valid");
     app.Settle();
     EXPECT_EQ(app.Level(), "Home");
-    ServiceRepository::GetService<IShopCatalogService>().SetNeedReinit();
+    ServiceRepository::GetService<IShopCatalogService>()->SetNeedReinit();
   };
   app.http().Hold(kCatalogue);
   expect_failure();

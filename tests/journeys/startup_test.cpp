@@ -4,6 +4,7 @@
 #include "engine/core/wiring.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/app_globals.h"
+#include "foundation/preferences/encrypted_user_preference_service.h"
 #include "foundation/streams/injection_extensions.h"
 #include "shell/app_root/services_root.h"
 #include "shell/app_root/tavlin_app_root.h"
@@ -115,6 +116,20 @@ TEST(Startup, QuittingAsksFirstAndOnlyOnce) {
   app.Screenshot("quit");
   app.Click("Exit/valid");
   EXPECT_TRUE(app.HasQuit());
+}
+
+// The marker of the attribution event that the login screen sends once, scrambled by hand.
+TEST(Startup, ADamagedStoredValueIsSetAsideAndTheLoginScreenStillComes) {
+  App app({.scenario = "returning"});
+  const QString stored = EncryptedUserPreferenceService::EncodeText("adjTok_login1");
+  app.platform().preferences().SetString(stored, "not Base64!");
+
+  app.WaitForLevel("Login");
+  const QStringList warnings = app.LogLines(Log::Level::kWarning).filter("adjTok_login1");
+  EXPECT_EQ(warnings.size(), 1) << warnings.join('\n').toStdString();
+  EXPECT_EQ(app.platform().preferences().GetString(stored + ".damaged"), "not Base64!");
+  EXPECT_EQ(UserPreferenceService::Registered().LoadValue("adjTok_login1"), "ok");
+  EXPECT_EQ(app.PopupKey(), "");
 }
 
 TEST(Startup, TheTestBuildShowsItsFrameRate) {

@@ -1,4 +1,7 @@
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "platform/http/curl_http_client.h"
 #include "support/loopback_server.h"
@@ -152,6 +155,77 @@ TEST_F(HttpClient, OnlyManagedRequestsWaitForAConnection) {
 
   client->Abort(first);
   server.RunUntil([this] { return server.requests().last().contains("/second"); });
+}
+
+// The app's start-up relies on it: a later request may need what an earlier one set up on the
+// server. Completions send more requests, as the services do when they chain theirs.
+TEST_F(HttpClient, RequestsToOneHostStartInTheOrderTheyWereMade) {
+  for (const int connections : {1, 2, 3}) {
+    SCOPED_TRACE(connections);
+    client->Configure({.max_connections_per_server = connections});
+    const qsizetype earlier = server.requests().size();
+    for (int reply = 0; reply < 13; ++reply) server.Reply("");
+    int made = 0;
+    int done = 0;
+    std::function<void()> send = [&] {
+      const int number = ++made;
+      client->Send({.url = Format("{0}/{1}", server.url(), number), .channel = kManaged},
+                   [&](const HttpResponse&) {
+                     ++done;
+                     if (made < 12) send();
+                   });
+    };
+    for (int request = 0; request < 6; ++request) send();
+    Start({"/picture"});
+    server.RunUntil([&] { return done == 12; });
+
+    QStringList order;
+    for (const QString& request : server.requests().mid(earlier)) {
+      if (!request.contains("/picture")) order << request.section(' ', 1, 1);
+    }
+    QStringList expected;
+    for (int number = 1; number <= 12; ++number) expected << Format("/{0}", number);
+    EXPECT_EQ(order, expected);
+  }
+}
+
+// One request holds the only connection and the server never answers it.
+TEST_F(HttpClient, ARequestThatWaitedTooLongForAConnectionHasTimedOut) {
+  client->Configure({.max_connections_per_server = 1, .connect_timeout = 5});
+  server.Ignore();
+  const HttpTransferId first = Start({.url = "/first", .channel = kManaged});
+  const HttpResponse waited = Fetch({.url = "/second", .timeout = 0.3, .channel = kManaged});
+  EXPECT_EQ(waited.state, HttpState::kTimedOut);
+  EXPECT_EQ(server.requests().size(), 1);
+  client->Abort(first);
+}
+
+// A socket that listens but whose queue of connections is full, so that a connect never ends.
+TEST_F(HttpClient, OnlyTheConnectsTimeOutIsAConnectionTimeOut) {
+  const int listener = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  socklen_t size = sizeof address;
+  ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
+  ASSERT_EQ(listen(listener, 0), 0);
+  ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size), 0);
+  std::vector<int> fillers;
+  for (int filler = 0; filler < 3; ++filler) {
+    fillers.push_back(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0));
+    connect(fillers.back(), reinterpret_cast<sockaddr*>(&address), size);
+  }
+  const QString url = Format("http://127.0.0.1:{0}/", ntohs(address.sin_port));
+
+  const struct {
+    double connect_timeout, timeout;
+    HttpState state;
+  } kCases[] = {{0.2, 5, HttpState::kConnectionTimedOut}, {5, 0.2, HttpState::kTimedOut}};
+  for (const auto& [connect_timeout, timeout, state] : kCases) {
+    client->Configure({.connect_timeout = connect_timeout});
+    EXPECT_EQ(Fetch({.url = url, .timeout = timeout, .channel = kManaged}).state, state)
+        << connect_timeout;
+  }
+  for (const int filler : fillers) close(filler);
+  close(listener);
 }
 
 TEST_F(HttpClient, FollowsTheKeepAliveAndCachingSettings) {

@@ -38,7 +38,7 @@ class AuthService : public QObject, public Service, public IAppAccount {
   AuthService();
 
   /// The one in the `ServiceRepository`.
-  static AuthService& Registered() { return ServiceRepository::GetService<AuthService>(); }
+  static AuthService& Registered() { return *ServiceRepository::GetService<AuthService>(); }
 
   bool IsReady() const { return state_ == WorkingState::READY; }
   bool IsUserLogged() const override;

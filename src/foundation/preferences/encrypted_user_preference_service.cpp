@@ -56,26 +56,36 @@ void EncryptedUserPreferenceService::SaveValue(const QString& key, const QByteAr
 }
 
 std::optional<QString> EncryptedUserPreferenceService::LoadValue(const QString& key) const {
-  const auto text = delegate_->LoadValue(EncodeText(key));
-  return text ? std::optional(DecodeText(*text)) : std::nullopt;
+  const auto bytes = LoadScrambled(key);
+  return bytes ? std::optional(DecodeUtf8(DecodeBytes(*bytes))) : std::nullopt;
 }
 
 std::optional<QByteArray> EncryptedUserPreferenceService::LoadBinaryValue(
     const QString& key) const {
-  const auto bytes = delegate_->LoadBinaryValue(EncodeText(key));
+  const auto bytes = LoadScrambled(key);
   return bytes ? std::optional(DecodeBytes(*bytes)) : std::nullopt;
+}
+
+// Texts and bytes alike reach the wrapped store as Base64 text, which is read back here rather
+// than by the wrapped store, so that a damaged one is reported under the key that the caller used.
+std::optional<QByteArray> EncryptedUserPreferenceService::LoadScrambled(const QString& key) const {
+  const auto text = delegate_->LoadValue(EncodeText(key));
+  if (!text) return std::nullopt;
+  if (auto bytes = DecodeBase64(*text)) return bytes;
+  SetAsideDamaged(key);
+  return std::nullopt;
 }
 
 void EncryptedUserPreferenceService::DeleteKey(const QString& key) {
   delegate_->DeleteKey(EncodeText(key));
 }
 
-QString EncryptedUserPreferenceService::EncodeText(const QString& text) {
-  return QString::fromLatin1(EncodeBytes(text.toUtf8()).toBase64());
+void EncryptedUserPreferenceService::MoveAside(const QString& key) const {
+  delegate_->MoveAside(EncodeText(key));
 }
 
-QString EncryptedUserPreferenceService::DecodeText(const QString& text) {
-  return DecodeUtf8(DecodeBytes(DecodeBase64(text)));
+QString EncryptedUserPreferenceService::EncodeText(const QString& text) {
+  return QString::fromLatin1(EncodeBytes(text.toUtf8()).toBase64());
 }
 
 QByteArray EncryptedUserPreferenceService::EncodeBytes(const QByteArray& bytes) {

@@ -34,13 +34,16 @@ class EncryptedUserPreferenceService final : public AbstractUserPreferenceServic
   std::optional<QString> LoadValue(const QString& key) const override;
   std::optional<QByteArray> LoadBinaryValue(const QString& key) const override;
   void DeleteKey(const QString& key) override;
+  void MoveAside(const QString& key) const override;
 
   static QString EncodeText(const QString& text);
-  static QString DecodeText(const QString& text);
   static QByteArray EncodeBytes(const QByteArray& bytes);
   static QByteArray DecodeBytes(const QByteArray& bytes) { return EncodeBytes(bytes); }
 
  private:
+  /// The scrambled bytes of the value of `key`; nothing when there are none or they are damaged.
+  std::optional<QByteArray> LoadScrambled(const QString& key) const;
+
   std::unique_ptr<UserPreferenceService> delegate_;
 };
 

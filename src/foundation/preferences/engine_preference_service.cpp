@@ -1,5 +1,6 @@
 #include "foundation/preferences/engine_preference_service.h"
 
+#include "engine/core/format.h"
 #include "engine/core/wiring.h"
 #include "foundation/utils/text_codec.h"
 #include "platform/storage/key_value_store.h"
@@ -23,11 +24,25 @@ std::optional<QString> EnginePreferenceService::LoadValue(const QString& key) co
 
 std::optional<QByteArray> EnginePreferenceService::LoadBinaryValue(const QString& key) const {
   const auto text = LoadValue(key);
-  return text ? std::optional(DecodeBase64(*text)) : std::nullopt;
+  if (!text) return std::nullopt;
+  if (auto bytes = DecodeBase64(*text)) return bytes;
+  SetAsideDamaged(key);
+  return std::nullopt;
 }
 
 void EnginePreferenceService::DeleteKey(const QString& key) {
   auto& store = Wiring::Get<IKeyValueStore>();
+  store.DeleteKey(key);
+  store.Flush();
+}
+
+// Beside it, as a damaged preferences file is: "<key>.damaged", then "<key>.damaged2" and so on.
+void EnginePreferenceService::MoveAside(const QString& key) const {
+  auto& store = Wiring::Get<IKeyValueStore>();
+  if (!store.HasKey(key)) return;
+  QString aside = key + ".damaged";
+  for (int copy = 2; store.HasKey(aside); ++copy) aside = Format("{0}.damaged{1}", key, copy);
+  store.SetString(aside, store.GetString(key));
   store.DeleteKey(key);
   store.Flush();
 }

@@ -15,6 +15,7 @@ class EnginePreferenceService final : public AbstractUserPreferenceService {
   std::optional<QString> LoadValue(const QString& key) const override;
   std::optional<QByteArray> LoadBinaryValue(const QString& key) const override;
   void DeleteKey(const QString& key) override;
+  void MoveAside(const QString& key) const override;
 };
 
 }  // namespace tavlin

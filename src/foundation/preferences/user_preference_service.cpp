@@ -1,5 +1,6 @@
 #include "foundation/preferences/user_preference_service.h"
 
+#include "engine/core/log.h"
 #include "foundation/preferences/encrypted_user_preference_service.h"
 #include "foundation/preferences/engine_preference_service.h"
 
@@ -11,8 +12,13 @@ void UserPreferenceService::RegisterDefault() {
           std::make_unique<EnginePreferenceService>()));
 }
 
+void UserPreferenceService::SetAsideDamaged(const QString& key) const {
+  Log::Warning("[Preferences] The value of {0} cannot be read: it was set aside", key);
+  MoveAside(key);
+}
+
 UserPreferenceService& UserPreferenceService::Registered() {
-  return ServiceRepository::GetService<UserPreferenceService>();
+  return *ServiceRepository::GetService<UserPreferenceService>();
 }
 
 }  // namespace tavlin

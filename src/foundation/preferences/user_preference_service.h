@@ -12,8 +12,9 @@
 
 namespace tavlin {
 
-/// Texts and bytes by key, kept between runs. An empty value counts as nothing stored, and a
-/// damaged one is a `FormatError`.
+/// Texts and bytes by key, kept between runs. An empty value counts as nothing stored. A value that
+/// cannot be read (not Base64, not of the type asked for, a record cut short) reads as nothing too:
+/// it is set aside as it is, with one warning that names its key, and the key is free again.
 class UserPreferenceService : public Service {
  public:
   /// Registers the store that the client uses: the scrambled one over the engine's.
@@ -29,12 +30,14 @@ class UserPreferenceService : public Service {
   virtual bool LoadBoolValue(const QString& key) const = 0;
   virtual void SaveBoolValue(const QString& key, bool value) = 0;
 
-  /// An integer from its decimal text or an enumeration from its member name; 0 for nothing.
+  /// An integer from its decimal text or an enumeration from its member name; `fallback` for
+  /// nothing.
   template <typename T>
-  requires std::signed_integral<T> || std::is_enum_v<T> T LoadValue(const QString& key)
+  requires std::signed_integral<T> || std::is_enum_v<T> T LoadValue(const QString& key,
+                                                                    T fallback = T{})
   const {
     const auto text = LoadValue(key);
-    if (!text) return T{};
+    if (!text) return fallback;
     if constexpr (std::is_enum_v<T>) {
       if (const auto member = EnumUtils::TryParseEnum<T>(*text)) return *member;
     }
@@ -42,13 +45,21 @@ class UserPreferenceService : public Service {
     bool parsed = false;
     const qint64 number = text->toLongLong(&parsed);
     if (parsed && std::in_range<Number>(number)) return static_cast<T>(number);
-    throw FormatError(Format("The preference {0} holds no value of the expected type", key));
+    SetAsideDamaged(key);
+    return fallback;
   }
 
   template <typename T>
   requires std::signed_integral<T> || std::is_enum_v<T>
   void SaveValue(const QString& key, T value) { SaveValue(key, ToText(value)); }
   void SaveValue(const QString& key, const char* value) { SaveValue(key, QString(value)); }
+
+  /// For a value that its reader cannot make sense of: warns and sets it aside, so that the key
+  /// holds nothing from now on.
+  void SetAsideDamaged(const QString& key) const;
+  /// Moves the stored value of `key`, untouched, under a key of its own. Does not log: the store
+  /// that was asked reports it, under the key that its caller knows.
+  virtual void MoveAside(const QString& key) const = 0;
 };
 
 /// What all stores share: a boolean is the text "1" or "0".

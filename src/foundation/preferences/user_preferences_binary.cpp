@@ -116,10 +116,19 @@ std::optional<UserPreferencesBinaryReader> UserPreferencesBinaryHelper::GetReade
   if (!blob) return std::nullopt;
 
   UserPreferencesBinaryReader reader(*blob);
-  if (const int found = reader.ReadInt(); found != formatVersion) {
-    Log::Warning("invalid save format : {0}. Expecting {1}", found, formatVersion);
+  try {
+    if (const int found = reader.ReadInt(); found != formatVersion) {
+      Log::Warning("invalid save format : {0}. Expecting {1}", found, formatVersion);
+    }
+  } catch (const EndOfDataError&) {
+    SetAside(*store, key);
+    return std::nullopt;
   }
   return reader;
+}
+
+void UserPreferencesBinaryHelper::SetAside(const UserPreferenceService& store, const QString& key) {
+  store.SetAsideDamaged(key);
 }
 
 UserPreferencesBinaryWriter UserPreferencesBinaryHelper::GetWriter(UserPreferenceService* store,

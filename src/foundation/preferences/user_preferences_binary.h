@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <optional>
+#include <type_traits>
 
 #include "engine/core/format.h"
 
@@ -70,12 +71,34 @@ class UserPreferencesBinaryWriter {
 
 class UserPreferencesBinaryHelper {
  public:
-  /// Nothing when the key holds nothing. A blob of another version is read all the same.
+  /// Nothing when the key holds nothing, or a blob too short for its version, which is set aside.
+  /// A blob of another version is read all the same.
   static std::optional<UserPreferencesBinaryReader> GetReader(const UserPreferenceService* store,
                                                               const QString& key,
                                                               int formatVersion);
+  /// The record that `read` makes of the blob. A blob that `read` cannot make sense of, because it
+  /// ends too soon or because `read` throws `FormatError` at a value, reads as nothing and is set
+  /// aside.
+  template <typename Read>
+  static auto ReadRecord(const UserPreferenceService* store, const QString& key, int formatVersion,
+                         Read read)
+      -> std::optional<std::invoke_result_t<Read, UserPreferencesBinaryReader&>> {
+    auto reader = GetReader(store, key, formatVersion);
+    if (!reader) return std::nullopt;
+    try {
+      return read(*reader);
+    } catch (const EndOfDataError&) {
+    } catch (const FormatError&) {
+    }
+    SetAside(*store, key);
+    return std::nullopt;
+  }
+
   static UserPreferencesBinaryWriter GetWriter(UserPreferenceService* store, const QString& key,
                                                int formatVersion);
+
+ private:
+  static void SetAside(const UserPreferenceService& store, const QString& key);
 };
 
 }  // namespace tavlin

@@ -35,7 +35,7 @@ void ServiceRepository::Register(const std::type_info& type, std::shared_ptr<Ser
 Service* ServiceRepository::GetService(const std::type_info& type, bool throwException) {
   const auto& services = Global<Repository>().services;
   const auto entry = services.find(type);
-  if (entry != services.end() && entry->second) return entry->second.get();
+  if (entry != services.end()) return entry->second.get();
   if (throwException)
     throw Error("No service of type " + FullTypeName(type) + " has been registered");
   return nullptr;

@@ -21,12 +21,13 @@ class ServiceRepository {
     Register(typeid(T), std::move(service));
   }
 
-  /// Throws when that type has no service.
+  /// Throws when nothing was registered for that type; null when null was.
   template <std::derived_from<Service> T>
-  static T& GetService() {
-    return *static_cast<T*>(GetService(typeid(T), /*throwException=*/true));
+  static T* GetService() {
+    return static_cast<T*>(GetService(typeid(T), /*throwException=*/true));
   }
 
+  /// Null when nothing, or null, was registered for that type.
   template <std::derived_from<Service> T>
   static T* TryGetService() {
     return static_cast<T*>(GetService(typeid(T), /*throwException=*/false));

@@ -1,7 +1,9 @@
 #include "foundation/services/svc_services.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/global.h"
+#include "engine/core/log.h"
 #include "foundation/services/svc_base.h"
 
 namespace tavlin {
@@ -34,12 +36,33 @@ void SvcServices::GetTypeNameList(QStringList& names) const {
 
 template <typename... Args>
 void SvcServices::Dispatch(void (SvcBase::*hook)(Args...), Args... args) {
-  Log::Guarded([&] {
-    const size_t count = services_.size();
-    for (size_t index = 0; index < std::min(count, services_.size()); ++index) {
-      if (SvcBase* service = services_[index]) (service->*hook)(args...);
+  const size_t count = services_.size();
+  for (size_t index = 0; index < std::min(count, services_.size()); ++index) {
+    SvcBase* service = services_[index];
+    if (!service) continue;
+    try {
+      (service->*hook)(args...);
+    } catch (const std::exception&) {
+      Report(*service);
     }
-  });
+  }
+}
+
+// A service that fails every frame would otherwise fill the log sixty times a second.
+void SvcServices::Report(const SvcBase& service) {
+  constexpr double kSecondsBetweenReports = 1;
+  const QString name = service.GetTypeName();
+  const double now = Time::RealTime();
+  if (const auto last = reported_at_.constFind(name);
+      last != reported_at_.cend() && now - *last < kSecondsBetweenReports) {
+    return;
+  }
+  reported_at_[name] = now;
+  try {
+    std::throw_with_nested(Error(name));
+  } catch (const std::exception& tagged) {
+    Log::Exception(tagged);
+  }
 }
 
 }  // namespace tavlin

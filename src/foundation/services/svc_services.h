@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QStringList>
 
@@ -13,7 +14,8 @@ namespace tavlin {
 class SvcBase;
 
 /// Hands each frame, fixed step, pause and focus change to the singleton services, in the order of
-/// their registration.
+/// their registration. An exception ends the hook of its own service only, and is logged under the
+/// service's name, once a second at most for each service.
 class SvcServices : public QObject {
  public:
   static SvcServices& Instance();
@@ -26,8 +28,11 @@ class SvcServices : public QObject {
  private:
   template <typename... Args>
   void Dispatch(void (SvcBase::*hook)(Args...), Args... args);
+  /// Logs the exception being handled.
+  void Report(const SvcBase& service);
 
   std::vector<WeakRef<SvcBase>> services_;
+  QHash<QString, double> reported_at_;
 };
 
 }  // namespace tavlin

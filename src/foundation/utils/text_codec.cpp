@@ -1,7 +1,5 @@
 #include "foundation/utils/text_codec.h"
 
-#include "engine/core/format.h"
-
 namespace tavlin {
 
 QString DecodeUtf8(QByteArrayView bytes) {
@@ -9,10 +7,10 @@ QString DecodeUtf8(QByteArrayView bytes) {
   return mark + QString::fromUtf8(bytes);
 }
 
-QByteArray DecodeBase64(const QString& text) {
+std::optional<QByteArray> DecodeBase64(const QString& text) {
   const auto result =
       QByteArray::fromBase64Encoding(text.toUtf8(), QByteArray::AbortOnBase64DecodingErrors);
-  if (!result || text.size() % 4 != 0) throw FormatError("The text is not valid Base64");
+  if (!result || text.size() % 4 != 0) return std::nullopt;
   return *result;
 }
 

@@ -42,7 +42,7 @@ void CtrlerListEntryChat::SetMessage(ChatMessagePtr message) {
 
 void CtrlerListEntryChat::OnClick() {
   if (message_->Status() != ERROR) return;
-  ServiceRepository::GetService<ChatRoomService>().RequestSendMsg(message_);
+  ServiceRepository::GetService<ChatRoomService>()->RequestSendMsg(message_);
 }
 
 void CtrlerListEntryChat::OnStatusChanged(ChatMessageStatus status) {

@@ -46,7 +46,7 @@ void CtrlerPanelChat::Start() {
   colPlayer_ = ColorUtil::GetRealColor(context ? context->PlayerColor() : EPlayerColor::GREY);
   colOpponent_ = ColorUtil::GetRealColor(context ? context->OpponentColor() : EPlayerColor::GREY);
 
-  svcChatRoom_ = &ServiceRepository::GetService<ChatRoomService>();
+  svcChatRoom_ = ServiceRepository::GetService<ChatRoomService>();
   svcChatRoom_->SetChatRoom(gameInfo_.get());
   Subscribe(svcChatRoom_->Data());
   SetBlockedStatus();

@@ -24,7 +24,7 @@ void ShowHelp(const QString& key, const QString& path, Action then = {}) {
 
 /// The popup's key is also that of the flag which remembers it.
 bool ShowHelpOnce(const QString& key, const QString& path) {
-  auto& preferences = ServiceRepository::GetService<UserPreferenceService>();
+  auto& preferences = *ServiceRepository::GetService<UserPreferenceService>();
   if (preferences.LoadBoolValue(key)) return false;
   ShowHelp(key, path);
   preferences.SaveBoolValue(key, true);

@@ -53,7 +53,7 @@ void GameboardView::OnChatNotification(const ChatPushNotification& chat) {
       "{1}/{2}",
       chat.SenderUserId, chat.ChatMessageId, chat.RoomId);
   if (chat.RoomId != RoomId()) return;
-  ServiceRepository::GetService<ChatRoomService>().Invalidate();
+  ServiceRepository::GetService<ChatRoomService>()->Invalidate();
   footer_->SetChatCount(footer_->ChatCount() + 1);
 }
 

@@ -13,15 +13,10 @@ constexpr qint64 kHighestNumber = 999;
 }  // namespace
 
 void PassAndPlayNumbers::Load() {
-  const auto read = [](const char* key) {
-    try {
-      return UserPreferenceService::Registered().LoadValue(key).value_or(QString());
-    } catch (const FormatError&) {
-      return QString();
-    }
-  };
-  last_ = read(PrefsHomePartypanelPassplayNumLast).toInt();
-  numbers_ = QJsonDocument::fromJson(read(PrefsHomePartypanelPassplayNumDict).toUtf8()).object();
+  const auto& store = UserPreferenceService::Registered();
+  last_ = store.LoadValue<qint64>(PrefsHomePartypanelPassplayNumLast);
+  const auto numbers = store.LoadValue(PrefsHomePartypanelPassplayNumDict).value_or(QString());
+  numbers_ = QJsonDocument::fromJson(numbers.toUtf8()).object();
 }
 
 void PassAndPlayNumbers::Save() const {

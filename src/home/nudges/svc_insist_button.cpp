@@ -55,19 +55,20 @@ void SvcInsistButton::UpdateBlockedGameList() {
 }
 
 bool SvcInsistButton::LoadFromUserPrefs() {
-  try {
-    auto reader = UserPreferencesBinaryHelper::GetReader(&UserPreferenceService::Registered(),
-                                                         INSIST_PREFERENCE_KEY, FORMAT_VERSION);
-    if (!reader) return false;
-    blockedUntil_.clear();
-    for (int left = reader->ReadInt(); left > 0; --left) {
-      const qint64 gameId = reader->ReadLong();
-      if (!blockedUntil_.emplace(gameId, reader->ReadDateTime()).second) return false;
-    }
-    return true;
-  } catch (const Error&) {
-    return false;
-  }
+  auto stored = UserPreferencesBinaryHelper::ReadRecord(
+      &UserPreferenceService::Registered(), INSIST_PREFERENCE_KEY, FORMAT_VERSION,
+      [](UserPreferencesBinaryReader& reader) {
+        std::map<qint64, QDateTime> blocked;
+        for (int left = reader.ReadInt(); left > 0; --left) {
+          const qint64 gameId = reader.ReadLong();
+          if (!blocked.emplace(gameId, reader.ReadDateTime()).second)
+            throw FormatError(Format("The game {0} is blocked twice", gameId));
+        }
+        return blocked;
+      });
+  if (!stored) return false;
+  blockedUntil_ = std::move(*stored);
+  return true;
 }
 
 void SvcInsistButton::SaveInUserPrefs() const {

@@ -23,8 +23,7 @@ bool ShowFacebookWarningIfNeeded() {
   if (!player || !player->HasIdAndFbToken()) return false;
 
   auto& store = UserPreferenceService::Registered();
-  const auto stored = store.LoadValue(SvcCheckBoon::FacebookWillBeRemovedCount);
-  const int passes = stored ? stored->toInt() : -1;
+  const int passes = store.LoadValue<int>(SvcCheckBoon::FacebookWillBeRemovedCount, -1);
   const bool due =
       passes < 0 || passes > SvcConfigManager::Instance().FacebookWillBeRemovedShowEvery();
   store.SaveValue(SvcCheckBoon::FacebookWillBeRemovedCount, due ? 0 : qint64{passes} + 1);

@@ -8,14 +8,10 @@ namespace tavlin {
 template <typename T>
 struct StoredValue {
   T operator()() const {
-    try {
-      if constexpr (std::same_as<T, bool>) {
-        return UserPreferenceService::Registered().LoadBoolValue(key);
-      } else {
-        return UserPreferenceService::Registered().LoadValue<T>(key);
-      }
-    } catch (const FormatError&) {
-      return T{};
+    if constexpr (std::same_as<T, bool>) {
+      return UserPreferenceService::Registered().LoadBoolValue(key);
+    } else {
+      return UserPreferenceService::Registered().LoadValue<T>(key);
     }
   }
 

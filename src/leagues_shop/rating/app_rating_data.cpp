@@ -19,18 +19,19 @@ UserPreferenceService* Store() {
   return store;
 }
 
-std::optional<AppRatingData> Read(const UserPreferenceService& store) try {
-  auto reader = UserPreferencesBinaryHelper::GetReader(&store, AppRatingData::RATING_PREFERENCE_KEY,
-                                                       AppRatingData::FORMAT_VERSION);
-  if (!reader) return std::nullopt;
-  const QString version = reader->ReadString().value_or(QString());
-  const int status = reader->ReadInt();
-  if (status < 0 || status >= std::ssize(kStatusNames)) return std::nullopt;
-  const int progression =
-      store.LoadValue(AppRatingData::RATING_PROGRESS_KEY).value_or(QString()).toInt();
-  return AppRatingData{version, static_cast<RatingStatus>(status), progression};
-} catch (const Error&) {
-  return std::nullopt;
+std::optional<AppRatingData> Read(const UserPreferenceService& store) {
+  const auto read = [](UserPreferencesBinaryReader& reader) {
+    const QString version = reader.ReadString().value_or(QString());
+    const int status = reader.ReadInt();
+    if (status < 0 || status >= std::ssize(kStatusNames))
+      throw FormatError("There is no rating status " + ToText(status));
+    return std::pair(version, static_cast<RatingStatus>(status));
+  };
+  const auto record = UserPreferencesBinaryHelper::ReadRecord(
+      &store, AppRatingData::RATING_PREFERENCE_KEY, AppRatingData::FORMAT_VERSION, read);
+  if (!record) return std::nullopt;
+  const int progression = store.LoadValue<int>(AppRatingData::RATING_PROGRESS_KEY);
+  return AppRatingData{record->first, record->second, progression};
 }
 
 }  // namespace

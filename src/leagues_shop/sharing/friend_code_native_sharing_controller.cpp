@@ -24,7 +24,7 @@ void FriendCodeNativeSharingController::Fetch(
   StopWaiting();
   spinnerKey_ = spinnerKey;
   SvcSpinner::Instance().showSpinner(spinnerKey);
-  auto& texts = ServiceRepository::GetService<ShareConfigService>();
+  auto& texts = *ServiceRepository::GetService<ShareConfigService>();
   texts.OnLoadFailed.Add(this, &FriendCodeNativeSharingController::OnLoadFailed);
   (texts.*getText)(Weak(this, &FriendCodeNativeSharingController::Share));
 }
@@ -44,7 +44,7 @@ void FriendCodeNativeSharingController::OnLoadFailed(
 void FriendCodeNativeSharingController::StopWaiting() {
   if (spinnerKey_.isEmpty()) return;
   SvcSpinner::Instance().hideSpinner(std::exchange(spinnerKey_, {}));
-  ServiceRepository::GetService<ShareConfigService>().OnLoadFailed.Remove(this);
+  ServiceRepository::GetService<ShareConfigService>()->OnLoadFailed.Remove(this);
 }
 
 }  // namespace tavlin

@@ -28,7 +28,7 @@ ProductList VirtualPacks(ProductList products, bool (*wanted)(IStoreProduct&) = 
 TAVLIN_QML_TYPE(InAppController)
 
 void InAppController::Awake() {
-  catalog_ = &ServiceRepository::GetService<IShopCatalogService>();
+  catalog_ = ServiceRepository::GetService<IShopCatalogService>();
   catalog_->RegisterServiceListener(this);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/http/curl_http_client.h"
 
+#include <QUrl>
+
 #include <algorithm>
 #include <ranges>
 
@@ -13,25 +15,32 @@ CurlHttpClient::CurlHttpClient(const QString& cookie_file) : cookies_(cookie_fil
   FrameLoop::Instance().EveryFrame(Phase::kInput, this, [this] { Poll(); });
 }
 
-void CurlHttpClient::Configure(const HttpSettings& settings) {
-  settings_ = settings;
-  curl_multi_setopt(managed_pool_.get(), CURLMOPT_MAX_HOST_CONNECTIONS,
-                    static_cast<long>(settings.max_connections_per_server));
-}
+// libcurl is given no limit of connections per host: its own queue does not keep their order.
+void CurlHttpClient::Configure(const HttpSettings& settings) { settings_ = settings; }
 
 HttpTransferId CurlHttpClient::Send(HttpRequest request, OnComplete on_complete) {
   const HttpChannel channel = request.channel;
-  const bool managed = channel == HttpChannel::kManaged;
-  auto transfer = std::make_unique<CurlTransfer>(std::move(request), settings_,
-                                                 (managed ? managed_pool_ : plain_pool_).get());
-  if (managed && settings_.cookies_enabled) cookies_.ShareWith(transfer->handle());
-  entries_.emplace(++last_id_, Entry{channel, std::move(on_complete), std::move(transfer)});
+  Entry entry{channel, std::move(on_complete)};
+  if (channel == HttpChannel::kManaged) {
+    const QUrl url(request.url);
+    entry.server = Format("{0}://{1}:{2}", url.scheme(), url.host(), url.port());
+    const auto timeout =
+        std::chrono::duration<double>(request.timeout.value_or(settings_.request_timeout));
+    const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(timeout);
+    entry.waiting = std::make_unique<Waiting>(Waiting{std::move(request), settings_, deadline});
+  } else {
+    entry.transfer =
+        std::make_unique<CurlTransfer>(std::move(request), settings_, plain_pool_.get());
+  }
+  entries_.emplace(++last_id_, std::move(entry));
+  StartWaiting();
   return last_id_;
 }
 
 void CurlHttpClient::Abort(HttpTransferId transfer) {
   const auto found = entries_.find(transfer);
   if (found == entries_.end()) return;
+  found->second.waiting.reset();
   found->second.transfer.reset();
   found->second.response = {.state = HttpState::kAborted, .error = "Aborted"};
 }
@@ -44,9 +53,41 @@ bool CurlHttpClient::IsBusy() const {
 
 void CurlHttpClient::Poll() {
   if (entries_.empty()) return;
+  StartWaiting();
   CollectResponses(managed_pool_.get());
   CollectResponses(plain_pool_.get());
+  StartWaiting();
   Deliver();
+}
+
+void CurlHttpClient::StartWaiting() {
+  std::map<QString, int> connections;
+  for (const Entry& entry : entries_ | std::views::values) {
+    if (entry.transfer && entry.channel == HttpChannel::kManaged) ++connections[entry.server];
+  }
+  const Clock::time_point now = Clock::now();
+  // The map holds the entries in the order in which they were sent.
+  for (Entry& entry : entries_ | std::views::values) {
+    if (!entry.waiting) continue;
+    if (now >= entry.waiting->deadline) {
+      entry.waiting.reset();
+      entry.response = {.state = HttpState::kTimedOut,
+                        .error = "No connection became free in time"};
+      continue;
+    }
+    // As for libcurl, 0 is no limit.
+    int& busy = connections[entry.server];
+    const int limit = settings_.max_connections_per_server;
+    if (limit > 0 && busy >= limit) continue;
+    ++busy;
+
+    const std::unique_ptr<Waiting> waiting = std::move(entry.waiting);
+    const std::chrono::duration<double> left = waiting->deadline - now;
+    waiting->request.timeout = left.count();
+    entry.transfer = std::make_unique<CurlTransfer>(std::move(waiting->request), waiting->settings,
+                                                    managed_pool_.get());
+    if (waiting->settings.cookies_enabled) cookies_.ShareWith(entry.transfer->handle());
+  }
 }
 
 void CurlHttpClient::CollectResponses(CURLM* pool) {
@@ -67,7 +108,7 @@ void CurlHttpClient::Deliver() {
   // The callbacks send and abort, so the entries to complete are chosen first.
   std::vector<HttpTransferId> ended;
   for (const auto& [id, entry] : entries_) {
-    if (!entry.transfer) ended.push_back(id);
+    if (entry.HasEnded()) ended.push_back(id);
   }
   for (const HttpTransferId id : ended) {
     const Entry entry = std::move(entries_.extract(id).mapped());

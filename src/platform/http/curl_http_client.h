@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include <chrono>
 #include <map>
 #include <memory>
 
@@ -13,6 +14,10 @@ namespace tavlin {
 
 /// HTTP through libcurl's multi interface, moved along in the input phase of every frame. Its
 /// time-outs run on the system's clock. Destroying it drops what is in flight without a callback.
+///
+/// A managed request waits here, not in libcurl, until its server has a free connection, so that
+/// the requests to one server start in the order in which they were made. Its time-out runs from
+/// `Send`, the wait included.
 class CurlHttpClient final : public QObject, public IHttpClient {
  public:
   explicit CurlHttpClient(const QString& cookie_file = {});
@@ -26,14 +31,31 @@ class CurlHttpClient final : public QObject, public IHttpClient {
   void Poll();
 
  private:
+  using Clock = std::chrono::steady_clock;
+
+  /// A request that waits for a connection.
+  struct Waiting {
+    HttpRequest request;
+    HttpSettings settings;
+    Clock::time_point deadline;
+  };
+
   struct Entry {
     HttpChannel channel;
     OnComplete on_complete;
-    /// Null once the response is known.
+    /// The scheme, host and port, for a managed request.
+    QString server;
+    std::unique_ptr<Waiting> waiting;
+    /// Null while it waits, and once the response is known.
     std::unique_ptr<CurlTransfer> transfer;
     HttpResponse response;
+
+    bool HasEnded() const { return !waiting && !transfer; }
   };
 
+  /// Starts the waiting requests that have a connection, oldest first, and ends those whose time
+  /// is up.
+  void StartWaiting();
   void CollectResponses(CURLM* pool);
   void Deliver();
 

@@ -74,8 +74,12 @@ HttpResponse CurlTransfer::Outcome(CURLcode result) const {
 
   HttpState state = HttpState::kError;
   if (result == CURLE_OPERATION_TIMEDOUT) {
+    // libcurl says the same for both of its time-outs. A transfer that has sent nothing is still
+    // at its first connect, which began with it: the connect's time-out ended it when it is the
+    // sooner of the two.
     const bool was_sent = Info(handle(), CURLINFO_REQUEST_SIZE) > 0;
-    state = was_sent ? HttpState::kTimedOut : HttpState::kConnectionTimedOut;
+    const bool connect_ended_it = !was_sent && connect_timeout_ms_ < timeout_ms_;
+    state = connect_ended_it ? HttpState::kConnectionTimedOut : HttpState::kTimedOut;
   }
   const bool too_large = result == CURLE_WRITE_ERROR;
   return {.state = state,
@@ -114,8 +118,10 @@ void CurlTransfer::SetConnection(const HttpSettings& settings) {
   Set(CURLOPT_NOSIGNAL, 1L);
   // Or else an abort would block the frame until a name look-up ends.
   Set(CURLOPT_QUICK_EXIT, 1L);
-  Set(CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(settings.connect_timeout));
-  Set(CURLOPT_TIMEOUT_MS, Milliseconds(request_.timeout.value_or(settings.request_timeout)));
+  connect_timeout_ms_ = Milliseconds(settings.connect_timeout);
+  Set(CURLOPT_CONNECTTIMEOUT_MS, connect_timeout_ms_);
+  timeout_ms_ = Milliseconds(request_.timeout.value_or(settings.request_timeout));
+  Set(CURLOPT_TIMEOUT_MS, timeout_ms_);
   Set(CURLOPT_MAXAGE_CONN, Milliseconds(settings.max_connection_idle_time) / 1000);
   if (IsLoopback(request_.url)) Set(CURLOPT_PROXY, "");
 

@@ -36,6 +36,8 @@ class CurlTransfer {
   HttpRequest request_;
   CURLM* pool_;
   long attempts_ = 0;
+  long connect_timeout_ms_ = 0;
+  long timeout_ms_ = 0;
   QByteArray reply_;
   curl::List headers_;
   curl::Mime parts_;

@@ -53,7 +53,15 @@ struct HttpRequest {
 };
 
 /// How a transfer ended.
-enum class HttpState { kFinished, kError, kAborted, kConnectionTimedOut, kTimedOut };
+enum class HttpState {
+  kFinished,
+  kError,
+  kAborted,
+  /// Connecting took longer than `HttpSettings::connect_timeout`.
+  kConnectionTimedOut,
+  /// The request outlived its whole time-out anywhere else, waiting for a connection included.
+  kTimedOut,
+};
 
 struct HttpResponse {
   /// Finished with a status from 200 to 299.

@@ -49,8 +49,8 @@ bool SvcPlayerStats::ShowGuestWarningIfNeeded() {
   }
 
   auto& preferences = UserPreferenceService::Registered();
-  const auto shown = preferences.LoadValue(HasShowGuestWarningGameAmount);
-  const auto milestone = DueMilestone(NbTotalGames(), shown ? shown->toInt() : -1, first, step);
+  const int shown = preferences.LoadValue<int>(HasShowGuestWarningGameAmount, -1);
+  const auto milestone = DueMilestone(NbTotalGames(), shown, first, step);
   if (!milestone) return false;
 
   preferences.SaveValue(HasShowGuestWarningGameAmount, *milestone);

@@ -38,7 +38,7 @@ Routine MeasureIdle(const char* name) {
 
 Routine SignIn() {
   co_await UntilUsable("Login");
-  ServiceRepository::GetService<AuthService>().LoginToGuest();
+  ServiceRepository::GetService<AuthService>()->LoginToGuest();
   co_await UntilUsable("Home");
   FrameLoop::Instance().Quit();
 }
