@@ -93,8 +93,10 @@ class GameboardController : public Component {
   /// For a player without skips. `texts` is the prefix of the popup's text keys.
   void AskToPlayOnOrResign(const QString& key, const QString& texts, Action playOn = {});
   void RemoveGameAndQuit();
-  void PlayServiceSuccess(const std::shared_ptr<dto::PlayWord2ResponseDto>& responseDto);
-  void OnMoveAccepted();
+  /// `wordLaid` is false for the reply to a skip.
+  void PlayServiceSuccess(const std::shared_ptr<dto::PlayWord2ResponseDto>& responseDto,
+                          bool wordLaid);
+  void OnMoveAccepted(bool wordLaid);
   void OnAfterFirstWordPopupQuit(int versionOfMove);
   void InvalidWordDetected(const QString& code, const QString& word, bool stateChanged);
   void RefuseInvalidWord(const QString& invalidWord);

@@ -43,9 +43,10 @@ void GameboardController::PlayWord() {
     InvalidWordDetected(code, {}, /*stateChanged=*/false);
   } else {
     footerManager_->HideFlashBet();
-    SvcNetworkServices::PlayWord(GameId(), Version(), boardLettersBuilder_->wordData(),
-                                 Weak(this, &GameboardController::PlayServiceSuccess),
-                                 Weak(this, &GameboardController::OnResponseError));
+    SvcNetworkServices::PlayWord(
+        GameId(), Version(), boardLettersBuilder_->wordData(),
+        Weak(this, [this](const auto& reply) { PlayServiceSuccess(reply, /*wordLaid=*/true); }),
+        Weak(this, &GameboardController::OnResponseError));
     TavlinEvents::PlayWord();
     userDoSkipOrPlay_ = true;
   }
@@ -71,9 +72,10 @@ void GameboardController::SkipTurn() {
 }
 
 void GameboardController::Skip() {
-  SvcNetworkServices::SkipWord(GameId(), Version(),
-                               Weak(this, &GameboardController::PlayServiceSuccess),
-                               Weak(this, &GameboardController::OnResponseError));
+  SvcNetworkServices::SkipWord(
+      GameId(), Version(),
+      Weak(this, [this](const auto& reply) { PlayServiceSuccess(reply, /*wordLaid=*/false); }),
+      Weak(this, &GameboardController::OnResponseError));
   TavlinEvents::PlayWord();
   boardLettersBuilder_->CancelCurrentLetters();
   userDoSkipOrPlay_ = true;
@@ -127,10 +129,10 @@ void GameboardController::RemoveGameAndQuit() {
 }
 
 void GameboardController::PlayServiceSuccess(
-    const std::shared_ptr<dto::PlayWord2ResponseDto>& responseDto) {
+    const std::shared_ptr<dto::PlayWord2ResponseDto>& responseDto, bool wordLaid) {
   if (!context_->PushNewData(*responseDto)) return;
   if (responseDto->valid) {
-    OnMoveAccepted();
+    OnMoveAccepted(wordLaid);
   } else {
     InvalidWordDetected(responseDto->invalidCode, responseDto->invalidWord, /*stateChanged=*/true);
   }
@@ -138,10 +140,13 @@ void GameboardController::PlayServiceSuccess(
   SvcPlayServices::Instance().GamePlayed(*responseDto);
 }
 
-void GameboardController::OnMoveAccepted() {
-  SvcTutorial::Instance().FirstWordPlaced();
-  view_->ShowAfterFirstWordPopup(
-      Weak(this, [this, version = Version()] { OnAfterFirstWordPopupQuit(version); }));
+void GameboardController::OnMoveAccepted(bool wordLaid) {
+  // The tutorial praises a first word, which a skip is not.
+  if (wordLaid) {
+    SvcTutorial::Instance().FirstWordPlaced();
+    view_->ShowAfterFirstWordPopup(
+        Weak(this, [this, version = Version()] { OnAfterFirstWordPopupQuit(version); }));
+  }
 
   Game().gameHint = nullptr;
   Game().gameAutoPlay = nullptr;
