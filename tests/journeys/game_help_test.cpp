@@ -88,6 +88,22 @@ TEST_F(GameHelpJourney, AnUnknownWordCostsAJokerOrTheTurn) {
   EXPECT_EQ(Jokers(), jokers - 1);
 }
 
+TEST_F(GameHelpJourney, TheFirstRefusalCanBePassedWithoutSpendingAJoker) {
+  StartGame(app);
+  const int jokers = Jokers();
+  PlayGibberish(kFirstWrongWord);
+  app.Back();
+  app.Advance(0.4);
+  ASSERT_EQ(app.PopupKey(), kFirstWrongWord);
+
+  app.Click(QString(kFirstWrongWord) + "/pass");
+  WaitForBoard(app);
+  EXPECT_FALSE(IsYourTurn(*CurrentGame()));
+  EXPECT_EQ(app.http().Count("/play/joker"), 0);
+  EXPECT_EQ(app.http().Count("/play/skip2"), 1);
+  EXPECT_EQ(Jokers(), jokers);
+}
+
 TEST_F(GameHelpJourney, AHintMarksTheCellsOfAWordUntilTheTurnEnds) {
   StartGame(app);
   const int jokers = Jokers();

@@ -42,7 +42,8 @@ void GameboardController::OfferJokerChoice(const GameData& game) {
   SvcPopup& popups = SvcPopup::Instance();
 
   if (NeedDisplayDictionary(game) && (HasFreeJoker(game) || jokers >= 1)) {
-    popups.ShowFirstWrongWordUseJokers(use, color, HasFreeJoker(game), tempLastWrongWord_);
+    popups.ShowFirstWrongWordUseJokers(use, pass, OpenShop, color, HasFreeJoker(game),
+                                       tempLastWrongWord_);
   } else if (jokers != 0) {
     popups.ShowWrongWordUseJokers(pass, OpenShop, use, color, tempLastWrongWord_,
                                   /*hasVideoBonus=*/false);
