@@ -5,11 +5,14 @@
 #include "foundation/colors/color_util.h"
 #include "game_board/cells/hint_controller.h"
 #include "game_board/game_data/current_game.h"
+#include "game_board/screen/gameboard_controller.h"
+#include "protocol/dto/moves.h"
 #include "protocol/dto/rewards.h"
 #include "protocol/pruvel_helper.h"
 #include "server_client/player_data/svc_player_inventory.h"
 #include "shell/popups/svc_popup.h"
 #include "support/bet_steps.h"
+#include "support/edited_replies.h"
 #include "support/game_steps.h"
 #include "support/home_steps.h"
 #include "support/printers.h"
@@ -30,6 +33,17 @@ class GameHelpJourney : public testing::Test {
   }
 
   static int Jokers() { return SvcPlayerInventory::Instance().JokerCount(); }
+
+  /// Whether the board starts to move within the next seconds.
+  bool BoardMoves() {
+    const auto* controller = GetComponentInChildren<GameboardController>(app.Find("Gameboard"));
+    return app.AdvanceUntil([&] { return controller->IsAnimating(); }, 3);
+  }
+  /// The board, the rack and its owner as they are shown.
+  static std::string Shown() {
+    const server::Position shown = ShownPosition();
+    return shown.board.Text() + "|" + shown.rack + "|" + std::to_string(shown.active);
+  }
 
   void PlayGibberish(const QString& until_popup) {
     LayWord(app, Gibberish());
@@ -68,6 +82,25 @@ TEST_F(GameHelpJourney, MisplacedLettersAreRefusedWithoutAskingTheServer) {
     EXPECT_EQ(ShownPosition().rack, position.rack);
   }
   EXPECT_EQ(app.http().Count("/play/word2"), 1);
+}
+
+// A refusal changes the version and nothing on the board, where the last move stays as it is.
+TEST_F(GameHelpJourney, TheServersRefusalOfAMisplacedWordRedrawsNothing) {
+  StartGame(app, GameType::PASS_AND_PLAY);
+  PlayBestMove(app);
+  WaitForTurn(app);
+  const std::string shown = Shown();
+  EditReplies<dto::PlayWord2ResponseDto>(app, "/play/word2", [](auto& reply) {
+    reply.invalidCode = "4";
+    reply.newState->playState = dto::PlayingStateDto{};
+  });
+
+  LayWord(app, Gibberish());
+  app.Click("playWord");
+  app.WaitFor("badWord");
+  app.WaitUntilGone("badWord");
+  EXPECT_FALSE(BoardMoves());
+  EXPECT_EQ(Shown(), shown);
 }
 
 TEST_F(GameHelpJourney, AnUnknownWordCostsAJokerOrTheTurn) {
@@ -264,11 +297,16 @@ class PoorPlayerJourney : public GameHelpJourney {
   }
 };
 
+// The refused word follows a move, which nothing may replay while the player is asked again.
 TEST_F(PoorPlayerJourney, AVideoEarnsTheJokerAndACancelledOneOrAFailedRewardAsksAgain) {
+  PlayBestMove(app);
+  WaitForTurn(app);
   PlayGibberish(kWrongWord);
+  const std::string shown = Shown();
 
   app.Click("watchVideo");
   app.Click("closeAd");
+  EXPECT_FALSE(BoardMoves());
   app.WaitForPopup(kWrongWord);
   EXPECT_EQ(app.http().Count("/rewardads/give"), 0);
 
@@ -277,7 +315,9 @@ TEST_F(PoorPlayerJourney, AVideoEarnsTheJokerAndACancelledOneOrAFailedRewardAsks
   app.Click("watchVideo");
   app.WaitForPopup("NoVideoAds");
   app.Click("NoVideoAds/valid");
+  EXPECT_FALSE(BoardMoves());
   app.WaitForPopup(kWrongWord);
+  EXPECT_EQ(Shown(), shown);
 
   app.Click("watchVideo");
   app.WaitForPopup("VideoFeedbackKey");
@@ -316,12 +356,17 @@ class NoVideoJourney : public PoorPlayerJourney {
 };
 
 TEST_F(NoVideoJourney, ThePlayerIsToldAndAskedAgain) {
+  PlayBestMove(app);
+  WaitForTurn(app);
   PlayGibberish(kWrongWord);
+  const std::string shown = Shown();
   app.Click("watchVideo");
   app.WaitForPopup("NoVideoAds");
   app.Advance(0.5);
   app.Screenshot("game_no_video");
   app.Click("NoVideoAds/valid");
+  EXPECT_FALSE(BoardMoves());
+  EXPECT_EQ(Shown(), shown);
   app.Click("pass");
   WaitForTurn(app);
   EXPECT_EQ(app.http().Count("/play/skip2"), 1);

@@ -113,7 +113,8 @@ class GameboardController : public Component {
   void OnUseVideo();
   void GetReward();
   void OnVideoRewardFailed();
-  Action CloseVideoPopupAndRedraw();
+  Action AskAgainForJoker();
+  Action CloseVideoPopupAndAskAgain();
 
   // Board messages and the end of the game: gameboard_controller_messages.cpp.
   void ShowMessages(const GameData& game);

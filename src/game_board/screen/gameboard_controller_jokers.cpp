@@ -89,11 +89,11 @@ void GameboardController::OnUseJokerServiceSuccess(bool popupFeedback) {
 }
 
 void GameboardController::OnUseVideo() {
-  const auto cancelled = [redraw = Weak(this, &GameboardController::Redraw)](const auto&) {
+  const auto cancelled = [ask = AskAgainForJoker()](const auto&) {
     HideVideoSpinner();
-    redraw();
+    ask();
   };
-  const auto unavailable = [close = CloseVideoPopupAndRedraw()] {
+  const auto unavailable = [close = CloseVideoPopupAndAskAgain()] {
     HideVideoSpinner();
     SvcPopup::Instance().ShowConfirmationMessagePopup(
         PopupNoVideoAds, Localization::Localize("Txt.Popup.Title.Confirmation"),
@@ -125,14 +125,18 @@ void GameboardController::OnVideoRewardFailed() {
   HideVideoSpinner();
   SvcPopup::Instance().ShowErrorMessagePopup(
       PopupNoVideoAds, Localization::Localize("Txt.Popup.Title.GenericError"),
-      Localization::Localize(LabelKeyConstants::ADS_VIDEO_ERROR), CloseVideoPopupAndRedraw());
+      Localization::Localize(LabelKeyConstants::ADS_VIDEO_ERROR), CloseVideoPopupAndAskAgain());
 }
 
-// The update cycle ends with the joker choice again.
-Action GameboardController::CloseVideoPopupAndRedraw() {
-  return [redraw = Weak(this, &GameboardController::Redraw)] {
+// A video that brought no joker changed nothing on the board, which therefore is not drawn again.
+Action GameboardController::AskAgainForJoker() {
+  return Weak(this, [this] { OfferJokerChoice(Game()); });
+}
+
+Action GameboardController::CloseVideoPopupAndAskAgain() {
+  return [ask = AskAgainForJoker()] {
     SvcPopup::Instance().ClosePopupImmediatly(PopupNoVideoAds);
-    redraw();
+    ask();
   };
 }
 

@@ -174,10 +174,8 @@ void GameboardController::InvalidWordDetected(const QString& code, const QString
     return RefuseInvalidWord(word);
   }
 
-  view_->ShowPopupBadWord(message, [this, stateChanged] {
-    boardLettersBuilder_->CancelCurrentLetters();
-    if (stateChanged) Redraw();
-  });
+  // The refusal changes nothing on the board, so the last move is not drawn again.
+  view_->ShowPopupBadWord(message, [this] { boardLettersBuilder_->CancelCurrentLetters(); });
   LaunchGameboardAnim([this, game = Clone(Game())] { BadWordGameboardAnimationEnded(game); },
                       kRefusalSeconds);
 }
