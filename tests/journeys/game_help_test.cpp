@@ -159,6 +159,28 @@ TEST_F(GameHelpJourney, AHintMarksTheCellsOfAWordUntilTheTurnEnds) {
   EXPECT_TRUE(app.Find("hint")->property("interactable").toBool());
 }
 
+TEST_F(GameHelpJourney, AHintThatIsHeldOutlastsARefusedWord) {
+  StartGame(app);
+  app.Click("hint");
+  app.Click("PopupHintNotFreeKey/valid");
+  WaitForTurn(app);
+  const qsizetype hints = CurrentGame()->gameHint->hints.size();
+  const auto held = [&] {
+    EXPECT_EQ(GetComponentsInChildren<HintController>(app.Find("Gameboard")).size(), hints);
+    EXPECT_FALSE(app.Find("hint")->property("interactable").toBool());
+  };
+  held();
+
+  PlayGibberish(kFirstWrongWord);
+  held();
+  app.Click("useJoker");
+  WaitForTurn(app);
+  app.Advance(0.5);
+  app.Screenshot("game_hint_after_refusal");
+  held();
+  EXPECT_EQ(app.http().Count("/play/hint"), 1);
+}
+
 TEST_F(GameHelpJourney, AnAutomaticPlayIsLaidForThePlayerToSendAndIsPaidOnce) {
   StartGame(app);
   const int jokers = Jokers();

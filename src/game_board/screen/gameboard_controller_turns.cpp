@@ -130,10 +130,17 @@ void GameboardController::RemoveGameAndQuit() {
 
 void GameboardController::PlayServiceSuccess(
     const std::shared_ptr<dto::PlayWord2ResponseDto>& responseDto, bool wordLaid) {
+  const bool hintHeld = HasGameHint(Game());
   if (!context_->PushNewData(*responseDto)) return;
   if (responseDto->valid) {
     OnMoveAccepted(wordLaid);
   } else {
+    // A refusal gives the state a new version but leaves the turn, for which the hint was paid.
+    if (hintHeld) {
+      dto::GameHintResponseDto hint = *Game().gameHint;
+      hint.gameVersion = Version();
+      Game().gameHint = hint;
+    }
     InvalidWordDetected(responseDto->invalidCode, responseDto->invalidWord, /*stateChanged=*/true);
   }
   SvcPlayerGames::Instance().UpdateGameData(*responseDto);
