@@ -5,6 +5,7 @@
 #include "foundation/colors/color_util.h"
 #include "game_board/cells/hint_controller.h"
 #include "game_board/game_data/current_game.h"
+#include "game_board/popups/popup_wrong_word_controller.h"
 #include "game_board/screen/gameboard_controller.h"
 #include "protocol/dto/moves.h"
 #include "protocol/dto/rewards.h"
@@ -101,6 +102,29 @@ TEST_F(GameHelpJourney, TheServersRefusalOfAMisplacedWordRedrawsNothing) {
   app.WaitUntilGone("badWord");
   EXPECT_FALSE(BoardMoves());
   EXPECT_EQ(Shown(), shown);
+}
+
+TEST_F(GameHelpJourney, PassingTheDeviceOnARefusedWordIsSpeltInTheColourOfWhoeverLaidIt) {
+  StartGame(app, GameType::PASS_AND_PLAY);
+  for (const int seat : {0, 1}) {
+    WaitForTurn(app);
+    ASSERT_EQ(CurrentGame()->newState->activePlayer, seat);
+    PlayGibberish(seat == 0 ? kFirstWrongWord : kWrongWord);
+    app.Screenshot(Format("game_refused_by_seat_{0}", seat));
+    // Each tile takes its own picture of the seat's colour, by the name of the colour.
+    const QByteArray laid = PlayerAt(*CurrentGame(), seat).color.toLower().toUtf8();
+    const QList<QQuickItem*> tiles = Children(app.Find(app.PopupKey() + "/refusedWord"));
+    ASSERT_FALSE(tiles.isEmpty());
+    for (QQuickItem* tile : tiles) {
+      const auto* letter = GetComponentInChildren<PopupWrongWordUseJokersLetterController>(tile);
+      ASSERT_NE(letter, nullptr) << tile->metaObject()->className();
+      EXPECT_EQ(tile->property("color").value<QColor>().name(),
+                letter->property(laid).value<QColor>().name())
+          << seat;
+    }
+    app.Click(app.PopupKey() + "/pass");
+    WaitForBoard(app);
+  }
 }
 
 TEST_F(GameHelpJourney, AnUnknownWordCostsAJokerOrTheTurn) {

@@ -4,6 +4,7 @@
 #include "ads/svc_rewarded_ads.h"
 #include "analytics/tavlin_events.h"
 #include "foundation/app_globals.h"
+#include "foundation/colors/color_util.h"
 #include "foundation/localization/localization.h"
 #include "foundation/model/game_context.h"
 #include "game_board/screen/gameboard_controller.h"
@@ -36,7 +37,8 @@ void GameboardController::OfferJokerChoice(const GameData& game) {
   if (!waiting || !(IsYourTurn(game) || IsLocal(game))) return;
 
   const int jokers = waiting->availJokerCount;
-  const EPlayerColor color = context_->PlayerColor();
+  // Passing the device on, the word is spelt in the colour of the seat that laid it.
+  const EPlayerColor color = ColorUtil::GetPlayerColor(PlayerAt(game, HoldersSeat(game)).color);
   const Action use = Weak(this, &GameboardController::OnAcceptToUseJoker);
   const Action pass = Weak(this, &GameboardController::OnRefuseToUseJoker);
   SvcPopup& popups = SvcPopup::Instance();
