@@ -75,16 +75,23 @@ TEST_F(BoardPopups, TheJokersLeftAreToldInTheSingularUpToOne) {
   }
 }
 
+// The free joker is offered alone; a paid one comes with the ways out of the other popup.
 TEST_F(BoardPopups, TheFirstRefusalsTakeTurnsAtTwoExplanations) {
-  for (const bool about_valid : {true, false, true}) {
-    popups().ShowFirstWrongWordUseJokers(Note("retry"), EPlayerColor::PINK, about_valid, "TINKO");
+  for (const auto& [about_valid, button] :
+       {std::pair{true, "useJoker"}, {false, "pass"}, {true, "useJoker"}, {false, "buyJokers"}}) {
+    const bool free = about_valid;
+    popups().ShowFirstWrongWordUseJokers(Note("retry"), Note("pass"), Note("buy"),
+                                         EPlayerColor::PINK, free, "TINKO");
     Look(about_valid ? "valid_words" : "invalid_words");
     EXPECT_EQ(app.Shows("validWords"), about_valid);
     EXPECT_NE(app.Shows("invalidWords"), about_valid);
-    EXPECT_EQ(app.Text("useJoker").contains("free"), about_valid);
-    Choose("useJoker");
+    EXPECT_EQ(app.Text("useJoker").contains("free"), free);
+    EXPECT_NE(app.Shows("pass") || app.Shows("buyJokers"), free);
+    app.Back();
+    app.Advance(0.4);
+    Choose(button);
   }
-  EXPECT_EQ(chosen.size(), 3);
+  EXPECT_EQ(chosen, (QStringList{"retry", "pass", "retry", "buy"}));
 }
 
 TEST_F(BoardPopups, HelpIsAnnouncedOncePerInstall) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "home/bets/svc_game_bet.h"
+#include "local_server/rules/position.h"
 #include "protocol/pruvel_helper.h"
 #include "server_client/player_data/svc_player_friends_stats.h"
 #include "shell/app_root/tavlin_app_delegate.h"
@@ -175,6 +176,31 @@ TEST(EndOfGame, AWinAgainstTheComputerShowsTheRecord) {
   EXPECT_TRUE(app.Shows("history"));
   Proceed(app, "close", "Home");
   EXPECT_EQ(CoinsShown(app), CoinsOnServer(app));
+}
+
+// The move that wins this staged game lies on a vortex, and the server keeps its word on show.
+TEST(EndOfGame, AWinOnAVortexLeavesTheWinningWordOnTheBoard) {
+  App app({.scenario = "match-point"});
+  ArriveHome(app);
+  OpenGame(app);
+  WaitForTurn(app);
+  const server::Position before = ServerPosition();
+  const auto moves = LegalMoves();
+  const auto win = std::ranges::find_if(moves, [&](const server::Move& move) {
+    return move.vortex && before.scores[before.active] + move.points >= server::kWinningScore;
+  });
+  ASSERT_NE(win, moves.end());
+
+  PlayMove(app, *win);
+  ASSERT_EQ(app.Level(), "Gameboard");
+  ASSERT_TRUE(IsFinished(*CurrentGame()));
+  const server::Board kept = ServerPosition().board;
+  EXPECT_NE(kept.Text(), server::Board().Text());
+  EXPECT_EQ(ShownPosition().board.Text(), kept.Text());
+  app.Screenshot("end_vortex_win_board");
+  app.WaitForLevel("EndOfGame", 60);
+  app.Advance(1);
+  Inspect(app, "end_vortex_win");
 }
 
 TEST(EndOfGame, ANewLevelUnlocksABetWhoseGameCanBePlayedAtOnce) {

@@ -5,11 +5,15 @@
 #include "foundation/colors/color_util.h"
 #include "game_board/cells/hint_controller.h"
 #include "game_board/game_data/current_game.h"
+#include "game_board/popups/popup_wrong_word_controller.h"
+#include "game_board/screen/gameboard_controller.h"
+#include "protocol/dto/moves.h"
 #include "protocol/dto/rewards.h"
 #include "protocol/pruvel_helper.h"
 #include "server_client/player_data/svc_player_inventory.h"
 #include "shell/popups/svc_popup.h"
 #include "support/bet_steps.h"
+#include "support/edited_replies.h"
 #include "support/game_steps.h"
 #include "support/home_steps.h"
 #include "support/printers.h"
@@ -30,6 +34,17 @@ class GameHelpJourney : public testing::Test {
   }
 
   static int Jokers() { return SvcPlayerInventory::Instance().JokerCount(); }
+
+  /// Whether the board starts to move within the next seconds.
+  bool BoardMoves() {
+    const auto* controller = GetComponentInChildren<GameboardController>(app.Find("Gameboard"));
+    return app.AdvanceUntil([&] { return controller->IsAnimating(); }, 3);
+  }
+  /// The board, the rack and its owner as they are shown.
+  static std::string Shown() {
+    const server::Position shown = ShownPosition();
+    return shown.board.Text() + "|" + shown.rack + "|" + std::to_string(shown.active);
+  }
 
   void PlayGibberish(const QString& until_popup) {
     LayWord(app, Gibberish());
@@ -70,6 +85,48 @@ TEST_F(GameHelpJourney, MisplacedLettersAreRefusedWithoutAskingTheServer) {
   EXPECT_EQ(app.http().Count("/play/word2"), 1);
 }
 
+// A refusal changes the version and nothing on the board, where the last move stays as it is.
+TEST_F(GameHelpJourney, TheServersRefusalOfAMisplacedWordRedrawsNothing) {
+  StartGame(app, GameType::PASS_AND_PLAY);
+  PlayBestMove(app);
+  WaitForTurn(app);
+  const std::string shown = Shown();
+  EditReplies<dto::PlayWord2ResponseDto>(app, "/play/word2", [](auto& reply) {
+    reply.invalidCode = "4";
+    reply.newState->playState = dto::PlayingStateDto{};
+  });
+
+  LayWord(app, Gibberish());
+  app.Click("playWord");
+  app.WaitFor("badWord");
+  app.WaitUntilGone("badWord");
+  EXPECT_FALSE(BoardMoves());
+  EXPECT_EQ(Shown(), shown);
+}
+
+TEST_F(GameHelpJourney, PassingTheDeviceOnARefusedWordIsSpeltInTheColourOfWhoeverLaidIt) {
+  StartGame(app, GameType::PASS_AND_PLAY);
+  for (const int seat : {0, 1}) {
+    WaitForTurn(app);
+    ASSERT_EQ(CurrentGame()->newState->activePlayer, seat);
+    PlayGibberish(seat == 0 ? kFirstWrongWord : kWrongWord);
+    app.Screenshot(Format("game_refused_by_seat_{0}", seat));
+    // Each tile takes its own picture of the seat's colour, by the name of the colour.
+    const QByteArray laid = PlayerAt(*CurrentGame(), seat).color.toLower().toUtf8();
+    const QList<QQuickItem*> tiles = Children(app.Find(app.PopupKey() + "/refusedWord"));
+    ASSERT_FALSE(tiles.isEmpty());
+    for (QQuickItem* tile : tiles) {
+      const auto* letter = GetComponentInChildren<PopupWrongWordUseJokersLetterController>(tile);
+      ASSERT_NE(letter, nullptr) << tile->metaObject()->className();
+      EXPECT_EQ(tile->property("color").value<QColor>().name(),
+                letter->property(laid).value<QColor>().name())
+          << seat;
+    }
+    app.Click(app.PopupKey() + "/pass");
+    WaitForBoard(app);
+  }
+}
+
 TEST_F(GameHelpJourney, AnUnknownWordCostsAJokerOrTheTurn) {
   StartGame(app);
   const int jokers = Jokers();
@@ -86,6 +143,22 @@ TEST_F(GameHelpJourney, AnUnknownWordCostsAJokerOrTheTurn) {
   WaitForBoard(app);
   EXPECT_FALSE(IsYourTurn(*CurrentGame()));
   EXPECT_EQ(Jokers(), jokers - 1);
+}
+
+TEST_F(GameHelpJourney, TheFirstRefusalCanBePassedWithoutSpendingAJoker) {
+  StartGame(app);
+  const int jokers = Jokers();
+  PlayGibberish(kFirstWrongWord);
+  app.Back();
+  app.Advance(0.4);
+  ASSERT_EQ(app.PopupKey(), kFirstWrongWord);
+
+  app.Click(QString(kFirstWrongWord) + "/pass");
+  WaitForBoard(app);
+  EXPECT_FALSE(IsYourTurn(*CurrentGame()));
+  EXPECT_EQ(app.http().Count("/play/joker"), 0);
+  EXPECT_EQ(app.http().Count("/play/skip2"), 1);
+  EXPECT_EQ(Jokers(), jokers);
 }
 
 TEST_F(GameHelpJourney, AHintMarksTheCellsOfAWordUntilTheTurnEnds) {
@@ -108,6 +181,28 @@ TEST_F(GameHelpJourney, AHintMarksTheCellsOfAWordUntilTheTurnEnds) {
   WaitForTurn(app);
   EXPECT_EQ(markers(), 0);
   EXPECT_TRUE(app.Find("hint")->property("interactable").toBool());
+}
+
+TEST_F(GameHelpJourney, AHintThatIsHeldOutlastsARefusedWord) {
+  StartGame(app);
+  app.Click("hint");
+  app.Click("PopupHintNotFreeKey/valid");
+  WaitForTurn(app);
+  const qsizetype hints = CurrentGame()->gameHint->hints.size();
+  const auto held = [&] {
+    EXPECT_EQ(GetComponentsInChildren<HintController>(app.Find("Gameboard")).size(), hints);
+    EXPECT_FALSE(app.Find("hint")->property("interactable").toBool());
+  };
+  held();
+
+  PlayGibberish(kFirstWrongWord);
+  held();
+  app.Click("useJoker");
+  WaitForTurn(app);
+  app.Advance(0.5);
+  app.Screenshot("game_hint_after_refusal");
+  held();
+  EXPECT_EQ(app.http().Count("/play/hint"), 1);
 }
 
 TEST_F(GameHelpJourney, AnAutomaticPlayIsLaidForThePlayerToSendAndIsPaidOnce) {
@@ -248,11 +343,16 @@ class PoorPlayerJourney : public GameHelpJourney {
   }
 };
 
+// The refused word follows a move, which nothing may replay while the player is asked again.
 TEST_F(PoorPlayerJourney, AVideoEarnsTheJokerAndACancelledOneOrAFailedRewardAsksAgain) {
+  PlayBestMove(app);
+  WaitForTurn(app);
   PlayGibberish(kWrongWord);
+  const std::string shown = Shown();
 
   app.Click("watchVideo");
   app.Click("closeAd");
+  EXPECT_FALSE(BoardMoves());
   app.WaitForPopup(kWrongWord);
   EXPECT_EQ(app.http().Count("/rewardads/give"), 0);
 
@@ -261,7 +361,9 @@ TEST_F(PoorPlayerJourney, AVideoEarnsTheJokerAndACancelledOneOrAFailedRewardAsks
   app.Click("watchVideo");
   app.WaitForPopup("NoVideoAds");
   app.Click("NoVideoAds/valid");
+  EXPECT_FALSE(BoardMoves());
   app.WaitForPopup(kWrongWord);
+  EXPECT_EQ(Shown(), shown);
 
   app.Click("watchVideo");
   app.WaitForPopup("VideoFeedbackKey");
@@ -300,12 +402,17 @@ class NoVideoJourney : public PoorPlayerJourney {
 };
 
 TEST_F(NoVideoJourney, ThePlayerIsToldAndAskedAgain) {
+  PlayBestMove(app);
+  WaitForTurn(app);
   PlayGibberish(kWrongWord);
+  const std::string shown = Shown();
   app.Click("watchVideo");
   app.WaitForPopup("NoVideoAds");
   app.Advance(0.5);
   app.Screenshot("game_no_video");
   app.Click("NoVideoAds/valid");
+  EXPECT_FALSE(BoardMoves());
+  EXPECT_EQ(Shown(), shown);
   app.Click("pass");
   WaitForTurn(app);
   EXPECT_EQ(app.http().Count("/play/skip2"), 1);

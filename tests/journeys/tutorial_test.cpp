@@ -85,6 +85,26 @@ TEST(TutorialJourney, ItsPraiseForTheFirstWordDrawsBothWordsInTheSeatColours) {
   EXPECT_EQ(color("sketchTile_l"), ColorUtil::GetRealColor(Opponent(game).color).name());
 }
 
+TEST(TutorialJourney, ASkipIsNoFirstWordAndThePraiseWaitsForOne) {
+  App app;
+  StartTutorial(app);
+  app.Click("valid");
+  app.Advance(0.5);
+
+  SkipTurn(app);
+  app.Advance(3);
+  EXPECT_FALSE(app.Shows("afterFirstWord"));
+  EXPECT_EQ(SvcTutorial::GetStep(), GameboardExplanationsShown);
+
+  // Nor does the computer's answer to it lead past the praise.
+  WaitForTurn(app);
+  EXPECT_EQ(SvcTutorial::GetStep(), GameboardExplanationsShown);
+  EXPECT_FALSE(app.Shows("back"));
+  PlayMove(app, LegalMoves().front());
+  app.WaitFor("afterFirstWord");
+  EXPECT_EQ(SvcTutorial::GetStep(), FirstWordPlaced);
+}
+
 TEST(TutorialJourney, RulesThatWereDismissedComeBackWithTheGameAtTheNextLaunch) {
   App app;
   StartTutorial(app);

@@ -13,6 +13,7 @@
 #include "home/launcher/game_launcher_service.h"
 #include "local_server/rules/move_search.h"
 #include "local_server/words/word_list.h"
+#include "protocol/board_layout.h"
 #include "server_client/player_data/svc_player_games.h"
 #include "shell/app_root/tavlin_app_root.h"
 
@@ -151,9 +152,26 @@ std::vector<server::Move> LegalMoves(const GameData& game) {
 }
 
 server::Tiles Gibberish() {
-  std::string rack = ServerPosition().rack;
-  while (Words().Contains(rack.substr(0, 2))) std::ranges::next_permutation(rack);
-  return {{4, 4, rack[0]}, {5, 4, rack[1]}};
+  const server::Position position = ServerPosition();
+  std::string rack = position.rack;
+  if (position.board == server::Board()) {
+    while (Words().Contains(rack.substr(0, 2))) std::ranges::next_permutation(rack);
+    return {{4, 4, rack[0]}, {5, 4, rack[1]}};
+  }
+  for (int y = 0; y < board_layout::kSize; ++y) {
+    for (int x = 0; x + 1 < board_layout::kSize; ++x) {
+      for (size_t i = 0; i < rack.size(); ++i) {
+        for (size_t j = 0; j < rack.size(); ++j) {
+          const server::Tiles tiles{{x, y, rack[i]}, {x + 1, y, rack[j]}};
+          if (i == j || server::CheckPlacement(position.board, tiles)) continue;
+          const auto words = server::ScoreMove(position, tiles).words;
+          if (!std::ranges::all_of(words, [](const auto& word) { return Words().Contains(word); }))
+            return tiles;
+        }
+      }
+    }
+  }
+  throw Error("Every placement of two letters makes words");
 }
 
 void LayWord(App& app, const server::Tiles& tiles) {

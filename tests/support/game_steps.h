@@ -32,7 +32,8 @@ server::Position ShownPosition();
 void ExpectBoardAndScores(App& app, const server::Position& position);
 /// Every legal move of the player who is to move, the best first.
 std::vector<server::Move> LegalMoves(const GameData& game = *CurrentGame());
-/// Two letters of the rack, across the centre of an empty board, that are no word.
+/// Two letters of the rack, side by side, that make no word: across the centre of an empty board,
+/// else where they touch the letters on it.
 server::Tiles Gibberish();
 
 /// Drags the letters from the rack to their cells.

@@ -2,14 +2,21 @@
 
 #include "engine/animation/animator.h"
 #include "engine/scene/qml_type.h"
+#include "game_board/cells/cell_container.h"
 
 namespace tavlin {
 
 TAVLIN_QML_TYPE(CellAnim)
 
-void CellAnim::AddVortex(bool isLeft, int dist) {
+void CellAnim::AddVortex(bool isLeft, int dist, bool takesTile) {
   AddTrigger(isLeft ? "VortexLeft" : "VortexRight");
   counter_ = std::abs(dist);
+  takesTile_ = takesTile;
+}
+
+void CellAnim::VortexLetter() {
+  if (!std::exchange(takesTile_, false)) return;
+  if (auto* cell = GetComponent<CellContainer>()) cell->VortexLetter();
 }
 
 void CellAnim::DecCounter() {

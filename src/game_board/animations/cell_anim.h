@@ -9,12 +9,17 @@ class CellAnim : public AnimBehavior {
   Q_OBJECT
 
  public:
-  void AddVortex(bool isLeft, int dist);
+  /// `takesTile` when the move empties the board: the tile goes with the spin. Otherwise it spins
+  /// with its cell and comes back, as a winning word stays on the board.
+  void AddVortex(bool isLeft, int dist, bool takesTile);
   Q_INVOKABLE void DecCounter();
+  /// The template's spin has turned the cell away.
+  Q_INVOKABLE void VortexLetter();
   void Play() override;
 
  private:
   int counter_ = 0;
+  bool takesTile_ = false;
 };
 
 }  // namespace tavlin

@@ -70,7 +70,7 @@ void DeltaAnimator::UpdateBoardEvents(const Delta& delta, bool isPlayer) {
   if (!delta) return;
   PlayStars(*delta, isPlayer);
   if (const auto vortices = PlacesOf<dto::VortexActivatedDto>(*delta); !vortices.empty()) {
-    PlayVortex(vortices.back());
+    PlayVortex(vortices.back(), static_cast<bool>(delta->events.Find<dto::BoardResetedDto>()));
   }
   queue_->AddTemporization();
 }
@@ -90,7 +90,7 @@ void DeltaAnimator::PlayStars(const dto::DeltaGameState& delta, bool isPlayer) {
   }
 }
 
-void DeltaAnimator::PlayVortex(QPoint vortex) {
+void DeltaAnimator::PlayVortex(QPoint vortex, bool clearsBoard) {
   if (!board_->CheckedContainer(vortex.x(), vortex.y())) return;
   queue_->AddTemporization();
   queue_->AddCallback([] { SvcSound::Instance().OnVortex(); });
@@ -99,7 +99,8 @@ void DeltaAnimator::PlayVortex(QPoint vortex) {
       auto* anim = board_->GetContainer(x, y)->GetComponent<CellAnim>();
       if (!anim) continue;
       const QPoint away = QPoint(x, y) - vortex;
-      anim->AddVortex(away.x() <= 0, static_cast<int>(std::sqrt(QPoint::dotProduct(away, away))));
+      anim->AddVortex(away.x() <= 0, static_cast<int>(std::sqrt(QPoint::dotProduct(away, away))),
+                      clearsBoard);
       queue_->AddAnim(anim);
     }
   }

@@ -31,7 +31,8 @@ class DeltaAnimator : public Component {
   bool FakeDragAndDrop(LetterState* tile, int x, int y);
   /// The letters laid and taken over, each with its point.
   void UpdateBoard(const Delta& delta, int mover);
-  /// The stars, which fly to the player's panel or the opponent's, and the vortex.
+  /// The stars, which fly to the player's panel or the opponent's, and the vortex. The vortex takes
+  /// the tiles away only when the move also resets the board.
   void UpdateBoardEvents(const Delta& delta, bool isPlayer);
   void UpdateScore(const Delta& delta, const ScoreChange& player, const ScoreChange& opponent);
   /// Replaces the rack when the move reset it, and says whether it did.
@@ -42,7 +43,7 @@ class DeltaAnimator : public Component {
 
  private:
   void PlayStars(const dto::DeltaGameState& delta, bool isPlayer);
-  void PlayVortex(QPoint vortex);
+  void PlayVortex(QPoint vortex, bool clearsBoard);
 
   BoardLettersBuilder* board_ = nullptr;
   RackLettersBuilder* rack_ = nullptr;

@@ -18,7 +18,7 @@ class CellContainer : public Component {
   virtual void SetLetter(LetterObject* letter);
   virtual void RemoveLetter();
   /// Lets go of the tile and hides it.
-  Q_INVOKABLE void VortexLetter();
+  void VortexLetter();
 
   LetterObject* letter() const { return letter_; }
   bool hasLetter() const { return letter(); }

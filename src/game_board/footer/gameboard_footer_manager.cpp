@@ -48,7 +48,7 @@ void GameboardFooterManager::Initialize(const GameData* gameDto) {
   SetIsFinished(IsFinished(game));
 
   // Passing the device on, whoever is to move is the player.
-  const QString& color = (IsLocal(game) ? GetActivePlayer(game) : Me(game)).color;
+  const QString& color = PlayerAt(game, HoldersSeat(game)).color;
   for (SceneObject* button : {shuffleButton_, validateButton_}) {
     tavlin::GetComponent<PlayButtonController>(button)->InitButton(color);
   }

@@ -43,6 +43,11 @@ int OldActivePlayer(const GameData& game) {
   return seat < 0 ? ActiveSeat(game) : seat;
 }
 
+int HoldersSeat(const GameData& game) {
+  const int active = ActiveSeat(game);
+  return IsLocal(game) && (active == 0 || active == 1) ? active : LocalSeat(game);
+}
+
 bool HasOpponent(const GameData& game) { return !Opponent(game).name.isEmpty(); }
 
 bool IsLocal(const GameData& game) {

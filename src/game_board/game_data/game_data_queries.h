@@ -17,6 +17,8 @@ const dto::PlayerInfoDto& Opponent(const GameData& game);
 const dto::PlayerInfoDto& GetActivePlayer(const GameData& game);
 /// The seat that made the last move.
 int OldActivePlayer(const GameData& game);
+/// The seat of the player at the device: the local one, or in pass-and-play the one to move.
+int HoldersSeat(const GameData& game);
 bool HasOpponent(const GameData& game);
 
 /// Pass-and-play.

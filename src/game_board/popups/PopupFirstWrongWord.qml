@@ -36,6 +36,7 @@ Popup {
         buttonText: retry.label
         validWordsText: allowed
         invalidWordsText: forbidden
+        paidJokerChoices: [buy, pass]
     }
     PopupFrame {
         id: frame
@@ -46,5 +47,21 @@ Popup {
         Advice { id: allowed; objectName: "validWords"; key: "Txt.Popup.FirstWrongWord.Valid"; icon: "check_circle"; tint: Theme.green }
         Advice { id: forbidden; objectName: "invalidWords"; key: "Txt.Popup.FirstWrongWord.Invalid"; icon: "cancel"; tint: Theme.danger }
         PopupButton { id: retry; objectName: "useJoker"; color: Theme.joker; icon: "bolt"; onClicked: controller.OnClick() }
+        PopupButton {
+            id: buy
+
+            objectName: "buyJokers"
+            quiet: true
+            onClicked: controller.OnBuy()
+            UiLocalize { key: "Txt.Popup.WrongWord.Buy" }
+        }
+        PopupButton {
+            id: pass
+
+            objectName: "pass"
+            quiet: true
+            onClicked: controller.OnPass()
+            UiLocalize { key: "Txt.Popup.WrongWord.Pass" }
+        }
     }
 }

@@ -111,11 +111,13 @@ void SvcPopup::ShowWrongWordUseJokers(Action onPass, Action onBuy, Action onUseF
                   hasVideoBonus);
 }
 
-void SvcPopup::ShowFirstWrongWordUseJokers(Action onClick, EPlayerColor color, bool useFreeJoker,
+void SvcPopup::ShowFirstWrongWordUseJokers(Action onClick, Action onPass, Action onBuy,
+                                           EPlayerColor color, bool useFreeJoker,
                                            const QString& wrongword) {
   ShowTemplatePopup<PopupFirstWrongWordController>(PopupFirstWrongWordController::KEY,
                                                    "prefabs/Popups/PopupFirstWrongWordPrefab")
-      ->Configure(std::move(onClick), wrongword, color, useFreeJoker);
+      ->Configure(std::move(onClick), std::move(onPass), std::move(onBuy), wrongword, color,
+                  useFreeJoker);
 }
 
 void SvcPopup::ShowSupportDictionary() {

@@ -55,9 +55,7 @@ void NoteFirstSteps(const GameData& game) {
 
 /// As the footer sees it: passing the device on, whoever is to move is the player.
 SeatColors::Seats SeatsOf(const GameData& game) {
-  const int active = game.newState.OrEmpty().activePlayer;
-  const int seat =
-      IsLocal(game) && (active == 0 || active == 1) ? active : game.info.OrEmpty().playerIndex;
+  const int seat = HoldersSeat(game);
   return {.mine = ColorUtil::GetPlayerColor(PlayerAt(game, seat).color),
           .theirs = ColorUtil::GetPlayerColor(PlayerAt(game, seat == 1 ? 0 : 1).color),
           .mineDotted = seat == 1};

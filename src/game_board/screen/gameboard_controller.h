@@ -93,8 +93,10 @@ class GameboardController : public Component {
   /// For a player without skips. `texts` is the prefix of the popup's text keys.
   void AskToPlayOnOrResign(const QString& key, const QString& texts, Action playOn = {});
   void RemoveGameAndQuit();
-  void PlayServiceSuccess(const std::shared_ptr<dto::PlayWord2ResponseDto>& responseDto);
-  void OnMoveAccepted();
+  /// `wordLaid` is false for the reply to a skip.
+  void PlayServiceSuccess(const std::shared_ptr<dto::PlayWord2ResponseDto>& responseDto,
+                          bool wordLaid);
+  void OnMoveAccepted(bool wordLaid);
   void OnAfterFirstWordPopupQuit(int versionOfMove);
   void InvalidWordDetected(const QString& code, const QString& word, bool stateChanged);
   void RefuseInvalidWord(const QString& invalidWord);
@@ -111,7 +113,8 @@ class GameboardController : public Component {
   void OnUseVideo();
   void GetReward();
   void OnVideoRewardFailed();
-  Action CloseVideoPopupAndRedraw();
+  Action AskAgainForJoker();
+  Action CloseVideoPopupAndAskAgain();
 
   // Board messages and the end of the game: gameboard_controller_messages.cpp.
   void ShowMessages(const GameData& game);

@@ -4,6 +4,7 @@
 #include "ads/svc_rewarded_ads.h"
 #include "analytics/tavlin_events.h"
 #include "foundation/app_globals.h"
+#include "foundation/colors/color_util.h"
 #include "foundation/localization/localization.h"
 #include "foundation/model/game_context.h"
 #include "game_board/screen/gameboard_controller.h"
@@ -36,13 +37,15 @@ void GameboardController::OfferJokerChoice(const GameData& game) {
   if (!waiting || !(IsYourTurn(game) || IsLocal(game))) return;
 
   const int jokers = waiting->availJokerCount;
-  const EPlayerColor color = context_->PlayerColor();
+  // Passing the device on, the word is spelt in the colour of the seat that laid it.
+  const EPlayerColor color = ColorUtil::GetPlayerColor(PlayerAt(game, HoldersSeat(game)).color);
   const Action use = Weak(this, &GameboardController::OnAcceptToUseJoker);
   const Action pass = Weak(this, &GameboardController::OnRefuseToUseJoker);
   SvcPopup& popups = SvcPopup::Instance();
 
   if (NeedDisplayDictionary(game) && (HasFreeJoker(game) || jokers >= 1)) {
-    popups.ShowFirstWrongWordUseJokers(use, color, HasFreeJoker(game), tempLastWrongWord_);
+    popups.ShowFirstWrongWordUseJokers(use, pass, OpenShop, color, HasFreeJoker(game),
+                                       tempLastWrongWord_);
   } else if (jokers != 0) {
     popups.ShowWrongWordUseJokers(pass, OpenShop, use, color, tempLastWrongWord_,
                                   /*hasVideoBonus=*/false);
@@ -88,11 +91,11 @@ void GameboardController::OnUseJokerServiceSuccess(bool popupFeedback) {
 }
 
 void GameboardController::OnUseVideo() {
-  const auto cancelled = [redraw = Weak(this, &GameboardController::Redraw)](const auto&) {
+  const auto cancelled = [ask = AskAgainForJoker()](const auto&) {
     HideVideoSpinner();
-    redraw();
+    ask();
   };
-  const auto unavailable = [close = CloseVideoPopupAndRedraw()] {
+  const auto unavailable = [close = CloseVideoPopupAndAskAgain()] {
     HideVideoSpinner();
     SvcPopup::Instance().ShowConfirmationMessagePopup(
         PopupNoVideoAds, Localization::Localize("Txt.Popup.Title.Confirmation"),
@@ -124,14 +127,18 @@ void GameboardController::OnVideoRewardFailed() {
   HideVideoSpinner();
   SvcPopup::Instance().ShowErrorMessagePopup(
       PopupNoVideoAds, Localization::Localize("Txt.Popup.Title.GenericError"),
-      Localization::Localize(LabelKeyConstants::ADS_VIDEO_ERROR), CloseVideoPopupAndRedraw());
+      Localization::Localize(LabelKeyConstants::ADS_VIDEO_ERROR), CloseVideoPopupAndAskAgain());
 }
 
-// The update cycle ends with the joker choice again.
-Action GameboardController::CloseVideoPopupAndRedraw() {
-  return [redraw = Weak(this, &GameboardController::Redraw)] {
+// A video that brought no joker changed nothing on the board, which therefore is not drawn again.
+Action GameboardController::AskAgainForJoker() {
+  return Weak(this, [this] { OfferJokerChoice(Game()); });
+}
+
+Action GameboardController::CloseVideoPopupAndAskAgain() {
+  return [ask = AskAgainForJoker()] {
     SvcPopup::Instance().ClosePopupImmediatly(PopupNoVideoAds);
-    redraw();
+    ask();
   };
 }
 

@@ -41,8 +41,12 @@ void GameboardController::ReloadGame() {
 }
 
 void GameboardController::LoadGameSuccess(const std::shared_ptr<GameData>& responseDto) {
-  if (SvcTutorial::GetStep()) view_->ShowBackButtonWithAnim();
-  SvcTutorial::Instance().BackButtonShown();
+  // The tutorial shows the way out once it has praised the first word, which a skip is not.
+  if (const auto step = SvcTutorial::GetStep();
+      step && *step >= SvcTutorial::TutorialStep::AfterFirstWordPlaced) {
+    view_->ShowBackButtonWithAnim();
+    SvcTutorial::Instance().BackButtonShown();
+  }
   isReloading_ = false;
 
   const GameData before = Clone(Game());

@@ -43,9 +43,10 @@ void GameboardController::PlayWord() {
     InvalidWordDetected(code, {}, /*stateChanged=*/false);
   } else {
     footerManager_->HideFlashBet();
-    SvcNetworkServices::PlayWord(GameId(), Version(), boardLettersBuilder_->wordData(),
-                                 Weak(this, &GameboardController::PlayServiceSuccess),
-                                 Weak(this, &GameboardController::OnResponseError));
+    SvcNetworkServices::PlayWord(
+        GameId(), Version(), boardLettersBuilder_->wordData(),
+        Weak(this, [this](const auto& reply) { PlayServiceSuccess(reply, /*wordLaid=*/true); }),
+        Weak(this, &GameboardController::OnResponseError));
     TavlinEvents::PlayWord();
     userDoSkipOrPlay_ = true;
   }
@@ -71,9 +72,10 @@ void GameboardController::SkipTurn() {
 }
 
 void GameboardController::Skip() {
-  SvcNetworkServices::SkipWord(GameId(), Version(),
-                               Weak(this, &GameboardController::PlayServiceSuccess),
-                               Weak(this, &GameboardController::OnResponseError));
+  SvcNetworkServices::SkipWord(
+      GameId(), Version(),
+      Weak(this, [this](const auto& reply) { PlayServiceSuccess(reply, /*wordLaid=*/false); }),
+      Weak(this, &GameboardController::OnResponseError));
   TavlinEvents::PlayWord();
   boardLettersBuilder_->CancelCurrentLetters();
   userDoSkipOrPlay_ = true;
@@ -127,21 +129,31 @@ void GameboardController::RemoveGameAndQuit() {
 }
 
 void GameboardController::PlayServiceSuccess(
-    const std::shared_ptr<dto::PlayWord2ResponseDto>& responseDto) {
+    const std::shared_ptr<dto::PlayWord2ResponseDto>& responseDto, bool wordLaid) {
+  const bool hintHeld = HasGameHint(Game());
   if (!context_->PushNewData(*responseDto)) return;
   if (responseDto->valid) {
-    OnMoveAccepted();
+    OnMoveAccepted(wordLaid);
   } else {
+    // A refusal gives the state a new version but leaves the turn, for which the hint was paid.
+    if (hintHeld) {
+      dto::GameHintResponseDto hint = *Game().gameHint;
+      hint.gameVersion = Version();
+      Game().gameHint = hint;
+    }
     InvalidWordDetected(responseDto->invalidCode, responseDto->invalidWord, /*stateChanged=*/true);
   }
   SvcPlayerGames::Instance().UpdateGameData(*responseDto);
   SvcPlayServices::Instance().GamePlayed(*responseDto);
 }
 
-void GameboardController::OnMoveAccepted() {
-  SvcTutorial::Instance().FirstWordPlaced();
-  view_->ShowAfterFirstWordPopup(
-      Weak(this, [this, version = Version()] { OnAfterFirstWordPopupQuit(version); }));
+void GameboardController::OnMoveAccepted(bool wordLaid) {
+  // The tutorial praises a first word, which a skip is not.
+  if (wordLaid) {
+    SvcTutorial::Instance().FirstWordPlaced();
+    view_->ShowAfterFirstWordPopup(
+        Weak(this, [this, version = Version()] { OnAfterFirstWordPopupQuit(version); }));
+  }
 
   Game().gameHint = nullptr;
   Game().gameAutoPlay = nullptr;
@@ -169,10 +181,8 @@ void GameboardController::InvalidWordDetected(const QString& code, const QString
     return RefuseInvalidWord(word);
   }
 
-  view_->ShowPopupBadWord(message, [this, stateChanged] {
-    boardLettersBuilder_->CancelCurrentLetters();
-    if (stateChanged) Redraw();
-  });
+  // The refusal changes nothing on the board, so the last move is not drawn again.
+  view_->ShowPopupBadWord(message, [this] { boardLettersBuilder_->CancelCurrentLetters(); });
   LaunchGameboardAnim([this, game = Clone(Game())] { BadWordGameboardAnimationEnded(game); },
                       kRefusalSeconds);
 }

@@ -132,8 +132,9 @@ class SvcPopup : public Svc<SvcPopup, SvcCanvasContainer> {
   void ShowGameboardExplanationsPopup(Action onClose);
   void ShowWrongWordUseJokers(Action onPass, Action onBuy, Action onUseFirst, EPlayerColor color,
                               const QString& wrongword, bool hasVideoBonus);
-  void ShowFirstWrongWordUseJokers(Action onClick, EPlayerColor color, bool useFreeJoker,
-                                   const QString& wrongword);
+  /// `onPass` and `onBuy` are offered only beside a joker that is not free.
+  void ShowFirstWrongWordUseJokers(Action onClick, Action onPass, Action onBuy, EPlayerColor color,
+                                   bool useFreeJoker, const QString& wrongword);
   void ShowSupportDictionary();
 
   // accounts/

@@ -102,7 +102,7 @@ TEST_F(MoveAnimation, AVortexSwallowsTheBoardAndTurnsStarsIntoPoints) {
   *game().newState->player1 = {10, 3};
   *game().newState->player2 = {9, 2};
   Draw({".T", ".Oar", "..L", "..O", "..plant", "......I", "...OPEN"}, "INESOK");
-  const DeltaGameState delta{.events = {VortexActivatedDto{1, 0}}};
+  const DeltaGameState delta{.events = {VortexActivatedDto{1, 0}, BoardResetedDto{}}};
   animator().UpdateBoardEvents(delta, true);
   animator().UpdateScore(delta, {{10, 3}, {15, 0}}, {{9, 2}, {9, 0}});
 
@@ -113,6 +113,19 @@ TEST_F(MoveAnimation, AVortexSwallowsTheBoardAndTurnsStarsIntoPoints) {
   EXPECT_EQ(Text("opponentPanel/stars"), "0");
   board().Reset();
   EXPECT_EQ(Count<LetterObject>(), 6);
+}
+
+TEST_F(MoveAnimation, AVortexWithoutTheBoardsResetSpinsTheTilesBackIntoPlace) {
+  Draw({".T", ".Oar", "..L", "..O", "..plant"}, "INESOK");
+  const DeltaGameState delta{.events = {VortexActivatedDto{1, 0}}};
+  animator().UpdateBoardEvents(delta, true);
+  Watch("playerPanel/score", "vortex_kept");
+
+  EXPECT_EQ(Row(4), "..plant..");
+  for (const auto& [x, y] : {std::pair{1, 0}, {6, 4}}) {
+    EXPECT_TRUE(RestsIn(Cell(x, y))) << x << ":" << y;
+    EXPECT_TRUE(board().LetterAt(x, y)->object()->isVisible()) << x << ":" << y;
+  }
 }
 
 TEST_F(MoveAnimation, AResetRackIsReplacedAndStarsWithoutPointsAreLost) {

@@ -37,6 +37,17 @@ TEST(GameDataQueries, SeatsAreSeenFromTheLocalPlayer) {
   EXPECT_FALSE(GetUnlockBet(GameData{}));
 }
 
+TEST(GameDataQueries, OnOneDeviceThePlayerToMoveHoldsIt) {
+  for (const auto& [type, active, holder] : {std::tuple{GameTypeDto::FRIEND_CODE, 0, 1},
+                                             {GameTypeDto::PASS_AND_PLAY, 0, 0},
+                                             {GameTypeDto::PASS_AND_PLAY, 1, 1},
+                                             {GameTypeDto::PASS_AND_PLAY, -1, 1}}) {
+    GameData game = Game(/*my_turn=*/true, type);
+    game.newState->activePlayer = active;
+    EXPECT_EQ(HoldersSeat(game), holder) << ToString(type) << " " << active;
+  }
+}
+
 TEST(GameDataQueries, HelpCountsOnlyWhenEnabledAndForThisState) {
   GameData game = Game(/*my_turn=*/true);
   game.postPlayAction = {FreeHintAction{HintType::FREE}, HintEnabledAction{false},
