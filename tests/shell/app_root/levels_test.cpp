@@ -7,6 +7,8 @@
 namespace tavlin::test {
 namespace {
 
+using testing::Contains;
+
 struct Levels : testing::Test, RootScene {
   Levels() { LogIn(); }
 };
@@ -15,6 +17,7 @@ TEST_F(Levels, TheOldScreenStandsStillUntilTheNewOneIsReady) {
   const WeakRef<TestScreen> home = screen();
   Go("A", "init=wait&colour=red");
   EXPECT_TRUE(Logged("unknow init parameter: colour = red"));
+  EXPECT_THAT(LogLines(), Contains("Set init params for TestScreen"));
   EXPECT_EQ(Shown(), "Home");
   EXPECT_FALSE(home->enabled());
   auto* next = GetComponent<TestScreen>(Find("A"));
