@@ -4,6 +4,7 @@
 #include "protocol/dto/error.h"
 #include "shell/app_root/feature_events.h"
 #include "shell/app_root/root_scene.h"
+#include "shell/blocking/svc_spinner.h"
 #include "support/recording_analytics.h"
 
 namespace tavlin::test {
@@ -148,6 +149,19 @@ TEST_F(AppRoot, AnErrorWithoutATextLeadsSomebodyLoggedInHome) {
   Click("valid");
   Advance(0.2);
   EXPECT_EQ(Shown(), "Home");
+}
+
+TEST_F(AppRoot, APopupFromBeforeTheFirstScreenStillTakesTheBackKeyFirst) {
+  Start();
+  int retried = 0;
+  root().ShowNoNetworkPopup([&] { ++retried; });
+  LogIn();
+  const WeakRef<TestScreen> home = screen();
+  SvcSpinner::Instance().removeAllSpinners();
+  Back();
+  Advance(0.3);
+  EXPECT_EQ(retried, 1);
+  EXPECT_EQ(screen(), home.get());
 }
 
 TEST_F(AppRoot, MaintenanceAfterTheSplashOffersARetry) {
