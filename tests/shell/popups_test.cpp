@@ -51,7 +51,7 @@ TEST_F(Popups, OneThatWasLeavingDoesNotComeBack) {
   EXPECT_FALSE(Shows("info_B"));
 }
 
-TEST_F(Popups, OneBackPressReachesEveryPopupOldestFirst) {
+TEST_F(Popups, OneBackPressReachesTheTopPopupOnly) {
   using enum PopupChoice::ButtonType;
   popups.ShowRetryPopup("retry", "Title", "Message", Note("retry"));
   popups.ShowBlockerErrorMessagePopup("blocker", "Title", "Message");
@@ -59,10 +59,22 @@ TEST_F(Popups, OneBackPressReachesEveryPopupOldestFirst) {
   popups.ShowMultipleChoicePopup("free", "Title", {}, true, {{{}, CLOSE, Note("free")}});
   popups.ShowLastTutoMessagePopup(Note("tutorial"));
 
-  Back();
-  EXPECT_THAT(calls, ElementsAre("retry", "free"));
-  EXPECT_EQ(popups.GetTopPopup()->key(), "locked");
-  EXPECT_TRUE(popups.ContainsPopup("blocker"));
+  // Those that the back key cannot close are taken away by hand.
+  const struct {
+    const char* close;
+    const char* top;
+    QStringList calls;
+  } kPresses[] = {{nullptr, "free", {}},
+                  {nullptr, "locked", {"free"}},
+                  {nullptr, "locked", {"free"}},
+                  {"locked", "blocker", {"free"}},
+                  {"blocker", "retry", {"free", "retry"}}};
+  for (const auto& [close, top, called] : kPresses) {
+    if (close) popups.ClosePopupImmediatly(close);
+    Back();
+    EXPECT_EQ(popups.GetTopPopup()->key(), top);
+    EXPECT_EQ(calls, called);
+  }
 }
 
 TEST_F(Popups, AnErrorWithoutATextShowsItsCode) {
