@@ -77,6 +77,22 @@ TEST_F(Popups, OneBackPressReachesTheTopPopupOnly) {
   }
 }
 
+TEST_F(Popups, TheBackKeyOnAMessageIsItsCrossOrElseItsCancelButton) {
+  const std::pair<Action, QStringList> kQuestions[] = {{Note("cross"), {"cross"}},
+                                                       {nullptr, {"cancel"}}};
+  for (const auto& [cross, called] : kQuestions) {
+    popups.ShowAskConfirmationPopup("question", "Title", "Sure?", Note("valid"), {},
+                                    Note("cancel"), {}, cross);
+    Back();
+    EXPECT_EQ(std::exchange(calls, {}), called);
+    popups.CloseAllPopupImmediatly();
+  }
+  popups.ShowConfirmationMessagePopup("info", "Title", "Noted.", Note("valid"));
+  Back();
+  EXPECT_THAT(calls, IsEmpty()) << "a single button is not a way out";
+  EXPECT_TRUE(popups.ContainsPopup("info"));
+}
+
 TEST_F(Popups, AnErrorWithoutATextShowsItsCode) {
   popups.ShowErrorCanvasPopup("Error_NET_500");
   EXPECT_FALSE(Shows("support"));
