@@ -164,14 +164,21 @@ TEST_F(AppRoot, APopupFromBeforeTheFirstScreenStillTakesTheBackKeyFirst) {
   EXPECT_EQ(screen(), home.get());
 }
 
-TEST_F(AppRoot, MaintenanceAfterTheSplashOffersARetry) {
-  LogIn();
-  WaitUntilGone("splash");
-  http().Script("/player/start", HttpReply({}, 503));
-  PauseFor(1);
-  Click("popup503/retry");
-  WaitUntilGone("popup503");
-  EXPECT_TRUE(Logged("[TavlinAppRoot] Started"));
+TEST(AppRootMaintenance, OffersARetryOnceAScreenIsInViewAlsoWhileTheSplashFades) {
+  for (const bool splash_gone : {false, true}) {
+    RootScene scene;
+    scene.LogIn();
+    if (splash_gone) scene.WaitUntilGone("splash");
+    EXPECT_NE(scene.Shows("splash"), splash_gone);
+    scene.http().Script("/player/start", HttpReply({}, 503));
+    FrameLoop::Instance().SetPaused(true);
+    scene.clock().Advance(1);
+    FrameLoop::Instance().SetPaused(false);
+    scene.Click("popup503/retry");
+    scene.WaitUntilGone("popup503");
+    EXPECT_TRUE(scene.Logged("[TavlinAppRoot] Started"));
+    EXPECT_FALSE(FrameLoop::Instance().quit_requested());
+  }
 }
 
 }  // namespace
