@@ -93,6 +93,21 @@ TEST_F(Popups, TheBackKeyOnAMessageIsItsCrossOrElseItsCancelButton) {
   EXPECT_TRUE(popups.ContainsPopup("info"));
 }
 
+TEST_F(Popups, MaintenanceWearsAnEmblemOfItsOwnAndABareRetryKeepsItsButton) {
+  popups.ShowMaintenancePopup(Note("retry"));
+  popups.ShowRetryPopup("bare", "Title", "Message", {});
+  const auto picture = [&](const QString& popup) {
+    const SceneObject* emblem = Find(popup + "/emblem");
+    return emblem ? emblem->property("picture").toString() : "no emblem";
+  };
+  EXPECT_EQ(picture("popup503"), "popups/maintenance");
+  EXPECT_EQ(picture("bare"), "");
+  Click("bare/retry");
+  WaitUntilGone("bare");
+  Click("popup503/retry");
+  EXPECT_THAT(calls, ElementsAre("retry"));
+}
+
 TEST_F(Popups, AnErrorWithoutATextShowsItsCode) {
   popups.ShowErrorCanvasPopup("Error_NET_500");
   EXPECT_FALSE(Shows("support"));

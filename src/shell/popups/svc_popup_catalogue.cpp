@@ -107,7 +107,12 @@ void SvcPopup::ShowConfirmationCanvasPopup(const QString& title, const QString& 
 
 void SvcPopup::ShowRetryPopup(const QString& key, const QString& title, const QString& message,
                               Action onRetry) {
-  auto* popup = ShowTemplatePopup<PopupRetryController>(key, "prefabs/Popups/PopupRetryPrefab");
+  ShowRetryPopup("prefabs/Popups/PopupRetryPrefab", key, title, message, std::move(onRetry));
+}
+
+void SvcPopup::ShowRetryPopup(const QString& templatePath, const QString& key,
+                              const QString& title, const QString& message, Action onRetry) {
+  auto* popup = ShowTemplatePopup<PopupRetryController>(key, templatePath);
   popup->SetTitle(title);
   popup->SetMessage(message);
   popup->SetOnRetry(std::move(onRetry));
@@ -137,7 +142,8 @@ void SvcPopup::ShowMaintenancePopup(Action onRetry) {
     ShowConfirmationMessagePopup(POPUP_MAINTENANCE_KEY, title, message,
                                  [] { FrameLoop::Instance().Quit(); });
   } else {
-    ShowRetryPopup(POPUP_MAINTENANCE_KEY, title, message, std::move(onRetry));
+    ShowRetryPopup("prefabs/Popups/PopupMaintenancePrefab", POPUP_MAINTENANCE_KEY, title, message,
+                   std::move(onRetry));
   }
 }
 
