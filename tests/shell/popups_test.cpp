@@ -81,8 +81,8 @@ TEST_F(Popups, TheBackKeyOnAMessageIsItsCrossOrElseItsCancelButton) {
   const std::pair<Action, QStringList> kQuestions[] = {{Note("cross"), {"cross"}},
                                                        {nullptr, {"cancel"}}};
   for (const auto& [cross, called] : kQuestions) {
-    popups.ShowAskConfirmationPopup("question", "Title", "Sure?", Note("valid"), {},
-                                    Note("cancel"), {}, cross);
+    popups.ShowAskConfirmationPopup("question", "Title", "Sure?", Note("valid"), {}, Note("cancel"),
+                                    {}, cross);
     Back();
     EXPECT_EQ(std::exchange(calls, {}), called);
     popups.CloseAllPopupImmediatly();

@@ -110,8 +110,8 @@ void SvcPopup::ShowRetryPopup(const QString& key, const QString& title, const QS
   ShowRetryPopup("prefabs/Popups/PopupRetryPrefab", key, title, message, std::move(onRetry));
 }
 
-void SvcPopup::ShowRetryPopup(const QString& templatePath, const QString& key,
-                              const QString& title, const QString& message, Action onRetry) {
+void SvcPopup::ShowRetryPopup(const QString& templatePath, const QString& key, const QString& title,
+                              const QString& message, Action onRetry) {
   auto* popup = ShowTemplatePopup<PopupRetryController>(key, templatePath);
   popup->SetTitle(title);
   popup->SetMessage(message);
