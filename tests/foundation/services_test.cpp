@@ -3,6 +3,7 @@
 #include "engine/core/frame_loop.h"
 #include "foundation/services/service_repository.h"
 #include "foundation/services/svc.h"
+#include "foundation/services/type_name.h"
 #include "support/sandbox.h"
 
 namespace tavlin::test {
@@ -41,6 +42,9 @@ struct Scripted : Svc<Scripted> {
   }
   std::function<void()> next_update = [] {};
 };
+
+template <typename T, typename U>
+struct Pair {};
 
 TEST(Services, StartOnceAndGetEveryHookInOrderOfRegistration) {
   Sandbox sandbox;
@@ -117,6 +121,17 @@ TEST(ServiceRepository, HoldsOneServiceForEachType) {
   EXPECT_THAT(
       [&] { ServiceRepository::RegisterService(mailbox); },
       ThrowsMessage<Error>("A service is already registered for type tavlin::test::Mailbox"));
+}
+
+TEST(TypeNames, LoseTheirNamespacesAlsoInTemplateArguments) {
+  const std::pair<const std::type_info&, const char*> kNames[] = {
+      {typeid(Mailbox), "Mailbox"},
+      {typeid(Inner), "Inner"},
+      {typeid(Pair<Mailbox, int>), "Pair<Mailbox, int>"},
+      {typeid(Pair<Pair<Inner, QString>, SvcServices>), "Pair<Pair<Inner, QString>, SvcServices>"}};
+  for (const auto& [type, name] : kNames) EXPECT_EQ(SimpleTypeName(type), name);
+  EXPECT_EQ(FullTypeName(typeid(Pair<Mailbox, int>)),
+            "tavlin::test::(anonymous namespace)::Pair<tavlin::test::Mailbox, int>");
 }
 
 }  // namespace

@@ -102,13 +102,19 @@ TEST(Startup, ARefusedVersionLeadsToTheStoreAndThenTriesAgain) {
   EXPECT_EQ(app.PopupKey(), "");
 }
 
-TEST(Startup, QuittingAsksFirstAndOnlyOnce) {
+TEST(Startup, QuittingAsksFirstOnlyOnceAndTheBackKeyStays) {
   App app;
   app.WaitUntilStarted();
   TavlinAppRoot::Root()->Quit();
   TavlinAppRoot::Root()->Quit();
   app.Click("Exit/cancel");
   app.WaitUntilGone("Exit");
+  EXPECT_FALSE(app.HasQuit());
+
+  TavlinAppRoot::Root()->Quit();
+  app.WaitFor("Exit/cancel");
+  app.Back();
+  app.WaitUntilGone("Exit", 1);
   EXPECT_FALSE(app.HasQuit());
 
   TavlinAppRoot::Root()->Quit();

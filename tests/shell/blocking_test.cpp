@@ -59,5 +59,27 @@ TEST(BackKey, ReachesTheTopLayerOnceTheFirstSpinnerHasGone) {
   EXPECT_THAT(calls, testing::ElementsAre("panel", "screen"));
 }
 
+TEST(BackKey, ReachesThePopupsBeforeAnyLayerThatCameLater) {
+  ShellScene ui;
+  SvcBackButton& back = SvcBackButton::Instance();
+  SvcSpinner::Instance().removeAllSpinners();
+  QObject popup, screen, panel;
+  QStringList calls;
+  back.AddActionToLayer(
+      &popup, [&] { calls << "popup"; }, "PopUps");
+  back.AddActionToLayer(
+      &screen, [&] { calls << "screen"; }, "View");
+  back.AddActionToLayer(
+      &panel, [&] { calls << "panel"; }, "Profile");
+
+  ui.Back();
+  back.RemoveActionFromLayer(&popup, "PopUps");
+  ui.Back();
+  back.AddActionToLayer(
+      &popup, [&] { calls << "popup again"; }, "PopUps");
+  ui.Back();
+  EXPECT_THAT(calls, testing::ElementsAre("popup", "panel", "popup again"));
+}
+
 }  // namespace
 }  // namespace tavlin::test

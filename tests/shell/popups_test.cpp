@@ -51,7 +51,7 @@ TEST_F(Popups, OneThatWasLeavingDoesNotComeBack) {
   EXPECT_FALSE(Shows("info_B"));
 }
 
-TEST_F(Popups, OneBackPressReachesEveryPopupOldestFirst) {
+TEST_F(Popups, OneBackPressReachesTheTopPopupOnly) {
   using enum PopupChoice::ButtonType;
   popups.ShowRetryPopup("retry", "Title", "Message", Note("retry"));
   popups.ShowBlockerErrorMessagePopup("blocker", "Title", "Message");
@@ -59,10 +59,53 @@ TEST_F(Popups, OneBackPressReachesEveryPopupOldestFirst) {
   popups.ShowMultipleChoicePopup("free", "Title", {}, true, {{{}, CLOSE, Note("free")}});
   popups.ShowLastTutoMessagePopup(Note("tutorial"));
 
+  // Those that the back key cannot close are taken away by hand.
+  const struct {
+    const char* close;
+    const char* top;
+    QStringList calls;
+  } kPresses[] = {{nullptr, "free", {}},
+                  {nullptr, "locked", {"free"}},
+                  {nullptr, "locked", {"free"}},
+                  {"locked", "blocker", {"free"}},
+                  {"blocker", "retry", {"free", "retry"}}};
+  for (const auto& [close, top, called] : kPresses) {
+    if (close) popups.ClosePopupImmediatly(close);
+    Back();
+    EXPECT_EQ(popups.GetTopPopup()->key(), top);
+    EXPECT_EQ(calls, called);
+  }
+}
+
+TEST_F(Popups, TheBackKeyOnAMessageIsItsCrossOrElseItsCancelButton) {
+  const std::pair<Action, QStringList> kQuestions[] = {{Note("cross"), {"cross"}},
+                                                       {nullptr, {"cancel"}}};
+  for (const auto& [cross, called] : kQuestions) {
+    popups.ShowAskConfirmationPopup("question", "Title", "Sure?", Note("valid"), {}, Note("cancel"),
+                                    {}, cross);
+    Back();
+    EXPECT_EQ(std::exchange(calls, {}), called);
+    popups.CloseAllPopupImmediatly();
+  }
+  popups.ShowConfirmationMessagePopup("info", "Title", "Noted.", Note("valid"));
   Back();
-  EXPECT_THAT(calls, ElementsAre("retry", "free"));
-  EXPECT_EQ(popups.GetTopPopup()->key(), "locked");
-  EXPECT_TRUE(popups.ContainsPopup("blocker"));
+  EXPECT_THAT(calls, IsEmpty()) << "a single button is not a way out";
+  EXPECT_TRUE(popups.ContainsPopup("info"));
+}
+
+TEST_F(Popups, MaintenanceWearsAnEmblemOfItsOwnAndABareRetryKeepsItsButton) {
+  popups.ShowMaintenancePopup(Note("retry"));
+  popups.ShowRetryPopup("bare", "Title", "Message", {});
+  const auto picture = [&](const QString& popup) {
+    const SceneObject* emblem = Find(popup + "/emblem");
+    return emblem ? emblem->property("picture").toString() : "no emblem";
+  };
+  EXPECT_EQ(picture("popup503"), "popups/maintenance");
+  EXPECT_EQ(picture("bare"), "");
+  Click("bare/retry");
+  WaitUntilGone("bare");
+  Click("popup503/retry");
+  EXPECT_THAT(calls, ElementsAre("retry"));
 }
 
 TEST_F(Popups, AnErrorWithoutATextShowsItsCode) {

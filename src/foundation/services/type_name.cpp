@@ -2,17 +2,26 @@
 
 #include <cxxabi.h>
 
+#include <QRegularExpression>
+
 #include <cstdlib>
 #include <memory>
 
 namespace tavlin {
 
 QString FullTypeName(const std::type_info& type) {
-  const std::unique_ptr<char, decltype(&std::free)> name(
+  const std::unique_ptr<char, decltype(&std::free)> demangled(
       abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
-  return QString::fromUtf8(name ? name.get() : type.name());
+  const QString name = QString::fromUtf8(demangled ? demangled.get() : type.name());
+  // An object made by a template is of a subclass that the QML engine wraps around the class.
+  static const QRegularExpression kQmlWrapper(R"(^QQmlPrivate::QQmlElement<(.*)>$)");
+  const QRegularExpressionMatch wrapped = kQmlWrapper.match(name);
+  return wrapped.hasMatch() ? wrapped.captured(1) : name;
 }
 
-QString SimpleTypeName(const std::type_info& type) { return FullTypeName(type).section("::", -1); }
+QString SimpleTypeName(const std::type_info& type) {
+  static const QRegularExpression kQualifier(R"((\w+|\(anonymous namespace\))::)");
+  return FullTypeName(type).remove(kQualifier);
+}
 
 }  // namespace tavlin

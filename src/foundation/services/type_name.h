@@ -6,9 +6,10 @@
 
 namespace tavlin {
 
-/// A class's name as it is written in the code, such as "tavlin::SvcPopup".
+/// A class's name as it is written in the code, such as "tavlin::SvcPopup", also for an object that
+/// a template has made.
 QString FullTypeName(const std::type_info& type);
-/// The same without its namespaces.
+/// The same without namespaces, also in its template arguments: "Event<int, SvcPopup>".
 QString SimpleTypeName(const std::type_info& type);
 
 }  // namespace tavlin

@@ -8,7 +8,7 @@ void SvcBackButton::AddLayer(const QString& name) {
   if (Find(name) != layers_.end()) {
     return Log::Warning("SvcBackButton : Layer '{0}' already exists => can't create.", name);
   }
-  layers_.push_back({name, {{this, [] {}}}});
+  Insert({name, {{this, [] {}}}});
   Log::Info("SvcBackButton : Layer '{0}' created.", name);
 }
 
@@ -27,7 +27,7 @@ void SvcBackButton::AddActionToLayer(const QObject* owner, std::function<void()>
     layer->Actions.push_back({owner, std::move(action)});
     return Log::Info("SvcBackButton : Action added to layer '{0}'.", layerName);
   }
-  layers_.push_back({layerName, {{owner, std::move(action)}}});
+  Insert({layerName, {{owner, std::move(action)}}});
   Log::Info("SvcBackButton : Action added to layer '{0}'. Layer didn't exist => created.",
             layerName);
 }
@@ -70,6 +70,11 @@ void SvcBackButton::SetActive(bool active) {
 
 void SvcBackButton::OnUpdate() {
   if (active_ && Input::BackPressed()) Fire();
+}
+
+void SvcBackButton::Insert(BackButtonEventLayer layer) {
+  const auto popups = layer.Name == POPUP_LAYER ? layers_.end() : Find(POPUP_LAYER);
+  layers_.insert(popups, std::move(layer));
 }
 
 auto SvcBackButton::Find(const QString& name) -> std::vector<BackButtonEventLayer>::iterator {

@@ -11,6 +11,9 @@ namespace tavlin {
 /// by its owner, who removes it again.
 class SvcBackButton : public Svc<SvcBackButton> {
  public:
+  /// The popups' layer, which stays on top as the popups stay above everything else.
+  static constexpr auto POPUP_LAYER = "PopUps";
+
   /// Such a layer stays, also without actions, until `RemoveLayer`.
   void AddLayer(const QString& name);
   void RemoveLayer(const QString& name);
@@ -38,6 +41,8 @@ class SvcBackButton : public Svc<SvcBackButton> {
   };
 
   std::vector<BackButtonEventLayer>::iterator Find(const QString& name);
+  /// On top, or under the popups' layer.
+  void Insert(BackButtonEventLayer layer);
 
   std::vector<BackButtonEventLayer> layers_;
   bool active_ = false;

@@ -26,6 +26,8 @@ ViewLoaderManager* ViewLoaderManager::Instance() {
 void ViewLoaderManager::SwitchToLevel(const QString& viewName, LoadFailedHandler loadFailedHandler,
                                       const std::optional<LevelParams>& initParams,
                                       const ViewConstants::LoadOptions& opts) {
+  // The second click of a double click thus finds itself on the level that the first one opened.
+  if (Waits([=, this] { SwitchToLevel(viewName, loadFailedHandler, initParams, opts); })) return;
   Log::Info("SwitchToLevel: {0}", viewName);
   const bool forced = GetOpt<ViewConstants::ForceReloadOption>(opts).Value;
   const bool same_level = viewName == CurrentLevelName();
@@ -46,11 +48,13 @@ void ViewLoaderManager::SwitchToLevel(const QString& viewName, LoadFailedHandler
 }
 
 void ViewLoaderManager::GoBack() {
+  if (Waits([this] { GoBack(); })) return;
   const auto level = levelHistoryManager_.Pop();
   LoadView({level->Name, level->InitParams});
 }
 
 void ViewLoaderManager::GoBackTo(const QString& levelName) {
+  if (Waits([=, this] { GoBackTo(levelName); })) return;
   LevelHistoryManager::Level deepest;
   while (levelHistoryManager_.Count() > 0) {
     if (auto level = levelHistoryManager_.Pop(); level->Name == levelName) deepest = level;
@@ -81,6 +85,20 @@ void ViewLoaderManager::SetAppDelegate(ITavlinAppDelegate* delegate) {
   appDelegate_ = dynamic_cast<QObject*>(delegate);
 }
 
+bool ViewLoaderManager::Waits(std::function<void()> request) {
+  if (!IsLoading()) return false;
+  waitingSwitches_.push_back(std::move(request));
+  return true;
+}
+
+void ViewLoaderManager::RunWaitingSwitches() {
+  while (!IsLoading() && !waitingSwitches_.empty()) {
+    const std::function<void()> next = std::move(waitingSwitches_.front());
+    waitingSwitches_.pop_front();
+    Log::Guarded(next);
+  }
+}
+
 void ViewLoaderManager::LoadView(const Switch& request) {
   SceneObject* view = InstantiateView(request.name);
   TavlinViewManager* screen = ScreenOf(view);
@@ -94,6 +112,7 @@ void ViewLoaderManager::LoadView(const Switch& request) {
     screen->SetInitParameters(*request.initParams);
   }
   if (auto* current = ScreenOf(currentView_)) current->SetEnabled(false);
+  if (currentView_) currentView_->setEnabled(false);
 
   screen->OnViewStateChanged.Add(this, [=, this](TavlinViewManager*, ViewManagerState state) {
     if (state == ViewManagerState::INITIALIZED) {
@@ -129,9 +148,11 @@ void ViewLoaderManager::Present(SceneObject* view, const Switch& request) {
   Destroy(previous_view);
   UnloadUnusedResources();
 
-  if (request.dontPush) return;
-  currentLevel_ = std::make_shared<LevelHistoryManager::LevelInfo>(
-      LevelHistoryManager::LevelInfo{request.name, request.initParams.value_or(LevelParams())});
+  if (!request.dontPush) {
+    currentLevel_ = std::make_shared<LevelHistoryManager::LevelInfo>(
+        LevelHistoryManager::LevelInfo{request.name, request.initParams.value_or(LevelParams())});
+  }
+  RunWaitingSwitches();
 }
 
 void ViewLoaderManager::Abandon(SceneObject* view, const Switch& request) {
@@ -141,7 +162,9 @@ void ViewLoaderManager::Abandon(SceneObject* view, const Switch& request) {
   if (request.onFailed) request.onFailed(request.name);
   TavlinViewManager* current = ScreenOf(currentView_);
   if (current) current->SetEnabled(true);
+  if (currentView_) currentView_->setEnabled(true);
   OnViewFailed(failed, current, request.forced);
+  RunWaitingSwitches();
 }
 
 }  // namespace tavlin

@@ -2,6 +2,7 @@
 
 #include <QHash>
 
+#include <deque>
 #include <optional>
 
 #include "engine/core/event.h"
@@ -16,7 +17,9 @@ class ITavlinAppDelegate;
 class TavlinViewManager;
 
 /// Loads screens by the name of their level. A new screen prepares itself out of view while the old
-/// one stands still, and replaces it only once it is ready. Switches go through the app root.
+/// one stands still and takes no input, and replaces it only once it is ready. Switches go through
+/// the app root, one at a time: one that is asked for meanwhile waits until the new screen has
+/// come or failed.
 class ViewLoaderManager : public QObject {
  public:
   /// The app root's; null before there is one.
@@ -75,6 +78,9 @@ class ViewLoaderManager : public QObject {
     LoadFailedHandler onFailed{};
   };
 
+  /// Keeps `request` for later while a switch is under way, and says whether it did.
+  bool Waits(std::function<void()> request);
+  void RunWaitingSwitches();
   void LoadView(const Switch& request);
   SceneObject* InstantiateView(const QString& viewName);
   void Present(SceneObject* view, const Switch& request);
@@ -85,6 +91,7 @@ class ViewLoaderManager : public QObject {
   WeakRef<SceneObject> viewCanvasRootObject_;
   WeakRef<SceneObject> currentView_;
   std::vector<WeakRef<SceneObject>> waitingViews_;
+  std::deque<std::function<void()>> waitingSwitches_;
   LevelHistoryManager::Level currentLevel_;
   WeakRef<QObject> appDelegate_;
 };

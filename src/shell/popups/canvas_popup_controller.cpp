@@ -7,11 +7,6 @@
 #include "shell/sound/svc_sound.h"
 
 namespace tavlin {
-namespace {
-
-constexpr auto kBackLayer = "PopUps";
-
-}  // namespace
 
 TAVLIN_QML_TYPE(CanvasPopupController)
 TAVLIN_QML_TYPE(CanvasPopupBehaviour)
@@ -32,12 +27,17 @@ void CanvasPopupController::Cancel() {
 }
 
 void CanvasPopupController::AddBackButtonListener() {
+  // Every popup listens, but the key is meant for the one in front; those behind are paused.
   SvcBackButton::Instance().AddActionToLayer(
-      this, [this] { OnBackPressed(); }, kBackLayer);
+      this,
+      [this] {
+        if (SvcPopup::Instance().GetTopPopup() == this) OnBackPressed();
+      },
+      SvcBackButton::POPUP_LAYER);
 }
 
 void CanvasPopupController::RemoveBackButtonListener() {
-  SvcBackButton::Instance().RemoveActionFromLayer(this, kBackLayer);
+  SvcBackButton::Instance().RemoveActionFromLayer(this, SvcBackButton::POPUP_LAYER);
 }
 
 void CanvasPopupController::PopupShown() { TavlinEvents::ShowPopup(key()); }

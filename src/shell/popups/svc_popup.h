@@ -185,6 +185,9 @@ class SvcPopup : public Svc<SvcPopup, SvcCanvasContainer> {
   void PauseTopPopup();
   void UnPauseTopPopup();
   void SetViewInteractable(bool isInteractable);
+  /// From a template that holds a `PopupRetryController`.
+  void ShowRetryPopup(const QString& templatePath, const QString& key, const QString& title,
+                      const QString& message, Action onRetry);
 
   /// From the bottom to the top.
   std::vector<CanvasPopupController*> activePopups_;

@@ -1,5 +1,6 @@
 #include "foundation/localization/locale_utils.h"
 #include "foundation/localization/localization.h"
+#include "shell/app_root/tavlin_app_root.h"
 #include "shell/blocking/svc_spinner.h"
 #include "shell/labels/label_key_constants.h"
 #include "shell/popups/generic/popup_message_controller.h"
@@ -106,7 +107,12 @@ void SvcPopup::ShowConfirmationCanvasPopup(const QString& title, const QString& 
 
 void SvcPopup::ShowRetryPopup(const QString& key, const QString& title, const QString& message,
                               Action onRetry) {
-  auto* popup = ShowTemplatePopup<PopupRetryController>(key, "prefabs/Popups/PopupRetryPrefab");
+  ShowRetryPopup("prefabs/Popups/PopupRetryPrefab", key, title, message, std::move(onRetry));
+}
+
+void SvcPopup::ShowRetryPopup(const QString& templatePath, const QString& key, const QString& title,
+                              const QString& message, Action onRetry) {
+  auto* popup = ShowTemplatePopup<PopupRetryController>(key, templatePath);
   popup->SetTitle(title);
   popup->SetMessage(message);
   popup->SetOnRetry(std::move(onRetry));
@@ -129,11 +135,15 @@ void SvcPopup::ShowMaintenancePopup(Action onRetry) {
 
   const QString title = Get(POPUP_MAINTENANCE_TITLE);
   const QString message = LocaleUtils::GetErrorServerMaintenance();
-  if (FindWithTag("Splash")) {
+  // Only the start, before any screen, has nothing to come back to. The splash lingers a little
+  // after the first screen has come.
+  const TavlinAppRoot* root = TavlinAppRoot::Root();
+  if (FindWithTag("Splash") && !(root && root->CurrentView())) {
     ShowConfirmationMessagePopup(POPUP_MAINTENANCE_KEY, title, message,
                                  [] { FrameLoop::Instance().Quit(); });
   } else {
-    ShowRetryPopup(POPUP_MAINTENANCE_KEY, title, message, std::move(onRetry));
+    ShowRetryPopup("prefabs/Popups/PopupMaintenancePrefab", POPUP_MAINTENANCE_KEY, title, message,
+                   std::move(onRetry));
   }
 }
 

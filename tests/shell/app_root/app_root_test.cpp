@@ -4,6 +4,7 @@
 #include "protocol/dto/error.h"
 #include "shell/app_root/feature_events.h"
 #include "shell/app_root/root_scene.h"
+#include "shell/blocking/svc_spinner.h"
 #include "support/recording_analytics.h"
 
 namespace tavlin::test {
@@ -150,14 +151,34 @@ TEST_F(AppRoot, AnErrorWithoutATextLeadsSomebodyLoggedInHome) {
   EXPECT_EQ(Shown(), "Home");
 }
 
-TEST_F(AppRoot, MaintenanceAfterTheSplashOffersARetry) {
+TEST_F(AppRoot, APopupFromBeforeTheFirstScreenStillTakesTheBackKeyFirst) {
+  Start();
+  int retried = 0;
+  root().ShowNoNetworkPopup([&] { ++retried; });
   LogIn();
-  WaitUntilGone("splash");
-  http().Script("/player/start", HttpReply({}, 503));
-  PauseFor(1);
-  Click("popup503/retry");
-  WaitUntilGone("popup503");
-  EXPECT_TRUE(Logged("[TavlinAppRoot] Started"));
+  const WeakRef<TestScreen> home = screen();
+  SvcSpinner::Instance().removeAllSpinners();
+  Back();
+  Advance(0.3);
+  EXPECT_EQ(retried, 1);
+  EXPECT_EQ(screen(), home.get());
+}
+
+TEST(AppRootMaintenance, OffersARetryOnceAScreenIsInViewAlsoWhileTheSplashFades) {
+  for (const bool splash_gone : {false, true}) {
+    RootScene scene;
+    scene.LogIn();
+    if (splash_gone) scene.WaitUntilGone("splash");
+    EXPECT_NE(scene.Shows("splash"), splash_gone);
+    scene.http().Script("/player/start", HttpReply({}, 503));
+    FrameLoop::Instance().SetPaused(true);
+    scene.clock().Advance(1);
+    FrameLoop::Instance().SetPaused(false);
+    scene.Click("popup503/retry");
+    scene.WaitUntilGone("popup503");
+    EXPECT_TRUE(scene.Logged("[TavlinAppRoot] Started"));
+    EXPECT_FALSE(FrameLoop::Instance().quit_requested());
+  }
 }
 
 }  // namespace

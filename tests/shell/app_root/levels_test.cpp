@@ -7,6 +7,8 @@
 namespace tavlin::test {
 namespace {
 
+using testing::Contains;
+
 struct Levels : testing::Test, RootScene {
   Levels() { LogIn(); }
 };
@@ -15,6 +17,7 @@ TEST_F(Levels, TheOldScreenStandsStillUntilTheNewOneIsReady) {
   const WeakRef<TestScreen> home = screen();
   Go("A", "init=wait&colour=red");
   EXPECT_TRUE(Logged("unknow init parameter: colour = red"));
+  EXPECT_THAT(LogLines(), Contains("Set init params for TestScreen"));
   EXPECT_EQ(Shown(), "Home");
   EXPECT_FALSE(home->enabled());
   auto* next = GetComponent<TestScreen>(Find("A"));
@@ -38,6 +41,28 @@ TEST_F(Levels, TheOldScreenStandsStillUntilTheNewOneIsReady) {
   EXPECT_FALSE(home);
 }
 
+TEST_F(Levels, OneSwitchAtATimeAndTheScreenBeingLeftTakesNoInput) {
+  const WeakRef<TestScreen> home = screen();
+  root().SwitchToLevel("A", "init=wait");
+  root().SwitchToLevel("A", "init=wait");
+  root().SwitchToLevel("B");
+  Step();
+  EXPECT_FALSE(home->object()->isEnabled());
+  EXPECT_EQ(GetComponentsInChildren<TestScreen>(root().CurrentView()->parentItem()).size(), 2);
+
+  // B came after A, and going back passes each of them once.
+  for (const char* level : {"B", "A", "Home"}) {
+    if (auto* waiting = GetComponent<TestScreen>(Find("A")); waiting && waiting != screen()) {
+      waiting->SetInitialized(true);
+    }
+    Advance(0.4);
+    EXPECT_EQ(Shown(), level);
+    EXPECT_TRUE(root().CurrentView()->isEnabled());
+    if (level != QString("Home")) root().GoBack();
+  }
+  EXPECT_TRUE(root().GetPreviousLevelName().isNull());
+}
+
 TEST_F(Levels, AFailedScreenLeavesEverythingAsItWas) {
   Go("A");
   QStringList failed;
@@ -50,6 +75,7 @@ TEST_F(Levels, AFailedScreenLeavesEverythingAsItWas) {
   EXPECT_EQ(failed, QStringList({"B", "A"}));
   EXPECT_EQ(Shown(), "A");
   EXPECT_TRUE(screen()->enabled());
+  EXPECT_TRUE(root().CurrentView()->isEnabled());
   EXPECT_FALSE(Shows("B"));
   EXPECT_EQ(root().GetPreviousLevelName(), "Home");
   EXPECT_THROW(Go("Nowhere"), Error);

@@ -3,12 +3,18 @@ import QtQuick
 import Tavlin
 
 Popup {
-    PopupRetryController { title: frame.title; message: message; retry: retry }
+    property alias emblem: emblem
+
+    PopupRetryController { id: controller; title: frame.title; message: message }
     PopupFrame {
         id: frame
 
-        PopupEmblem { icon: "cloud_off"; tint: Theme.orange }
+        PopupEmblem { id: emblem; objectName: "emblem"; icon: "cloud_off"; tint: Theme.orange }
         Paragraph { id: message }
-        PopupButton { id: retry; objectName: "retry"; UiLocalize { key: "Txt.Popup.Buttons.Retry" } }
+        PopupButton {
+            objectName: "retry"
+            onClicked: controller.Retry()
+            UiLocalize { key: "Txt.Popup.Buttons.Retry" }
+        }
     }
 }

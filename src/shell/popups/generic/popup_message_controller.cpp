@@ -8,6 +8,7 @@ void PopupMessageController::Configure(Action onValid, const QString& validText,
                                        const QString& cancelText, Action onQuit) {
   onQuit_ = std::move(onQuit);
   for (SceneObject* quit : quitObjects_) SetActive(quit, onQuit_ != nullptr);
+  onCancel_ = onCancel;
   AddActionToButton(std::move(onValid), valid_);
   AddActionToButton(std::move(onCancel), cancel_);
   GetComponentInChildren<Label>(valid_)->SetText(validText);

@@ -27,7 +27,9 @@ class PopupMessageController : public CanvasPopupController {
                  const QString& cancelText, Action onQuit);
 
   Q_INVOKABLE void Quit() { Invoke(onQuit_); }
-  void OnBackPressed() override { Quit(); }
+  /// Without a cross, the key stands for the cancel button, so that a question never holds a
+  /// player who wants to go back.
+  void OnBackPressed() override { Invoke(onQuit_ ? onQuit_ : onCancel_); }
 
  private:
   void ShowTitle(const QString& title, const QColor& color);
@@ -40,6 +42,7 @@ class PopupMessageController : public CanvasPopupController {
   QColor confirmationTitleColor_;
   QColor errorTitleColor_;
   Action onQuit_;
+  Action onCancel_;
 };
 
 }  // namespace tavlin

@@ -4,12 +4,7 @@ namespace tavlin {
 
 TAVLIN_QML_TYPE(PopupRetryController)
 
-void PopupRetryController::SetOnRetry(Action action) {
-  retryAction_ = action;
-  AddActionToButton(std::move(action), retry_);
-}
-
-void PopupRetryController::OnBackPressed() {
+void PopupRetryController::Retry() {
   if (!retryAction_) return CanvasPopupController::OnBackPressed();
   Invoke(retryAction_);
 }
