@@ -43,7 +43,8 @@ void AuthService::Logout() {
 
 void AuthService::OnDisconnectPlayerSuccess(
     const std::shared_ptr<dto::LogoutInfoResponseDto>& reply) {
-  Log::Info("AuthService: OnDisconnectPlayerSuccess, installId: {0}", reply->guestPlayerId);
+  Log::Info("AuthService: OnDisconnectPlayerSuccess, installId: {0}",
+            MaskedPlayerId(reply->guestPlayerId));
   SvcGoogleSignIn::Instance().Logout();
   LocalPlayerOrEmpty()->SetLoginFlag(false);
   if (reply->guestPlayerId > 0) UserData::Instance().SetGuestPlayerId(reply->guestPlayerId);
