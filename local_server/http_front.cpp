@@ -152,8 +152,8 @@ void Linger(socket_t socket) {
   const auto until = std::chrono::steady_clock::now() + kLingerTime;
   char dropped[16 << 10];
   for (;;) {
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        until - std::chrono::steady_clock::now());
     pollfd readable{socket, POLLIN, 0};
     if (left.count() <= 0 || poll(&readable, 1, static_cast<int>(left.count())) <= 0) return;
     if (recv(socket, dropped, sizeof dropped, 0) <= 0) return;
@@ -180,8 +180,8 @@ class HttpFront::Listener : private httplib::Server {
                                             const httplib::ContentReader& read) {
       Body body;
       if (ReadBody(request, read, body)) return reply_to(request, body, response);
-      const bool too_large = body.TooLarge() || response.status == 413 ||
-                             current_request->WentTooFar();
+      const bool too_large =
+          body.TooLarge() || response.status == 413 || current_request->WentTooFar();
       Refuse(response, too_large ? 413 : 400);
     };
     // Whatever found no handler would get 404, and a dot matches no line break. The server

@@ -24,9 +24,8 @@ struct Model : testing::Test {
 TEST_F(Model, IdentityAndSettingsSurviveARelaunchAndSecretsStayOutOfSight) {
   EXPECT_EQ(Context().LocalPlayer(), nullptr);
   Context().SetLocalPlayer(std::make_shared<Player>("Ada", 4'611'686'018'427'390'123, "PUB", 70,
-                                                    "secret-token", -1,
-                                                    "secret-apple", "secret-google", true, true,
-                                                    true, "B"));
+                                                    "secret-token", -1, "secret-apple",
+                                                    "secret-google", true, true, true, "B"));
   Context().LocalPlayer()->SetPictureUrl("small", "large");
   Context().UserSettings().SetLocale("fr_FR");
   Context().UserSettings().SetGameLocale("de_DE");

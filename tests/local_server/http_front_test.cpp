@@ -53,8 +53,8 @@ class Raw {
   std::pair<std::string, bool> Receive(Clock::time_point deadline = Clock::now() + 10s) {
     std::string received;
     for (;;) {
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-          deadline - Clock::now());
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
       pollfd readable{socket_, POLLIN, 0};
       if (left.count() <= 0 || poll(&readable, 1, static_cast<int>(left.count())) <= 0) {
         return {received, false};
@@ -176,8 +176,8 @@ TEST_F(Front, RefusesABodyPastTheLimitHoweverItIsSent) {
   const Upload kUploads[] = {
       {"chunked", "Transfer-Encoding: chunked\r\n", "10000\r\n" + block + "\r\n", true},
       {"without a length", "", block, true},
-      {"zipped", "Content-Encoding: gzip\r\nContent-Length: " + std::to_string(zipped.size()) +
-                     "\r\n",
+      {"zipped",
+       "Content-Encoding: gzip\r\nContent-Length: " + std::to_string(zipped.size()) + "\r\n",
        zipped, false},
   };
   for (const Upload& upload : kUploads) {
@@ -203,9 +203,8 @@ TEST_F(Front, RefusesABodyPastTheLimitHoweverItIsSent) {
       },
       "application/x-www-form-urlencoded");
   ASSERT_TRUE(signed_in);
-  EXPECT_EQ(
-      PruvelHelper::deserialize<dto::AuthenticationResponseDto>(signed_in->body)->username,
-      "Chunked");
+  EXPECT_EQ(PruvelHelper::deserialize<dto::AuthenticationResponseDto>(signed_in->body)->username,
+            "Chunked");
 }
 
 // A web page that was given an address of this machine by its own name server names that name.
