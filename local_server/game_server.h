@@ -16,7 +16,8 @@ struct World;
 struct ServerOptions {
   /// Where the database is kept; it is created if need be. Empty keeps everything in memory.
   QString data_folder;
-  /// Decides every rack, every move of the server's own players and every id.
+  /// Decides every rack, every move of the server's own players, friend codes and guests' names.
+  /// Player ids come from the system's random source and never from the seed.
   int64_t seed = 0;
   /// Milliseconds since 1970, UTC. Empty is the system's clock.
   std::function<int64_t()> clock;

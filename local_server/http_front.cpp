@@ -3,6 +3,7 @@
 #include <httplib.h>
 #include <poll.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <set>
 #include <stdexcept>
@@ -16,21 +17,147 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr char kLoopback[] = "127.0.0.1";
-constexpr size_t kMostConnections = 32;
+// Each connection holds a thread while it is read, so that a program on this machine could stall
+// the server by opening as many as there are; the limits below keep each one short.
+constexpr size_t kThreads = 128;
 constexpr size_t kLargestBody = 4 << 20;
+// The request line and the headers; the body's framing may add as much again as the body.
+constexpr size_t kLargestHead = 64 << 10;
+constexpr size_t kLargestFraming = kLargestBody;
+// For a new connection to send its first request; a client sends it as soon as it connects.
+constexpr std::chrono::milliseconds kFirstRequestTime = 2s;
+// For a kept connection to send its next one.
 constexpr std::chrono::milliseconds kIdleTime = 20s;
+// From a request's first byte to its last. A client on this machine takes milliseconds.
+constexpr auto kLongestRequest = 5s;
+// After a refusal, what the client is still sending is read and dropped for this long, so that
+// closing in its face does not reset the connection before it has read the reply.
+constexpr auto kLingerTime = 1s;
 constexpr auto kLongestPoll = 25s;
 // Some messages come of the clock and of no request, so a held poll also looks by itself.
 constexpr auto kPollStep = 500ms;
 
-Request Translate(const httplib::Request& from) {
+/// A request's body, as far as it was read.
+struct Body {
+  std::string bytes;
+  httplib::MultipartFormDataItems parts;
+  size_t size = 0;
+
+  bool TooLarge() const { return size > kLargestBody; }
+  /// False once the body passes the limit.
+  bool Count(size_t more) {
+    size += more;
+    return !TooLarge();
+  }
+};
+
+Request Translate(const httplib::Request& from, const Body& body) {
   const auto bytes = &QByteArray::fromStdString;
   const auto text = &QString::fromStdString;
-  Request to{.method = bytes(from.method), .path = text(from.path), .body = bytes(from.body)};
-  for (const auto& [name, value] : from.params) to.parameters[text(name)] = bytes(value);
-  for (const auto& [name, part] : from.files) to.parameters[text(name)] = bytes(part.content);
+  Request to{.method = bytes(from.method), .path = text(from.path), .body = bytes(body.bytes)};
+  httplib::Params parameters = from.params;
+  if (from.get_header_value("Content-Type").starts_with("application/x-www-form-urlencoded")) {
+    httplib::detail::parse_query_text(body.bytes, parameters);
+  }
+  for (const auto& [name, value] : parameters) to.parameters[text(name)] = bytes(value);
+  for (const auto& part : body.parts) to.parameters[text(part.name)] = bytes(part.content);
   for (const auto& [name, value] : from.headers) to.headers[bytes(name)] = bytes(value);
   return to;
+}
+
+bool IsLoopbackName(std::string host, int port) {
+  std::ranges::transform(host, host.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (const std::string suffix = ":" + std::to_string(port); host.ends_with(suffix)) {
+    host.resize(host.size() - suffix.size());
+  }
+  return host == "127.0.0.1" || host == "localhost" || host == "[::1]";
+}
+
+/// A connection's stream as one request sees it: it ends when the request has taken too long, or
+/// when its head, or the body's framing, has grown too large.
+class RequestStream final : public httplib::Stream {
+ public:
+  explicit RequestStream(httplib::Stream& stream)
+      : stream_(stream), deadline_(std::chrono::steady_clock::now() + kLongestRequest) {}
+
+  /// The handler has begun to read the body, which counts its own bytes.
+  void AllowBody() { left_ = kLargestHead + kLargestBody + kLargestFraming; }
+  bool WentTooFar() const { return left_ == 0; }
+  /// The connection closes after the reply.
+  void Refuse() { refused_ = true; }
+  bool Refused() const { return refused_; }
+
+  bool is_readable() const override { return stream_.is_readable(); }
+  bool is_writable() const override { return stream_.is_writable(); }
+  ssize_t read(char* ptr, size_t size) override {
+    // The library answers a request that it could not read, and would then read on.
+    if (left_ == 0 || std::chrono::steady_clock::now() > deadline_) {
+      refused_ = true;
+      return -1;
+    }
+    const ssize_t read = stream_.read(ptr, std::min(size, left_));
+    if (read > 0) left_ -= static_cast<size_t>(read);
+    return read;
+  }
+  ssize_t write(const char* ptr, size_t size) override { return stream_.write(ptr, size); }
+  void get_remote_ip_and_port(std::string& ip, int& port) const override {
+    stream_.get_remote_ip_and_port(ip, port);
+  }
+  void get_local_ip_and_port(std::string& ip, int& port) const override {
+    stream_.get_local_ip_and_port(ip, port);
+  }
+  socket_t socket() const override { return stream_.socket(); }
+
+ private:
+  httplib::Stream& stream_;
+  const std::chrono::steady_clock::time_point deadline_;
+  size_t left_ = kLargestHead;
+  bool refused_ = false;
+};
+
+/// The request that this thread is reading or answering.
+thread_local RequestStream* current_request = nullptr;
+
+void Refuse(httplib::Response& response, int status) {
+  response.status = status;
+  response.set_header("Connection", "close");
+  current_request->Refuse();
+}
+
+/// Reads the body through `read`, which gives up once the receiver refuses a part.
+bool ReadBody(const httplib::Request& request, const httplib::ContentReader& read, Body& body) {
+  current_request->AllowBody();
+  if (!request.is_multipart_form_data()) {
+    return read([&](const char* data, size_t size) {
+      if (!body.Count(size)) return false;
+      body.bytes.append(data, size);
+      return true;
+    });
+  }
+  return read(
+      [&](const httplib::MultipartFormData& part) {
+        body.parts.push_back(part);
+        return body.Count(part.name.size() + part.filename.size() + part.content_type.size());
+      },
+      [&](const char* data, size_t size) {
+        if (!body.Count(size)) return false;
+        body.parts.back().content.append(data, size);
+        return true;
+      });
+}
+
+/// Drops what the client still sends after a refusal, for a little while.
+void Linger(socket_t socket) {
+  shutdown(socket, SHUT_WR);
+  const auto until = std::chrono::steady_clock::now() + kLingerTime;
+  char dropped[16 << 10];
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        until - std::chrono::steady_clock::now());
+    pollfd readable{socket, POLLIN, 0};
+    if (left.count() <= 0 || poll(&readable, 1, static_cast<int>(left.count())) <= 0) return;
+    if (recv(socket, dropped, sizeof dropped, 0) <= 0) return;
+  }
 }
 
 }  // namespace
@@ -38,21 +165,52 @@ Request Translate(const httplib::Request& from) {
 class HttpFront::Listener : private httplib::Server {
  public:
   explicit Listener(GameServer& server) : server_(server) {
-    const auto handler = [this](const httplib::Request& request, httplib::Response& response) {
-      const Reply reply = Answer(Translate(request));
+    const auto reply_to = [this](const httplib::Request& request, const Body& body,
+                                 httplib::Response& response) {
+      const Reply reply = Answer(Translate(request, body));
       response.status = reply.status;
       response.set_content(reply.body.toStdString(), reply.content_type.constData());
+    };
+    const auto handler = [reply_to](const httplib::Request& request, httplib::Response& response) {
+      reply_to(request, {}, response);
+    };
+    // The library would hold a chunked body, or one without a length, whole.
+    const auto reading_handler = [reply_to](const httplib::Request& request,
+                                            httplib::Response& response,
+                                            const httplib::ContentReader& read) {
+      Body body;
+      if (ReadBody(request, read, body)) return reply_to(request, body, response);
+      const bool too_large =
+          body.TooLarge() || response.status == 413 || current_request->WentTooFar();
+      Refuse(response, too_large ? 413 : 400);
     };
     // Whatever found no handler would get 404, and a dot matches no line break. The server
     // refuses the methods that it does not answer, in a reply that the client can read.
     constexpr char kAnyPath[] = R"([\s\S]*)";
     Get(kAnyPath, handler);
-    Post(kAnyPath, handler);
-    Put(kAnyPath, handler);
-    Patch(kAnyPath, handler);
+    Post(kAnyPath, reading_handler);
+    Put(kAnyPath, reading_handler);
+    Patch(kAnyPath, reading_handler);
+    // Without a length, a DELETE is taken to have no body.
     Delete(kAnyPath, handler);
+    Delete(kAnyPath, reading_handler);
     Options(kAnyPath, handler);
-    new_task_queue = [] { return new httplib::ThreadPool(kMostConnections); };
+    set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+      // A web page can give its own name an address of this machine, and the browser then sends
+      // that name.
+      if (request.get_header_value_count("Host") != 1 || request.get_header_value("Host").empty()) {
+        Refuse(response, 400);
+      } else if (!IsLoopbackName(request.get_header_value("Host"), port_)) {
+        Refuse(response, 421);
+      } else if (!kAnswered.contains(request.method)) {
+        // Before the library reads a body that no handler would take.
+        Refuse(response, 404);
+      } else {
+        return HandlerResponse::Unhandled;
+      }
+      return HandlerResponse::Handled;
+    });
+    new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
     set_payload_max_length(kLargestBody);
     set_tcp_nodelay(true);
     // The default, SO_REUSEPORT, would let two servers share a port without noticing.
@@ -75,8 +233,8 @@ class HttpFront::Listener : private httplib::Server {
 
   /// Returns the port, or -1 when it cannot be had.
   int Bind(int port) {
-    if (port == 0) return bind_to_any_port(kLoopback);
-    return bind_to_port(kLoopback, port) ? port : -1;
+    port_ = port == 0 ? bind_to_any_port(kLoopback) : bind_to_port(kLoopback, port) ? port : -1;
+    return port_;
   }
 
   void Start() {
@@ -110,24 +268,37 @@ class HttpFront::Listener : private httplib::Server {
     if (!stopping_) {
       connections_.insert(socket);
       lock.unlock();
-      while (ServeNextRequest(socket)) continue;
+      for (auto wait = kFirstRequestTime; ServeNextRequest(socket, wait); wait = kIdleTime) {
+      }
       lock.lock();
       connections_.erase(socket);
     }
     return close(socket) == 0;
   }
 
-  bool ServeNextRequest(socket_t socket) {
+  bool ServeNextRequest(socket_t socket, std::chrono::milliseconds wait) {
     pollfd readable{socket, POLLIN, 0};
-    if (poll(&readable, 1, kIdleTime.count()) <= 0) return false;
+    if (poll(&readable, 1, static_cast<int>(wait.count())) <= 0) return false;
     bool closed = false;
+    bool refused = false;
     const bool served = httplib::detail::process_client_socket(
-        socket, read_timeout_sec_, 0, write_timeout_sec_, 0,
-        [&](httplib::Stream& stream) { return process_request(stream, false, closed, nullptr); });
-    return served && !closed;
+        socket, read_timeout_sec_, 0, write_timeout_sec_, 0, [&](httplib::Stream& stream) {
+          RequestStream request(stream);
+          current_request = &request;
+          const bool processed = process_request(request, false, closed, nullptr);
+          current_request = nullptr;
+          refused = request.Refused();
+          return processed;
+        });
+    if (refused) Linger(socket);
+    return served && !closed && !refused;
   }
 
+  static inline const std::set<std::string> kAnswered{"GET",   "HEAD",   "POST",   "PUT",
+                                                      "PATCH", "DELETE", "OPTIONS"};
+
   GameServer& server_;
+  int port_ = -1;
   std::mutex mutex_;
   std::condition_variable changed_;
   std::set<socket_t> connections_;

@@ -1,5 +1,6 @@
 #include "local_server/world/players.h"
 
+#include <QRandomGenerator>
 #include <QStringList>
 
 #include "local_server/pictures/pictures.h"
@@ -15,16 +16,25 @@ constexpr char kSimulatedNames[] =
     "Rosa Sami Tess Uma Viktor Wanda Ximena Yusuf Zoe Amir Bea Cyril Dana Emil Fleur Gil Hana Ivo "
     "Jade Kofi Lena Milo Nora Oscar Pia Rui Sofia Theo";
 
+/// The player id, which is all that a guest signs in with: any positive 64-bit number, from the
+/// system's source rather than the seed, so that nothing public tells anything about it.
+int64_t DrawSecret() {
+  int64_t secret = 0;
+  while (secret <= 0) {
+    secret = static_cast<int64_t>(QRandomGenerator::system()->generate64() >> 1);
+  }
+  return secret;
+}
+
 /// Stores a player under a secret and a friend code that nobody else has.
 Player Enrol(World& world, Player player) {
   // No letters that could be read as digits.
   constexpr std::string_view kCodeAlphabet = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
   constexpr int kCodeLength = 6;
-  constexpr int64_t kSecretRange = int64_t{1} << 52;
 
   Dice dice = world.Roll(Chance::kAccount, world.players.Count("TRUE"));
   do {
-    player.secret = 1 + dice.Below(kSecretRange);
+    player.secret = DrawSecret();
     player.public_id.clear();
     while (player.public_id.size() < kCodeLength) player.public_id += dice.OneOf(kCodeAlphabet);
   } while (world.players.Count("secret = ? OR public_id = ?", {player.secret, player.public_id}));

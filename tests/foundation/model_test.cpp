@@ -23,9 +23,9 @@ struct Model : testing::Test {
 
 TEST_F(Model, IdentityAndSettingsSurviveARelaunchAndSecretsStayOutOfSight) {
   EXPECT_EQ(Context().LocalPlayer(), nullptr);
-  Context().SetLocalPlayer(std::make_shared<Player>("Ada", 7, "PUB", 70, "secret-token", -1,
-                                                    "secret-apple", "secret-google", true, true,
-                                                    true, "B"));
+  Context().SetLocalPlayer(std::make_shared<Player>("Ada", 4'611'686'018'427'390'123, "PUB", 70,
+                                                    "secret-token", -1, "secret-apple",
+                                                    "secret-google", true, true, true, "B"));
   Context().LocalPlayer()->SetPictureUrl("small", "large");
   Context().UserSettings().SetLocale("fr_FR");
   Context().UserSettings().SetGameLocale("de_DE");
@@ -33,7 +33,7 @@ TEST_F(Model, IdentityAndSettingsSurviveARelaunchAndSecretsStayOutOfSight) {
 
   const auto player = Context().LocalPlayer();
   EXPECT_EQ(player->ToString(),
-            "[Player] id=7 publicId=PUB userId=70 loginFlag=True name='Ada' fbPlayerId=0 "
+            "[Player] id=***0123 publicId=PUB userId=70 loginFlag=True name='Ada' fbPlayerId=0 "
             "pictureUrl=small experiment=B");
   EXPECT_EQ(player->PictureLargeUrl(), "large");
   EXPECT_EQ(player->FbAccessToken(), "secret-token");

@@ -1,12 +1,18 @@
 #include <gmock/gmock.h>
 
+#include <QFile>
+
 #include "accounts/auth/auth_service.h"
 #include "accounts/local_player.h"
 #include "engine/core/wiring.h"
 #include "foundation/preferences/user_data.h"
 #include "platform/sign_in/google_sign_in.h"
+#include "platform/storage/data_folder.h"
+#include "platform/system/crash_reporter.h"
+#include "protocol/dto/accounts.h"
 #include "shell/popups/svc_popup.h"
 #include "support/account_steps.h"
+#include "support/edited_replies.h"
 
 namespace tavlin::test {
 namespace {
@@ -72,6 +78,38 @@ TEST(Login, ComesBackFromACancelledOrRefusedSignIn) {
   EXPECT_NE(app.PopupKey(), "");
   EXPECT_EQ(app.Level(), "Login");
   EXPECT_EQ(UserData::Instance().GoogleUserId(), "");
+}
+
+// A guest signs in with nothing but the player id, so the log and the crash journal show only its
+// last four digits.
+TEST(Login, LogsAPlayerIdOnlyByItsLastDigits) {
+  App app({.scenario = "returning"});
+  const auto keep_whole_log = [] { Wiring::Get<ICrashReporter>().SetLogBufferSize(100000); };
+  keep_whole_log();
+  app.SignInAsGuest();
+  const qint64 guest = PlayerId();
+  app.Relaunch();
+  keep_whole_log();
+  app.WaitForLevel("Home");
+  constexpr qint64 kEarlierGuest = 6'154'880'307'199'114'273;
+  EditReplies<dto::LogoutInfoResponseDto>(app, "/player/logout/withinfo",
+                                          [](auto& reply) { reply.guestPlayerId = kEarlierGuest; });
+  SignOut(app);
+  ASSERT_EQ(UserData::Instance().GuestPlayerId(), kEarlierGuest);
+  app.AllowExceptions();
+  Log::Exception(std::runtime_error("a hook failed"));
+  app.Step();
+
+  QFile journal(Wiring::Get<IDataFolder>().FilePath("crash_reports.jsonl"));
+  ASSERT_TRUE(journal.open(QIODevice::ReadOnly));
+  const QString reports = journal.readAll();
+  for (const qint64 id : {guest, kEarlierGuest}) {
+    const QString whole = QString::number(id);
+    ASSERT_GT(whole.size(), 8);
+    EXPECT_FALSE(app.Logged(whole) || reports.contains(whole)) << whole;
+    EXPECT_TRUE(app.Logged("***" + whole.right(4))) << whole;
+  }
+  EXPECT_TRUE(reports.contains("[Player] id=***" + QString::number(guest).right(4)));
 }
 
 TEST_F(SignedInGuest, LinksGoogleSignsOutAndIn) {

@@ -1,9 +1,12 @@
 #include "local_server/http_front.h"
 
+#include <arpa/inet.h>
 #include <batch_generated.h>
 #include <httplib.h>
+#include <poll.h>
 
 #include <future>
+#include <thread>
 
 #include "local_server/server_fixture.h"
 #include "protocol/dto/players.h"
@@ -11,9 +14,70 @@
 namespace tavlin::test {
 namespace {
 
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+std::string Gzip(const std::string& bytes) {
+  std::string zipped;
+  httplib::detail::gzip_compressor().compress(bytes.data(), bytes.size(), true,
+                                              [&](const char* data, size_t size) {
+                                                zipped.append(data, size);
+                                                return true;
+                                              });
+  return zipped;
+}
+
+/// A connection that says exactly what it is told, for what no well-behaved client sends.
+class Raw {
+ public:
+  explicit Raw(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  }
+  Raw(const Raw&) = delete;
+  Raw& operator=(const Raw&) = delete;
+  ~Raw() { close(socket_); }
+
+  bool Send(std::string_view bytes) {
+    return send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL) ==
+           static_cast<ssize_t>(bytes.size());
+  }
+  void EndSending() { shutdown(socket_, SHUT_WR); }
+  bool HasAnswer() {
+    pollfd readable{socket_, POLLIN, 0};
+    return poll(&readable, 1, 0) > 0;
+  }
+
+  /// What arrives until the server closes the connection, and whether it did so by `deadline`.
+  std::pair<std::string, bool> Receive(Clock::time_point deadline = Clock::now() + 10s) {
+    std::string received;
+    for (;;) {
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+      pollfd readable{socket_, POLLIN, 0};
+      if (left.count() <= 0 || poll(&readable, 1, static_cast<int>(left.count())) <= 0) {
+        return {received, false};
+      }
+      char buffer[4096];
+      const ssize_t size = recv(socket_, buffer, sizeof buffer, 0);
+      if (size <= 0) return {received, true};
+      received.append(buffer, size);
+    }
+  }
+
+ private:
+  int socket_;
+};
+
 class Front : public ServerTest {
  protected:
   Front() { client_.set_keep_alive(true); }
+
+  std::string Head(const std::string& request_line, const std::string& headers = {}) const {
+    return request_line + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port_) + "\r\n" +
+           headers + "\r\n";
+  }
 
   std::future<httplib::Result> Poll(const Account& who) {
     return std::async(std::launch::async, [url = url_, token = who.publicId.toStdString()] {
@@ -23,6 +87,7 @@ class Front : public ServerTest {
 
   std::optional<server::HttpFront> front_{std::in_place, *server_};
   std::string url_ = front_->Url().toStdString();
+  int port_ = QUrl(front_->Url()).port();
   httplib::Client client_{url_};
 };
 
@@ -83,21 +148,12 @@ TEST_F(Front, TheCollectorKeepsOnlySoundBatchesWithTheKey) {
   flatbuffers::FlatBufferBuilder builder;
   builder.Finish(Kestra::Analytics::Data::BatchBuilder(builder).Finish());
   const std::string batch(reinterpret_cast<char*>(builder.GetBufferPointer()), builder.GetSize());
-  const auto gzip = [](const std::string& bytes) {
-    std::string zipped;
-    httplib::detail::gzip_compressor().compress(bytes.data(), bytes.size(), true,
-                                                [&](const char* data, size_t size) {
-                                                  zipped.append(data, size);
-                                                  return true;
-                                                });
-    return zipped;
-  };
   const std::tuple<const char*, std::string, int> kUploads[] = {
-      {"wrong", gzip(batch), 401},
+      {"wrong", Gzip(batch), 401},
       {"tavlin-local", batch, 400},
-      {"tavlin-local", gzip("not a batch at all"), 400},
-      {"tavlin-local", gzip(batch + std::string(9 << 20, 0)), 400},
-      {"tavlin-local", gzip(batch), 200}};
+      {"tavlin-local", Gzip("not a batch at all"), 400},
+      {"tavlin-local", Gzip(batch + std::string(9 << 20, 0)), 400},
+      {"tavlin-local", Gzip(batch), 200}};
   for (const auto& [key, body, status] : kUploads) {
     EXPECT_EQ(
         client_.Post("/v1/event?b=0&h=1", {{"api-key", key}}, body, "application/octet-stream")
@@ -105,6 +161,109 @@ TEST_F(Front, TheCollectorKeepsOnlySoundBatchesWithTheKey) {
         status);
   }
   EXPECT_THAT(server_->CollectedBatches(), testing::ElementsAre(QByteArray::fromStdString(batch)));
+}
+
+// However a body is framed, or zipped, the server holds no more of it than the limit.
+TEST_F(Front, RefusesABodyPastTheLimitHoweverItIsSent) {
+  const std::string block(64 << 10, 'a');
+  const std::string zipped = Gzip(std::string(9 << 20, 'a'));
+  struct Upload {
+    const char* framing;
+    std::string headers;
+    std::string piece;
+    bool endless;
+  };
+  const Upload kUploads[] = {
+      {"chunked", "Transfer-Encoding: chunked\r\n", "10000\r\n" + block + "\r\n", true},
+      {"without a length", "", block, true},
+      {"zipped",
+       "Content-Encoding: gzip\r\nContent-Length: " + std::to_string(zipped.size()) + "\r\n",
+       zipped, false},
+  };
+  for (const Upload& upload : kUploads) {
+    SCOPED_TRACE(upload.framing);
+    Raw raw(port_);
+    ASSERT_TRUE(raw.Send(Head("POST /rest/settings/global", upload.headers)));
+    // Far more than the limit, unless the server answers first.
+    for (int sent = 0; sent < (upload.endless ? 400 : 1) && !raw.HasAnswer(); ++sent) {
+      if (!raw.Send(upload.piece)) break;
+    }
+    raw.EndSending();
+    EXPECT_THAT(raw.Receive().first, testing::StartsWith("HTTP/1.1 413 "));
+  }
+
+  // A chunked form within the limit is read as any other.
+  const std::string form = "id=a&idToken=t&name=Chunked";
+  const auto signed_in = client_.Post(
+      "/rest/player/auth/google",
+      [&](size_t, httplib::DataSink& sink) {
+        sink.write(form.data(), form.size());
+        sink.done();
+        return true;
+      },
+      "application/x-www-form-urlencoded");
+  ASSERT_TRUE(signed_in);
+  EXPECT_EQ(PruvelHelper::deserialize<dto::AuthenticationResponseDto>(signed_in->body)->username,
+            "Chunked");
+}
+
+// A web page that was given an address of this machine by its own name server names that name.
+TEST_F(Front, AnswersOnlyToTheNamesOfLoopback) {
+  const std::string port = std::to_string(port_);
+  const std::pair<std::string, int> kHosts[] = {
+      {"127.0.0.1:" + port, 200},
+      {"127.0.0.1", 200},
+      {"localhost:" + port, 200},
+      {"LocalHost", 200},
+      {"[::1]:" + port, 200},
+      {"[::1]", 200},
+      {"tavlin.example", 421},
+      {"tavlin.example:" + port, 421},
+      {"127.0.0.1.tavlin.example:" + port, 421},
+      {"localhost.:" + port, 421},
+      {"127.0.0.1:" + port + "0", 421},
+      {"127.0.0.1:", 421},
+      {"", 400},
+  };
+  for (const auto& [host, status] : kHosts) {
+    const auto reply = httplib::Client(url_).Get("/rest/settings/global", {{"Host", host}});
+    ASSERT_TRUE(reply) << host;
+    EXPECT_EQ(reply->status, status) << host;
+  }
+  for (const std::string& request :
+       {std::string("GET /rest/settings/global HTTP/1.1\r\n\r\n"),
+        Head("GET /rest/settings/global", "Host: tavlin.example\r\n")}) {
+    Raw raw(port_);
+    raw.Send(request);
+    EXPECT_THAT(raw.Receive().first, testing::StartsWith("HTTP/1.1 400 ")) << request;
+  }
+}
+
+// Connections that say nothing, or a header line a second, hold up nobody and are let go.
+TEST_F(Front, AnswersBesideIdleAndTricklingConnections) {
+  std::vector<std::unique_ptr<Raw>> idle;
+  std::vector<std::unique_ptr<Raw>> trickling;
+  for (int i = 0; i < 32; ++i) {
+    idle.push_back(std::make_unique<Raw>(port_));
+    trickling.push_back(std::make_unique<Raw>(port_));
+    trickling.back()->Send("GET /rest/settings/global HTTP/1.1\r\n");
+  }
+  std::atomic<bool> done = false;
+  std::thread trickle([&] {
+    while (!done) {
+      std::this_thread::sleep_for(1s);
+      for (const auto& raw : trickling) raw->Send("X-Slow: 1\r\n");
+    }
+  });
+
+  httplib::Client client(url_);
+  client.set_read_timeout(5s);
+  EXPECT_TRUE(client.Get("/rest/settings/global"));
+  const auto deadline = Clock::now() + 30s;
+  for (const auto& raw : idle) EXPECT_TRUE(raw->Receive(deadline).second);
+  for (const auto& raw : trickling) EXPECT_TRUE(raw->Receive(deadline).second);
+  done = true;
+  trickle.join();
 }
 
 }  // namespace

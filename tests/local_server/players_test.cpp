@@ -1,6 +1,7 @@
 #include "protocol/dto/players.h"
 
 #include <QImage>
+#include <QTemporaryDir>
 
 #include "local_server/server_fixture.h"
 #include "protocol/dto/chat.h"
@@ -51,6 +52,33 @@ TEST_F(Players, RecoveryHandsBackTheDevicesEarlierGuest) {
   Ask<dto::RecoveryResponseDto>(fresh, "/player/account/recovery");
   EXPECT_EQ(Ask<dto::LogoutInfoResponseDto>(fresh, "/player/logout/withinfo").guestPlayerId,
             lost.id);
+}
+
+// The id is a guest's only credential: the seed, which decides friend codes, names and pictures,
+// must tell nothing about it.
+TEST_F(Players, IdsAreDrawnApartFromTheSeedAndKeptWithTheDatabase) {
+  const QTemporaryDir folder;
+  const auto guests = [&](const QString& data_folder) {
+    Start({.data_folder = data_folder, .seed = 7});
+    std::vector<Account> signed_up;
+    for (int i = 0; i < 8; ++i) signed_up.push_back(SignUp());
+    return signed_up;
+  };
+  const std::vector<Account> first = guests(folder.path());
+  const std::vector<Account> second = guests({});
+  bool any_beyond_52_bits = false;
+  for (size_t i = 0; i < first.size(); ++i) {
+    EXPECT_EQ(first[i].publicId, second[i].publicId);
+    EXPECT_EQ(first[i].username, second[i].username);
+    EXPECT_NE(first[i].id, second[i].id);
+    EXPECT_GT(first[i].id, 0);
+    any_beyond_52_bits |= first[i].id >= qint64{1} << 52;
+  }
+  EXPECT_TRUE(any_beyond_52_bits);
+
+  Start({.data_folder = folder.path(), .seed = 8});
+  for (const Account& guest : first) EXPECT_EQ(Purse(guest).coinsCount, kStartingCoins);
+  EXPECT_EQ(Ask<Account>(first[0], "/facebook/connect/fbid").publicId, first[0].publicId);
 }
 
 TEST_F(Players, DeletingAnAccountGivesUpItsGames) {

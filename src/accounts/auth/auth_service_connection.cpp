@@ -61,7 +61,8 @@ qint64 AuthService::BeginConnection(const char* operation, qint64 storedId, bool
   }
   const bool association = mayAssociate && IsAssociation();
   const qint64 id = association ? AppContext::Instance().LocalPlayerId() : storedId;
-  Log::Info("AuthService: {0}, playerId: {1}, association: {2}", operation, id, association);
+  Log::Info("AuthService: {0}, playerId: {1}, association: {2}", operation, MaskedPlayerId(id),
+            association);
   return id;
 }
 
@@ -89,8 +90,8 @@ void AuthService::OnConnectFbOrGuestSuccess(ConnectionMode mode,
   Log::Info(
       "AuthService: OnConnectFbOrGuestSuccess, [ts={0}], id: {1}, publicId:{2}, isNewPlayer: {3}, "
       "isPrivateAccount: {4}, experiment: {5}",
-      reply.timestamp, reply.id, reply.publicId, reply.isNewPlayer, reply.isPrivateAccount,
-      reply.experiment);
+      reply.timestamp, MaskedPlayerId(reply.id), reply.publicId, reply.isNewPlayer,
+      reply.isPrivateAccount, reply.experiment);
   Admit(mode, PlayerOf(reply, mode == FAKE_FACEBOOK ? reply.id : kNoFacebookId, {}, {}),
         reply.picture, reply.largePicture);
 }
@@ -110,7 +111,8 @@ void AuthService::OnAppleConnectSuccess(const auto& reply, const QString& pictur
   Log::Info(
       "AuthService: OnAppleConnectSuccess, id: {0}, publicId:{1}, isNewPlayer: {2}, "
       "isPrivateAccount: {3}, experiment: {4}",
-      reply.id, reply.publicId, reply.isNewPlayer, reply.isPrivateAccount, reply.experiment);
+      MaskedPlayerId(reply.id), reply.publicId, reply.isNewPlayer, reply.isPrivateAccount,
+      reply.experiment);
   Admit(APPLE, PlayerOf(reply, kNoFacebookId, SvcAppleLogin::Instance().AppleUserId(), {}),
         pictureUrl, pictureUrl);
 }
@@ -159,7 +161,8 @@ void AuthService::OnGoogleConnectSuccess(const QString& googleUserId,
   Log::Info(
       "AuthService: OnGoogleConnectSuccess, id: {0}, publicId: {1}, isNewPlayer: {2}, "
       "isPrivateAccount: {3}, experiment: {4}",
-      reply.id, reply.publicId, reply.isNewPlayer, reply.isPrivateAccount, reply.experiment);
+      MaskedPlayerId(reply.id), reply.publicId, reply.isNewPlayer, reply.isPrivateAccount,
+      reply.experiment);
   Admit(GOOGLE, PlayerOf(reply, kNoFacebookId, {}, googleUserId), reply.picture, reply.picture);
 }
 

@@ -44,7 +44,8 @@ void AuthService::Logout() {
 
 void AuthService::OnDisconnectPlayerSuccess(
     const std::shared_ptr<dto::LogoutInfoResponseDto>& reply) {
-  Log::Info("AuthService: OnDisconnectPlayerSuccess, installId: {0}", reply->guestPlayerId);
+  Log::Info("AuthService: OnDisconnectPlayerSuccess, installId: {0}",
+            MaskedPlayerId(reply->guestPlayerId));
   // Remembered only now: a refused logout leaves every stored id as it was.
   if (const auto player = LocalPlayerOrEmpty(); player->IsValid()) RememberPlayerId(*player);
   SvcGoogleSignIn::Instance().Logout();

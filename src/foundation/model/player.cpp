@@ -93,7 +93,14 @@ QString Player::ToString() const {
   return Format(
       "[Player] id={0} publicId={1} userId={2} loginFlag={3} name='{4}' fbPlayerId={5} "
       "pictureUrl={6} experiment={7}",
-      PlayerId, PublicId, UserId, loginFlag_, name_, fbPlayerId_, pictureUrl_, experiment_);
+      MaskedPlayerId(PlayerId), PublicId, UserId, loginFlag_, name_, MaskedPlayerId(fbPlayerId_),
+      pictureUrl_, experiment_);
+}
+
+QString MaskedPlayerId(qint64 id) {
+  constexpr int kShownDigits = 4;
+  const QString digits = QString::number(id);
+  return id > 0 ? "***" + digits.right(kShownDigits) : digits;
 }
 
 }  // namespace tavlin

@@ -9,6 +9,10 @@
 
 namespace tavlin {
 
+/// A player id as the log shows it: "***" and its last four digits, for a guest signs in with the
+/// id alone. An id of 0 or less stands for none and is shown as it is.
+QString MaskedPlayerId(qint64 id);
+
 /// The identity and profile of whoever uses the app. A text that is absent is empty. Every setter
 /// but `SetName` raises its event even when the value stays the same.
 class Player {
@@ -55,7 +59,7 @@ class Player {
   /// Remembers a guest's name and picture for the login screen; does nothing for other accounts.
   void SaveLocalPlayerImgName() const;
 
-  /// For the log: without the token and the Apple and Google ids.
+  /// For the log: without the token and the Apple and Google ids, and with the player ids masked.
   QString ToString() const;
 
   qint64 PlayerId;

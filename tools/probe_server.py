@@ -1,0 +1,112 @@
+#!/usr/bin/env python3
+"""Attacks a tavlin-server on loopback as a hostile local program would, and prints what it cost.
+
+    tools/probe_server.py [build/bin/tavlin-server]
+
+It starts the server on a free port with an empty data folder, then measures its resident memory
+after a 400 MB chunked request body, and the longest wait of a normal request while 64 other
+connections sit idle or trickle a header line a second.
+"""
+
+import os
+import socket
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+CHUNK = b"a" * (64 << 10)
+BODY = 400 << 20
+NORMAL = b"GET /rest/settings/global HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n"
+
+
+def resident_mb(pid):
+    with open(f"/proc/{pid}/status") as status:
+        fields = dict(line.split(":", 1) for line in status)
+    return {key: int(fields[key].split()[0]) // 1024 for key in ("VmRSS", "VmHWM")}
+
+
+def status_line(connection):
+    connection.settimeout(30)
+    try:
+        return connection.recv(4096).split(b"\r\n", 1)[0].decode()
+    except OSError as error:
+        return f"no answer ({error.strerror or error})"
+
+
+def chunked_body(port):
+    with socket.create_connection(("127.0.0.1", port)) as connection:
+        connection.sendall(b"POST /rest/settings/global HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                           b"Transfer-Encoding: chunked\r\n\r\n")
+        sent = 0
+        try:
+            while sent < BODY:
+                connection.sendall(b"%x\r\n%s\r\n" % (len(CHUNK), CHUNK))
+                sent += len(CHUNK)
+            connection.sendall(b"0\r\n\r\n")
+        except OSError:
+            pass
+        return sent, status_line(connection)
+
+
+def normal_request(port):
+    start = time.monotonic()
+    with socket.create_connection(("127.0.0.1", port)) as connection:
+        connection.sendall(NORMAL)
+        line = status_line(connection)
+    return time.monotonic() - start, line
+
+
+def beside_idle_connections(port, seconds=30):
+    idle = [socket.create_connection(("127.0.0.1", port)) for _ in range(32)]
+    trickling = [socket.create_connection(("127.0.0.1", port)) for _ in range(32)]
+    for connection in trickling:
+        connection.sendall(b"GET /rest/settings/global HTTP/1.1\r\n")
+    done = threading.Event()
+
+    def trickle():
+        while not done.wait(1):
+            for connection in trickling:
+                try:
+                    connection.sendall(b"X-Slow: 1\r\n")
+                except OSError:
+                    pass
+
+    thread = threading.Thread(target=trickle)
+    thread.start()
+    worst, lines = 0.0, set()
+    until = time.monotonic() + seconds
+    while time.monotonic() < until:
+        wait, line = normal_request(port)
+        worst = max(worst, wait)
+        lines.add(line)
+        time.sleep(0.25)
+    done.set()
+    thread.join()
+    for connection in idle + trickling:
+        connection.close()
+    return worst, lines
+
+
+def main():
+    program = sys.argv[1] if len(sys.argv) > 1 else "build/bin/tavlin-server"
+    with tempfile.TemporaryDirectory() as folder:
+        server = subprocess.Popen([program, "--port", "0", "--data-dir", folder],
+                                  stdout=subprocess.PIPE, text=True)
+        try:
+            port = int(server.stdout.readline().rsplit(":", 1)[1])
+            print("resident at start (MB):", resident_mb(server.pid))
+            sent, line = chunked_body(port)
+            print(f"chunked body: {sent >> 20} MB sent, answered {line!r}")
+            print("resident after it (MB):", resident_mb(server.pid))
+            worst, lines = beside_idle_connections(port)
+            print(f"beside 64 idle or trickling connections: worst wait {worst:.3f} s, "
+                  f"answers {sorted(lines)}")
+        finally:
+            server.terminate()
+            server.wait()
+
+
+if __name__ == "__main__":
+    main()
