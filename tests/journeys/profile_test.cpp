@@ -194,6 +194,12 @@ TEST_F(Profile, TheComputerOpponentsProfileStaysThroughAChangeOfScreen) {
   TavlinAppRoot::Root()->SwitchToLevel("Home", {ViewConstants::ForceReload});
   app.Settle();
   app.Advance(0.5);
+  // Home's prompts come in front of it, and the key closes what is in front first.
+  for (int i = 0; i < 3 && !app.PopupKey().isEmpty(); ++i) {
+    app.Back();
+    app.Advance(0.5);
+  }
+  ASSERT_TRUE(app.PopupKey().isEmpty());
   ASSERT_TRUE(app.Shows("PopupProfileOther"));
   app.Back();
   app.Advance(0.5);
