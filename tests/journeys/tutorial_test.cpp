@@ -2,6 +2,7 @@
 
 #include "foundation/colors/color_util.h"
 #include "game_board/tutorial/svc_tutorial.h"
+#include "server_client/player_data/svc_player_inventory.h"
 #include "support/game_steps.h"
 #include "support/home_steps.h"
 #include "support/remote_player.h"
@@ -59,6 +60,24 @@ TEST(TutorialJourney, LeadsFromTheRulesThroughAFirstWordToTheHomeScreen) {
   app.Screenshot("tutorial_end");
   app.Click("valid");
   EXPECT_FALSE(SvcTutorial::GetStep() || SvcTutorial::Instance().GetPendingTutorialGame());
+}
+
+// The tutorial's joker is a gift: the player keeps every joker they had.
+TEST(TutorialJourney, ItsFreeJokerLeavesThePlayersJokersAsTheyWere) {
+  App app;
+  StartTutorial(app);
+  app.Click("valid");
+  app.Advance(0.5);
+  const int jokers = SvcPlayerInventory::Instance().JokerCount();
+  ASSERT_GT(jokers, 0);
+
+  LayWord(app, Gibberish());
+  app.Click("playWord");
+  app.WaitForPopup("PopupFirstWrongWordController");
+  app.Click("useJoker");
+  WaitForTurn(app);
+  EXPECT_EQ(app.http().Count("/play/joker"), 1);
+  EXPECT_EQ(SvcPlayerInventory::Instance().JokerCount(), jokers);
 }
 
 // With a game on the server before it, the tutorial's seats are neither pink nor blue.

@@ -109,7 +109,7 @@ class GameboardController : public Component {
   void OnRefuseToUseJoker();
   void ShowJokerOrResign();
   void UseJoker(bool popupFeedback);
-  void OnUseJokerServiceSuccess(bool popupFeedback);
+  void OnUseJokerServiceSuccess(bool popupFeedback, bool free);
   void OnUseVideo();
   void GetReward();
   void OnVideoRewardFailed();

@@ -70,15 +70,17 @@ void GameboardController::ShowJokerOrResign() {
 }
 
 void GameboardController::UseJoker(bool popupFeedback) {
+  // A joker the server gives away, as in the tutorial, leaves the player's own as they are.
+  const bool free = HasFreeJoker(Game());
   SvcNetworkServices::UseJoker(
       GameId(), Version(),
-      Weak(this, [this, popupFeedback] { OnUseJokerServiceSuccess(popupFeedback); }),
+      Weak(this, [this, popupFeedback, free] { OnUseJokerServiceSuccess(popupFeedback, free); }),
       Weak(this, &GameboardController::OnResponseError));
 }
 
-void GameboardController::OnUseJokerServiceSuccess(bool popupFeedback) {
+void GameboardController::OnUseJokerServiceSuccess(bool popupFeedback, bool free) {
   SvcPlayerInventory& inventory = SvcPlayerInventory::Instance();
-  inventory.SetJokerCount(std::max(inventory.JokerCount() - 1, 0));
+  if (!free) inventory.SetJokerCount(std::max(inventory.JokerCount() - 1, 0));
   Game().newState->playState = dto::PlayingStateDto{};
   TavlinEvents::JokerUsed();
   if (!popupFeedback) return;
