@@ -128,8 +128,8 @@ class SvcNetworkServices {
   // Settings, news and sharing.
   static void LoadConfig(qint64 player_id, OnSuccess<dto::PropertiesDto>, OnServiceError);
   static RequestPtr GetConfigOptions(OnSuccess<dto::ConfigOptionsDto>, OnServiceError);
-  static void GetNewsCurrentStory(qint64 last_story_id, const QString& locale,
-                                  OnSuccess<dto::CurrentStoryResponseDto>, OnServiceError);
+  static RequestPtr GetNewsCurrentStory(qint64 last_story_id, const QString& locale,
+                                        OnSuccess<dto::CurrentStoryResponseDto>, OnServiceError);
   static void GetTwitterText(OnSuccess<dto::ShareTwitter>, OnServiceError);
   static void GetDeeplinkText(OnSuccess<dto::DeepLinkResponseDto>, OnServiceError);
   static QString TimeSyncServiceUrl();
