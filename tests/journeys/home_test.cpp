@@ -7,6 +7,7 @@
 #include "foundation/preferences/user_preference_utils.h"
 #include "protocol/dto/rewards.h"
 #include "protocol/pruvel_helper.h"
+#include "server_client/config/svc_config_manager.h"
 #include "server_client/player_data/svc_player_games.h"
 #include "server_client/player_data/svc_player_inventory.h"
 #include "shell/app_root/tavlin_app_root.h"
@@ -274,6 +275,31 @@ TEST(Home, BackLeadsThroughTheGiftsAndTheTabsToTheExit) {
   app.WaitFor("partyPanel");
   app.Back();
   app.WaitForPopup(TavlinAppRoot::KEY_EXIT_POPUP);
+}
+
+TEST(Home, TheBetOfferReloadsWithoutBlockingInputButIsWaitedOnForTheStakes) {
+  constexpr auto kBets = "/game/conf";
+  App app({.scenario = "returning"});
+  ArriveHome(app);
+  app.http().Hold(kBets);
+  const int loads = app.http().Count(kBets);
+  app.Advance(SvcConfigManager::Instance().PlayerInventoryRefreshTimeNotif() + 5, 0.5);
+  ASSERT_EQ(app.http().Count(kBets), loads + 1);
+  EXPECT_TRUE(BlocksRaycasts(FindWithTag("Canvas")));
+  app.Click("moreTab");
+  app.Advance(0.3);
+  EXPECT_FALSE(app.Shows("partyPanel"));
+
+  app.http().Release(kBets);
+  app.Settle();
+  app.http().Hold(kBets);
+  app.Click("gamesTab");
+  OpenNewGame(app);
+  app.Click("versusRandom");
+  app.Advance(1);
+  EXPECT_FALSE(BlocksRaycasts(FindWithTag("Canvas"))) << "the stakes are being loaded";
+  app.http().Release(kBets);
+  app.WaitForLevel("BetChoiceV2");
 }
 
 TEST(Home, ALaunchNotificationOpensItsGame) {

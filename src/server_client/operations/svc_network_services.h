@@ -88,7 +88,8 @@ class SvcNetworkServices {
   static void LoadReplayGame(qint64 player_id, const QString& replay_friend_code,
                              qint64 replay_to_load, OnSuccess<dto::GameReplayResponseDto>,
                              OnServiceError);
-  static RequestPtr GetConfigBet(OnSuccess<dto::GameConfigsDto>, OnServiceError);
+  /// With a spinner for a load that the player waits on.
+  static RequestPtr GetConfigBet(bool show_spinner, OnSuccess<dto::GameConfigsDto>, OnServiceError);
 
   // Moves. `game_version` is that of the state which the client holds.
   static void PlayWord(qint64 game_id, int game_version, const QString& word_data,

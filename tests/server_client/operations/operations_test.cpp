@@ -135,7 +135,8 @@ TEST_F(Operations, GamesAndMoves) {
   Expect("/gamereplay/hof/load?playerId=7&hofPlayerPublicId=H", kAtOnce, S::LoadReplayGame, 7, "H",
          0);
   Expect("/gamereplay/hof/load?playerId=7&gameId=12", kAtOnce, S::LoadReplayGame, 7, "", 12);
-  Expect("/game/conf?playerId=42&locale=de_DE", kBrief, S::GetConfigBet);
+  Expect("/game/conf?playerId=42&locale=de_DE", kBrief, S::GetConfigBet, true);
+  Expect("/game/conf?playerId=42&locale=de_DE", kNone, S::GetConfigBet, false);
 
   const QString move = "?playerId=42&gameId=12&gameVer=3";
   Expect("/play/word2" + move + "&word=4.4.A", kBrief, S::PlayWord, 12, 3, "4.4.A");
