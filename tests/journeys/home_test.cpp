@@ -277,20 +277,30 @@ TEST(Home, BackLeadsThroughTheGiftsAndTheTabsToTheExit) {
   app.WaitForPopup(TavlinAppRoot::KEY_EXIT_POPUP);
 }
 
-TEST(Home, TheBetOfferReloadsWithoutBlockingInputButIsWaitedOnForTheStakes) {
+TEST(Home, ReloadsInTheBackgroundWithoutBlockingInputButTheStakesAreWaitedOn) {
   constexpr auto kBets = "/game/conf";
   App app({.scenario = "returning"});
   ArriveHome(app);
-  app.http().Hold(kBets);
-  const int loads = app.http().Count(kBets);
-  app.Advance(SvcConfigManager::Instance().PlayerInventoryRefreshTimeNotif() + 5, 0.5);
-  ASSERT_EQ(app.http().Count(kBets), loads + 1);
+  const auto& config = SvcConfigManager::Instance();
+  const QStringList reloaded{kBets, "/player/stats/user", "/friend/stats"};
+  std::map<QString, int> loads;
+  for (const QString& path : reloaded) {
+    app.http().Hold(path);
+    loads[path] = app.http().Count(path);
+  }
+  app.Advance(std::max({config.PlayerInventoryRefreshTimeNotif(), config.PlayerStatsRefreshTime(),
+                        config.PlayerFriendsStatsRefreshTime()}) +
+                  5,
+              0.5);
+  for (const QString& path : reloaded) {
+    ASSERT_EQ(app.http().Count(path), loads[path] + 1) << path.toStdString();
+  }
   EXPECT_TRUE(BlocksRaycasts(FindWithTag("Canvas")));
   app.Click("moreTab");
   app.Advance(0.3);
   EXPECT_FALSE(app.Shows("partyPanel"));
 
-  app.http().Release(kBets);
+  for (const QString& path : reloaded) app.http().Release(path);
   app.Settle();
   app.http().Hold(kBets);
   app.Click("gamesTab");

@@ -48,7 +48,9 @@ class SvcNetworkServices {
   static void UpdatePlayerPicture(const QImage& picture, OnSuccess<dto::PlayerPictureDto>,
                                   OnServiceError);
   static void RemovePlayerPicture(OnSuccess<dto::DefaultResponseDto>, OnServiceError);
-  static RequestPtr GetUserStats(OnSuccess<dto::UserStatsResponseDto>, OnServiceError);
+  /// With a spinner for a load that the player waits on.
+  static RequestPtr GetUserStats(bool show_spinner, OnSuccess<dto::UserStatsResponseDto>,
+                                 OnServiceError);
   static void GetOpponentStats(const QString& opponent_id, OnSuccess<dto::PlayerProfileResponseDto>,
                                OnServiceError);
   static RequestPtr GetOpponents(OnSuccess<dto::OpponentsHistoryResponseDto>, OnServiceError);
@@ -65,7 +67,9 @@ class SvcNetworkServices {
                                                OnServiceError);
 
   // Friends.
-  static RequestPtr GetFriendsUserStats(OnSuccess<dto::FriendsStatsListResponseDto>,
+  /// With a spinner for a load that the player waits on.
+  static RequestPtr GetFriendsUserStats(bool show_spinner,
+                                        OnSuccess<dto::FriendsStatsListResponseDto>,
                                         OnServiceError);
   static void NewFriend(const QString& opponent_id, OnSuccess<dto::AddFriendResponseDto>,
                         OnServiceError);
