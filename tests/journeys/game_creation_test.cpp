@@ -85,7 +85,7 @@ TEST(GameCreation, ByFriendCodeAndThenFromTheListsAndTheBetChoice) {
                                                           stranger, "Omar", {}, 0, false, false));
   app.WaitForLevel("BetChoiceV2");
   Inspect(app, "bets_choice_invitation");
-  EXPECT_TRUE(app.Text().contains("Your invitation to Omar")) << app.Text().toStdString();
+  EXPECT_TRUE(app.Text().contains("Your invitation to\nOmar")) << app.Text().toStdString();
   app.Click("betFriendly");
   ExpectNewGame(app, PLAYER_CODE, 940);
   EXPECT_EQ(app.http().Last("/game/new/player_code").Param("opponentPublicId"), stranger);
