@@ -26,22 +26,27 @@ TEST_F(GamesList, GamesAgainstTheComputerComeLastOrAreLeftOut) {
   EXPECT_THAT(sorted(false), ElementsAre(2, 4));
 }
 
-TEST_F(GamesList, NumbersStartOverAfter999AndOnlyListedGamesKeepTheirs) {
+TEST_F(GamesList, ANewGameTakesTheLowestNumberThatNoListedGameHolds) {
   auto& store = UserPreferenceService::Registered();
   store.SaveValue("prefs.home.lastPassplayPartyNumber", "998");
-  store.SaveValue("prefs.home.dictPassplayPartyNumber", R"({"1":5,"2":6})");
-  const dto::ListGameResponseDto listed{{Game(3, PASS_AND_PLAY)},
-                                        {Game(1, PASS_AND_PLAY), Game(2)}};
+  // Game 1 kept its number 2 over an earlier start from 1; game 9 is no longer listed.
+  store.SaveValue("prefs.home.dictPassplayPartyNumber", R"({"1":2,"2":6,"5":1,"9":3})");
+  const dto::ListGameResponseDto listed{
+      {Game(3, PASS_AND_PLAY), Game(5, PASS_AND_PLAY)},
+      {Game(1, PASS_AND_PLAY), Game(2), Game(4, PASS_AND_PLAY), Game(6, PASS_AND_PLAY)}};
 
   PassAndPlayNumbers numbers;
   numbers.Load();
-  EXPECT_EQ(numbers.GetPassplayNumber(1, listed), 5);
-  EXPECT_EQ(numbers.GetPassplayNumber(3, listed), 999);
-  EXPECT_EQ(numbers.GetPassplayNumber(4, listed), 1);
+  EXPECT_EQ(numbers.GetPassplayNumber(1, listed), 2);
+  EXPECT_EQ(numbers.GetPassplayNumber(3, listed), 3) << "the number of a game that left";
+  EXPECT_EQ(numbers.GetPassplayNumber(4, listed), 4);
+  numbers.Forget(5);
+  EXPECT_EQ(numbers.GetPassplayNumber(6, listed), 1) << "the number of a removed row";
+  EXPECT_EQ(numbers.GetPassplayNumber(3, listed), 3);
   numbers.Save();
 
   EXPECT_EQ(store.LoadValue("prefs.home.lastPassplayPartyNumber"), "1");
-  EXPECT_EQ(store.LoadValue("prefs.home.dictPassplayPartyNumber"), R"({"1":5,"3":999,"4":1})");
+  EXPECT_EQ(store.LoadValue("prefs.home.dictPassplayPartyNumber"), R"({"1":2,"3":3,"4":4,"6":1})");
 }
 
 TEST_F(GamesList, UnreadMessagesAreCountedInBatchesFromTheEndOfTheLatestList) {

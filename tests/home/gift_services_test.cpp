@@ -49,6 +49,26 @@ TEST_F(DailyBonus, EachFailureIsRetriedOnceAndOnlyARefusedClaimIsShown) {
   EXPECT_EQ(http.Count(kRemaining), 4);
 }
 
+TEST_F(DailyBonus, CallsWhileARequestIsUnderWayShareItAndItsOneChainOfRetries) {
+  SvcDailyBonus& bonus = SvcDailyBonus::Instance();
+  Refuse(kRemaining, "UK0000");
+  // As at a login, which also changes the local player.
+  bonus.Refresh(true);
+  bonus.Refresh(true);
+  Wait(130);
+  EXPECT_EQ(http.Count(kRemaining), 3);
+
+  // A refused claim asks again at once, in place of the retry that waits.
+  Refuse(kClaim, "DB0001");
+  bonus.TryToGainCoins(Note("no gain"), Note("gain"));
+  bonus.TryToGainCoins(Note("no gain"), Note("gain"));
+  Step();
+  EXPECT_EQ(http.Count(kClaim), 1);
+  EXPECT_EQ(http.Count(kRemaining), 4);
+  Wait(130);
+  EXPECT_EQ(http.Count(kRemaining), 6);
+}
+
 TEST_F(News, OffersOnlyAnUnseenStoryInTheInterfacesLanguage) {
   SvcNewsMessage& news = SvcNewsMessage::Instance();
   const auto offers = [&](qint64 id, const QString& locale) {
@@ -71,6 +91,12 @@ TEST_F(News, OffersOnlyAnUnseenStoryInTheInterfacesLanguage) {
   news.Refresh();
   Step();
   EXPECT_FALSE(news.HasStoryToShow().Value()) << "no story is left behind the flag";
+
+  const int requests = http.Count("/news/current");
+  news.Refresh();
+  news.Refresh();
+  Step();
+  EXPECT_EQ(http.Count("/news/current"), requests + 1) << "one request serves both";
 }
 
 TEST_F(Rewards, AFailedLoadKeepsTheListAndIsRepeatedOnlyOnRequest) {

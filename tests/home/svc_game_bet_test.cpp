@@ -1,5 +1,6 @@
 #include "home/bets/svc_game_bet.h"
 
+#include "foundation/utils/string_extensions.h"
 #include "home/bets/bet_choice_helper.h"
 #include "server_client/data_services_fixture.h"
 #include "server_client/player_data/svc_player_friends_stats.h"
@@ -46,7 +47,9 @@ TEST_F(GameBet, OnlyTheFirstSpecialBetCountsAndOnlyWhenItIsOffered) {
 
   SvcGameBet& service = Load(bets, {"flash", "pro"});
   EXPECT_TRUE(service.IsCurrentProBet(service.GetBetConfForId("pro")));
-  EXPECT_FALSE(service.IsCurrentProBet(bets[0])) << "an equal copy";
+  EXPECT_TRUE(service.IsCurrentProBet(bets[0])) << "a record of an older reply";
+  EXPECT_FALSE(service.IsCurrentFlashBet(bets[0]));
+  EXPECT_FALSE(service.IsCurrentProBet(Special("other", PRO_BET, 900)));
   EXPECT_FALSE(service.HasFlashBetConf());
 
   auth.OnLogoutSuccess();
@@ -79,7 +82,7 @@ TEST_F(GameBet, ALongEnoughBetIsAnnouncedOnceEvenAcrossLaunches) {
   EXPECT_TRUE(Load({Special("b", PRO_BET, 601)}, {"b"}).ShouldShowSpecialBetPopup());
 }
 
-TEST_F(GameBet, AFavouriteIsInvitedByFriendCode) {
+TEST_F(GameBet, AFavouriteIsInvitedByFriendCodeAndAnyNameKeepsToItsParameter) {
   Serve("", dto::FriendsStatsListResponseDto{{dto::FriendsStatsListItemDto{.publicId = "PAL"}}});
   LogIn<SvcPlayerFriendsStats>();
   const auto params = [](const QString& code, bool from_profile, bool forced) {
@@ -88,6 +91,12 @@ TEST_F(GameBet, AFavouriteIsInvitedByFriendCode) {
   EXPECT_EQ(params("PAL", false, false), "gameType=FRIEND_CODE,opponentId=PAL,p=False");
   EXPECT_EQ(params("NEW", true, false), "gameType=PLAYER_CODE,opponentId=NEW,p=True");
   EXPECT_EQ(params("NEW", false, true), "gameType=FRIEND_CODE,opponentId=NEW,p=False");
+
+  const QString name = "Ann, 2=3 \"Zoë\"";
+  const auto named = StringExtensions::AsParamsDict(
+      BetChoiceHelper::CreateInitPublicCodeParam("NEW", name, {}, 0, false, false));
+  EXPECT_EQ(named.value("opponentId"), "NEW");
+  EXPECT_EQ(BetChoiceHelper::OpponentName(named.value("name")), name);
 }
 
 }  // namespace

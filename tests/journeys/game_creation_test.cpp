@@ -81,10 +81,11 @@ TEST(GameCreation, ByFriendCodeAndThenFromTheListsAndTheBetChoice) {
   ExpectNewGame(app, FRIEND_CODE, 960);
 
   const QString stranger = RemotePlayer(app, "Omar").public_id();
-  TavlinAppRoot::Root()->SwitchToLevel(
-      "BetChoiceV2", BetChoiceHelper::CreateInitPublicCodeParam(stranger, {}, {}, 0, false, false));
+  TavlinAppRoot::Root()->SwitchToLevel("BetChoiceV2", BetChoiceHelper::CreateInitPublicCodeParam(
+                                                          stranger, "Omar", {}, 0, false, false));
   app.WaitForLevel("BetChoiceV2");
   Inspect(app, "bets_choice_invitation");
+  EXPECT_TRUE(app.Text().contains("Your invitation to\nOmar")) << app.Text().toStdString();
   app.Click("betFriendly");
   ExpectNewGame(app, PLAYER_CODE, 940);
   EXPECT_EQ(app.http().Last("/game/new/player_code").Param("opponentPublicId"), stranger);

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "ads/svc_incentive.h"
+#include "engine/scene/rect_transform.h"
+#include "home/rewards/svc_reward.h"
 #include "protocol/dto/rewards.h"
 #include "protocol/pruvel_helper.h"
 #include "support/bet_steps.h"
@@ -57,6 +59,26 @@ TEST_F(Gifts, AClaimOutlivesItsEntry) {
   EXPECT_EQ(CoinsShown(app), 1100);
 }
 
+TEST_F(Gifts, ASlowClaimIsTheOnlyOneWhateverIsRebuiltMeanwhile) {
+  app.http().Hold(kClaim);
+  const QPointF collect = WorldRect(app.Find("dailyBonus/collect")).center();
+  app.Click("dailyBonus/collect");
+  // The list is rebuilt when the state has been delivered for a while.
+  app.Advance(8);
+  app.Click(collect);
+  app.Back();
+  app.Click("gifts");
+  app.Advance(1);
+  app.Click(collect);
+  app.http().Release(kClaim);
+
+  app.WaitFor("dailyBonus/amount");
+  EXPECT_EQ(app.Text("dailyBonus/amount"), "+100");
+  EXPECT_EQ(app.PopupKey(), "");
+  EXPECT_EQ(app.http().Count(kClaim), 1);
+  EXPECT_EQ(CoinsShown(app), 1100);
+}
+
 TEST_F(Gifts, TheNewsIsReadOnce) {
   app.Click("news/collect");
   AnswerPopup(app, "PopupNewsMessageController", "gifts_news");
@@ -101,6 +123,19 @@ TEST_F(Gifts, ThePromotionsLeadToTheShop) {
   app.WaitForLevel("Shop");
 }
 
+TEST(GiftServices, ALoginAsksOnceForTheBonusTimeAndTheNewsAndRetriesInOneChain) {
+  constexpr auto kRemaining = "/player/dailybonus/remaining_time_ex";
+  App app({.scenario = "returning"});
+  app.http().Handle(kRemaining, RefusalWith("UK0000"));
+  ArriveHome(app);
+  EXPECT_EQ(app.http().Count(kRemaining), 1);
+  EXPECT_EQ(app.http().Count("/news/current"), 1);
+
+  // Retried once a minute.
+  app.Advance(170, 0.5);
+  EXPECT_EQ(app.http().Count(kRemaining), 3);
+}
+
 TEST(GiftVideo, SaysSoWhenThereIsNoneToShow) {
   App app({.scenario = "returning", .settings = {{"AD_UNIT_REWARDED", ""}}});
   ArriveHome(app);
@@ -124,6 +159,25 @@ TEST(ComeBackReward, IsKeptByAPlayerWhoLeavesWithTheBackKey) {
   EXPECT_GT(reward, 0);
   EXPECT_EQ(CoinsShown(app), 1000 + reward);
   EXPECT_EQ(app.PopupKey(), "");
+}
+
+TEST(ComeBackReward, IsOfferedOnceAlsoWhenTheListReloadsWhileItIsAccepted) {
+  constexpr auto kAccept = "/reward/accept";
+  App app({.scenario = "come-back"});
+  app.http().Hold(kAccept);
+  ArriveHome(app);
+  app.WaitForPopup("PopupPleaseComeBack");
+  const int reward = app.Text("PopupPleaseComeBack/amount").toInt();
+  app.Await("the acceptance", [&] { return app.http().Count(kAccept) == 1; });
+  SvcReward::Refresh();
+  app.Advance(1);
+  app.Back();
+  app.http().Release(kAccept);
+
+  app.Advance(5);
+  EXPECT_EQ(app.PopupKey(), "");
+  EXPECT_EQ(app.http().Count(kAccept), 1);
+  EXPECT_EQ(CoinsShown(app), 1000 + reward);
 }
 
 }  // namespace

@@ -51,6 +51,32 @@ TEST(HomePrompts, EachNewsFromTheServerGetsItsPopupAndItsMarkOnTheScreen) {
   }
 }
 
+TEST(HomePrompts, OneIsOpenAtATimeAndTheOthersFollowOnceItIsClosed) {
+  const struct {
+    QString scenario;
+    std::vector<QString> popups;
+  } kCases[] = {
+      {"come-back,pro-bet", {SvcPopup::PRO_BET_POPUP_KEY, SvcPopup::PLEASE_COME_BACK_POPUP_KEY}},
+      {"cup,pro-bet,come-back",
+       {SvcPopup::PRO_BET_POPUP_KEY, SvcPopup::POPUP_TAVLIN_CUP_PRESENTATION_KEY,
+        SvcPopup::PLEASE_COME_BACK_POPUP_KEY}},
+  };
+  for (const auto& [scenario, popups] : kCases) {
+    SCOPED_TRACE(scenario.toStdString());
+    App app({.scenario = scenario});
+    ArriveHome(app);
+    std::vector<QString> shown;
+    for (size_t prompt = 0; prompt <= popups.size(); ++prompt) {
+      app.Advance(3);
+      if (app.PopupKey().isEmpty()) break;
+      shown.push_back(app.PopupKey());
+      SvcPopup::Instance().ClosePopupImmediatly(app.PopupKey());
+      EXPECT_EQ(app.PopupKey(), "") << "under " << shown.back().toStdString();
+    }
+    EXPECT_THAT(shown, testing::UnorderedElementsAreArray(popups));
+  }
+}
+
 TEST(HomePrompts, APassShowsOnePromptAndNoneInTheTutorialOrRightAfterASpecialBet) {
   App app({.scenario = "pro-bet"});
   ArriveHome(app);

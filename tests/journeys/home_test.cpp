@@ -7,6 +7,7 @@
 #include "foundation/preferences/user_preference_utils.h"
 #include "protocol/dto/rewards.h"
 #include "protocol/pruvel_helper.h"
+#include "server_client/config/svc_config_manager.h"
 #include "server_client/player_data/svc_player_games.h"
 #include "server_client/player_data/svc_player_inventory.h"
 #include "shell/app_root/tavlin_app_root.h"
@@ -274,6 +275,41 @@ TEST(Home, BackLeadsThroughTheGiftsAndTheTabsToTheExit) {
   app.WaitFor("partyPanel");
   app.Back();
   app.WaitForPopup(TavlinAppRoot::KEY_EXIT_POPUP);
+}
+
+TEST(Home, ReloadsInTheBackgroundWithoutBlockingInputButTheStakesAreWaitedOn) {
+  constexpr auto kBets = "/game/conf";
+  App app({.scenario = "returning"});
+  ArriveHome(app);
+  const auto& config = SvcConfigManager::Instance();
+  const QStringList reloaded{kBets, "/player/stats/user", "/friend/stats"};
+  std::map<QString, int> loads;
+  for (const QString& path : reloaded) {
+    app.http().Hold(path);
+    loads[path] = app.http().Count(path);
+  }
+  app.Advance(std::max({config.PlayerInventoryRefreshTimeNotif(), config.PlayerStatsRefreshTime(),
+                        config.PlayerFriendsStatsRefreshTime()}) +
+                  5,
+              0.5);
+  for (const QString& path : reloaded) {
+    ASSERT_EQ(app.http().Count(path), loads[path] + 1) << path.toStdString();
+  }
+  EXPECT_TRUE(BlocksRaycasts(FindWithTag("Canvas")));
+  app.Click("moreTab");
+  app.Advance(0.3);
+  EXPECT_FALSE(app.Shows("partyPanel"));
+
+  for (const QString& path : reloaded) app.http().Release(path);
+  app.Settle();
+  app.http().Hold(kBets);
+  app.Click("gamesTab");
+  OpenNewGame(app);
+  app.Click("versusRandom");
+  app.Advance(1);
+  EXPECT_FALSE(BlocksRaycasts(FindWithTag("Canvas"))) << "the stakes are being loaded";
+  app.http().Release(kBets);
+  app.WaitForLevel("BetChoiceV2");
 }
 
 TEST(Home, ALaunchNotificationOpensItsGame) {

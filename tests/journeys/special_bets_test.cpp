@@ -2,6 +2,7 @@
 
 #include "game_board/game_data/current_game.h"
 #include "home/bets/svc_game_bet.h"
+#include "server_client/config/svc_config_manager.h"
 #include "shell/app_root/tavlin_app_root.h"
 #include "support/bet_steps.h"
 #include "support/home_steps.h"
@@ -48,6 +49,20 @@ TEST(SpecialBets, AFlashBetIsExplainedUntilItWasAcceptedThreeTimes) {
     TavlinAppRoot::Root()->GoBack();
     app.WaitForLevel("BetChoiceV2");
   }
+}
+
+TEST(SpecialBets, AFlashBetIsExplainedAlsoAfterTheOfferWasReloaded) {
+  App app({.scenario = "flash-bet"});
+  ArriveHome(app);
+  AnswerPopup(app, "Flash_Bet_Popup");
+  OpenNewGame(app, "versusRandom", "BetChoiceV2");
+  const int loads = app.http().Count("/game/conf");
+  app.Advance(SvcConfigManager::Instance().PlayerInventoryRefreshTimeNotif() + 5, 0.5);
+  ASSERT_GT(app.http().Count("/game/conf"), loads);
+
+  app.Click("betFlash");
+  app.WaitForPopup("Flash_Bet_Popup_Confirmation");
+  EXPECT_EQ(app.http().Count("/game/new/bet_and_win"), 0);
 }
 
 TEST(SpecialBets, AnEntryLeavesTheListWhenItsBetEnds) {

@@ -76,5 +76,30 @@ TEST(Label, ShrinksBeforeItCutsOff) {
   EXPECT_TRUE(label->IsCutOff());
 }
 
+TEST(Label, SetsPunctuationAsCloseToAGlyphAsToALetter) {
+  Ui ui({1080, 1920});
+  auto* label = GetComponent<Label>(ui.Load("Label { size: 42 }"));
+  // The rightmost column with ink in it.
+  const auto inkEnd = [&](const QString& text) {
+    label->SetText(text);
+    ui.Step();
+    const QImage shot = ui.Screenshot("label_punctuation");
+    int end = -1;
+    for (int x = 0; x < 600; ++x) {
+      for (int y = 0; y < qCeil(label->height()); ++y) {
+        if (qGray(shot.pixel(x, y)) < 200) end = x;
+      }
+    }
+    return end;
+  };
+  for (const QString mark : {",", "."}) {
+    const int afterLetter = inkEnd("20o" + mark) - inkEnd("20o");
+    for (const QString glyph : {"\u2010", "\u2011"}) {
+      SCOPED_TRACE((glyph + mark).toStdString());
+      EXPECT_LE(inkEnd("20" + glyph + mark) - inkEnd("20" + glyph), afterLetter + 2);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tavlin::test

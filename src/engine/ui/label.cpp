@@ -19,9 +19,14 @@ constexpr double kSmallestFit = 0.55;
 QString WithGlyphs(QString markup, double size) {
   for (const auto& [glyph, image] : {std::pair{kCoin, "icons/coin"}, {kJoker, "icons/joker"}}) {
     if (!markup.contains(glyph)) continue;
-    markup.replace(glyph,
-                   Format(R"(&#8202;<img src="{0}" width="{1}" height="{1}" align="middle">)",
-                          Resources::ImageUrl(image).toString(), qRound(size)));
+    // Room for a picture is made of spaces of the font around it, and the last of them is
+    // only partly covered. In the smallest font that remainder is too narrow to be seen, so a
+    // comma after the glyph sits as close to it as it would to a letter.
+    markup.replace(
+        glyph,
+        Format(R"(&#8202;<font size="1"><img src="{0}" width="{1}" height="{1}" align="middle">)"
+               "</font>&#8202;",
+               Resources::ImageUrl(image).toString(), qRound(size)));
   }
   return markup.replace(u'\n', "<br>");
 }

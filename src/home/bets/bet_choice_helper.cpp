@@ -1,18 +1,26 @@
 #include "home/bets/bet_choice_helper.h"
 
+#include <QUrl>
+
 #include "engine/core/format.h"
 #include "foundation/model/game_type.h"
 #include "server_client/player_data/svc_player_friends_stats.h"
 
 namespace tavlin::BetChoiceHelper {
 
-QString CreateInitPublicCodeParam(const QString& friendCode, const QString& /*name*/,
+QString CreateInitPublicCodeParam(const QString& friendCode, const QString& name,
                                   const QString& /*pictureUrl*/, int /*level*/, bool fromProfile,
                                   bool forceFriendCodeGame) {
   const bool isFriend =
       forceFriendCodeGame || SvcPlayerFriendsStats::Instance().IsFriend(friendCode);
-  return Format("gameType={0},opponentId={1},p={2}",
-                isFriend ? GameType::FRIEND_CODE : GameType::PLAYER_CODE, friendCode, fromProfile);
+  QString params =
+      Format("gameType={0},opponentId={1},p={2}",
+             isFriend ? GameType::FRIEND_CODE : GameType::PLAYER_CODE, friendCode, fromProfile);
+  // Encoded, since a name may hold any character, the separators included.
+  if (!name.isEmpty()) params += ",name=" + QString::fromLatin1(QUrl::toPercentEncoding(name));
+  return params;
 }
+
+QString OpponentName(const QString& param) { return QUrl::fromPercentEncoding(param.toLatin1()); }
 
 }  // namespace tavlin::BetChoiceHelper

@@ -21,7 +21,8 @@ bool SvcGameBet::IsSpecialBet(dto::BetTypeDto type) { return type >= PRO_BET && 
 
 RequestPtr SvcGameBet::CreateRequest() {
   specialBetSentTime_ = Now();
-  return SvcNetworkServices::GetConfigBet(StoreReply(), RetryOnError());
+  // The reloads every few minutes must not block the screen the player is on.
+  return SvcNetworkServices::GetConfigBet(IsLoadAwaited(), StoreReply(), RetryOnError());
 }
 
 double SvcGameBet::ExpirationTime() const {
@@ -101,6 +102,10 @@ SvcGameBet::BetConf SvcGameBet::GetSpecialBetConf() {
 SvcGameBet::BetConf SvcGameBet::GetSpecialBetConf(dto::BetTypeDto type) {
   const BetConf bet = GetSpecialBetConf();
   return bet && bet->type == type ? bet : nullptr;
+}
+
+bool SvcGameBet::IsSameBet(const BetConf& bet, const BetConf& current) {
+  return bet && current && bet->id == current->id && bet->type == current->type;
 }
 
 bool SvcGameBet::IsCurrentSpecialBet(const QString& betId) {

@@ -41,9 +41,9 @@ class SvcGameBet : public SvcPlayerDataDtoBase<SvcGameBet, dto::GameConfigsDto> 
   bool HasProBetConf() { return GetProBetConf() != nullptr; }
   bool HasFlashBetConf() { return GetFlashBetConf() != nullptr; }
   bool IsCurrentSpecialBet(const QString& betId);
-  /// These two ask for that very record, not for an equal one.
-  bool IsCurrentProBet(const BetConf& betConf) { return betConf && betConf == GetProBetConf(); }
-  bool IsCurrentFlashBet(const BetConf& betConf) { return betConf && betConf == GetFlashBetConf(); }
+  /// These two compare what the bet is, so that a record kept from an older reply still counts.
+  bool IsCurrentProBet(const BetConf& betConf) { return IsSameBet(betConf, GetProBetConf()); }
+  bool IsCurrentFlashBet(const BetConf& betConf) { return IsSameBet(betConf, GetFlashBetConf()); }
 
   /// Each special bet is announced once, unless it is too short to be worth it.
   bool ShouldShowSpecialBetPopup();
@@ -55,6 +55,7 @@ class SvcGameBet : public SvcPlayerDataDtoBase<SvcGameBet, dto::GameConfigsDto> 
   double ExpirationTime() const override;
   void OnDataUpdated() override;
 
+  static bool IsSameBet(const BetConf& bet, const BetConf& current);
   BetConf FindSpecialBet() const;
   BetConf GetSpecialBetConf(dto::BetTypeDto type);
 

@@ -1,6 +1,7 @@
 #include "home/games_list/pass_and_play_numbers.h"
 
 #include <QJsonDocument>
+#include <QSet>
 
 #include "foundation/preferences/user_preference_service.h"
 #include "protocol/dto/game_list.h"
@@ -31,12 +32,12 @@ qint64 PassAndPlayNumbers::GetPassplayNumber(qint64 gameId,
   const QString key = QString::number(gameId);
   if (numbers_.contains(key)) return numbers_.value(key).toInteger();
 
-  const qint64 number = ++last_;
-  numbers_[key] = number;
-  if (last_ >= kHighestNumber) {
-    last_ = 0;
-    PurgeDictPassplayPartyNumber(listed);
-  }
+  PurgeDictPassplayPartyNumber(listed);
+  QSet<qint64> taken;
+  for (const QJsonValue& held : std::as_const(numbers_)) taken << held.toInteger();
+  qint64 number = 1;
+  while (taken.contains(number) && number < kHighestNumber) ++number;
+  numbers_[key] = last_ = number;
   return number;
 }
 

@@ -6,7 +6,8 @@
 
 namespace tavlin {
 
-/// The numbers by which the player tells the games on this device apart: 1 to 999, then 1 again.
+/// The numbers by which the player tells the games on this device apart. A new game takes the
+/// lowest number from 1 to 999 that no listed game holds, so that no two listed games share one.
 class PassAndPlayNumbers {
  public:
   static constexpr auto PrefsHomePartypanelPassplayNumLast = "prefs.home.lastPassplayPartyNumber";
@@ -15,13 +16,14 @@ class PassAndPlayNumbers {
   void Load();
   void Save() const;
 
-  /// When the numbers start over, only the games in `listed` keep theirs.
+  /// A new game's number; the games that are no longer in `listed` lose theirs.
   qint64 GetPassplayNumber(qint64 gameId, const dto::ListGameResponseDto& listed);
   void Forget(qint64 gameId) { numbers_.remove(QString::number(gameId)); }
 
  private:
   void PurgeDictPassplayPartyNumber(const dto::ListGameResponseDto& listed);
 
+  /// The number given last.
   qint64 last_ = 0;
   /// By game id in decimal.
   QJsonObject numbers_;

@@ -77,7 +77,9 @@ void CtrlerGiftsPanelRight::GiftListUpdated() {
     Destroy(entry);
   }
 
-  if (SvcDailyBonus::Instance().State().Value() != DailyBonusState::None) {
+  // The entry of a claim under way stays until the claim ends, and stands for the bonus meanwhile.
+  const SvcDailyBonus& bonus = SvcDailyBonus::Instance();
+  if (bonus.State().Value() != DailyBonusState::None && !bonus.IsClaiming()) {
     auto* entry = AddEntry<CtrlerListEntryDailyBonus>("prefabs/Home/ListEntryTplDailyBonus");
     entry->SetBtnAcceptHandle([this, entry] { HandleAcceptDailyBonus(entry); });
   }
@@ -97,18 +99,22 @@ void CtrlerGiftsPanelRight::AddVideoEntry(RewardAdsCategory category, const QStr
 }
 
 void CtrlerGiftsPanelRight::HandleAcceptDailyBonus(CtrlerListEntryDailyBonus* entry) {
+  if (SvcDailyBonus::Instance().IsClaiming()) return;
   TavlinEvents::GiftsAskDailyBonus();
-  // A rebuild may destroy the entry before the server answers.
-  const auto celebrate = Weak(entry, [this, entry](int coins) {
-    entries_.removeOne(entry->object());
+  // From now on the entry belongs to the claim: no rebuild destroys it or adds another.
+  entries_.removeOne(entry->object());
+  const auto celebrate = Weak(entry, [entry](int coins) {
     entry->SetCoinsGain(coins);
     entry->Remove();
   });
-  SvcDailyBonus::Instance().TryToGainCoins(Weak(this, &CtrlerGiftsPanelRight::GiftListUpdated),
-                                           [celebrate](int coins) {
-                                             TavlinEvents::GiftsSuccessDailyBonus();
-                                             celebrate(coins);
-                                           });
+  const auto noGain = Weak(this, [this, entry = WeakRef<SceneObject>(entry->object())] {
+    if (entry) Destroy(entry);
+    GiftListUpdated();
+  });
+  SvcDailyBonus::Instance().TryToGainCoins(noGain, [celebrate](int coins) {
+    TavlinEvents::GiftsSuccessDailyBonus();
+    celebrate(coins);
+  });
 }
 
 void CtrlerGiftsPanelRight::OnVideoClicked(RewardAdsCategory category) {

@@ -56,6 +56,7 @@ void HomeView::PlayerInventoryUpdated() {
 void HomeView::FixedUpdate() {
   using enum SvcCheckBoon::Boons;
   auto& prompts = SvcCheckBoon::Instance();
+  prompts.ResumeWaitingPass();
   if (SvcLeagues::HasRewardsToShow()) prompts.RunCheck(LeagueReward);
   if (SvcGameBet::Instance().ShouldShowSpecialBetPopup()) prompts.RunCheck(ProBet);
   if (SvcLeagues::Instance().HasCurrentCupTournament()) prompts.RunCheck(Cup);

@@ -3,6 +3,7 @@
 #include "foundation/model/app_context.h"
 #include "foundation/preferences/user_preference_service.h"
 #include "protocol/dto/error.h"
+#include "server_client/network/svc_network.h"
 #include "server_client/operations/svc_network_services.h"
 #include "shell/popups/svc_popup.h"
 
@@ -31,17 +32,24 @@ bool SvcNewsMessage::IsCurrentStoryValidForUser(const Story& story, const QStrin
 }
 
 void SvcNewsMessage::Refresh() {
+  const std::pair asked{AppContext::Instance().LocalPlayerId(), Locale()};
+  // A request under way for the same player and language answers this call too.
+  if (request_ && SvcNetwork::Instance().IsPending(*request_) && requestedFor_ == asked) return;
   currentStory_ = nullptr;
-  const auto onReply = [this](const Story& story) {
+  const int request = ++requests_;
+  const auto onReply = [this, request](const Story& story) {
+    if (request != requests_) return;
     SetStory(IsCurrentStoryValidForUser(story, Locale()) ? story : nullptr);
   };
-  const auto onError = [this](const auto& error) {
+  const auto onError = [this, request](const auto& error) {
+    if (request != requests_) return;
     Log::Error("Fail to get current story : {0}", error->message);
     // The flag must not promise the story that was forgotten above.
     SetStory(currentStory_);
   };
-  SvcNetworkServices::GetNewsCurrentStory(LastStoryId(), Locale(), Weak(this, onReply),
-                                          Weak(this, onError));
+  requestedFor_ = asked;
+  request_ = SvcNetworkServices::GetNewsCurrentStory(LastStoryId(), Locale(), Weak(this, onReply),
+                                                     Weak(this, onError));
 }
 
 void SvcNewsMessage::ShowCurrentStory() {

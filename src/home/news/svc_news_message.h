@@ -5,6 +5,7 @@
 #include "engine/core/global.h"
 #include "engine/streams/observable_value.h"
 #include "protocol/dto/rewards.h"
+#include "server_client/network/i_request.h"
 
 namespace tavlin {
 
@@ -22,6 +23,7 @@ class SvcNewsMessage : public QObject {
   static QString GetLastStoryKey(const QString& locale);
   static bool IsCurrentStoryValidForUser(const Story& story, const QString& locale);
 
+  /// A request that is under way for the same player and language serves this call too.
   void Refresh();
   /// Also marks the story as seen.
   void ShowCurrentStory();
@@ -34,6 +36,11 @@ class SvcNewsMessage : public QObject {
 
   ObservableValue<bool> hasStoryToShow_;
   Story currentStory_;
+  /// The latest request, the player and language it asks for, and its number, by which the
+  /// answers of earlier ones are told and ignored.
+  RequestPtr request_;
+  std::pair<qint64, QString> requestedFor_;
+  int requests_ = 0;
 };
 
 }  // namespace tavlin

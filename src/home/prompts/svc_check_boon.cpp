@@ -35,12 +35,20 @@ bool ShowFacebookWarningIfNeeded() {
   return due;
 }
 
+bool PopupOpen() { return SvcPopup::Instance().IsPopupOpened(); }
+
 }  // namespace
 
 void SvcCheckBoon::StartChecking() {
   if (!IsCheckAvailable()) return;
+  passWaiting_ = PopupOpen();
+  if (passWaiting_) return;
   int boon = 0;
   while (RunCheck(static_cast<Boons>(boon))) ++boon;
+}
+
+void SvcCheckBoon::ResumeWaitingPass() {
+  if (passWaiting_ && !PopupOpen()) StartChecking();
 }
 
 bool SvcCheckBoon::IsCheckAvailable() const {
@@ -53,6 +61,7 @@ void SvcCheckBoon::IncreaseNextCheck() {
 }
 
 bool SvcCheckBoon::RunCheck(Boons boon) {
+  if (PopupOpen()) return false;
   const bool inTutorial = SvcTutorial::GetStep().has_value();
   switch (boon) {
     case Boons::ProBet:

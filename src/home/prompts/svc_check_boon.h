@@ -7,7 +7,8 @@
 namespace tavlin {
 
 /// The popups that may greet the player on the home screen. A pass checks them in order and stops
-/// at the first that has something to show.
+/// at the first that has something to show. One is open at a time: while any popup is open no
+/// check runs, and a pass asked for meanwhile waits until the popups are closed.
 class SvcCheckBoon : public Svc<SvcCheckBoon> {
  public:
   enum class Boons {
@@ -24,6 +25,8 @@ class SvcCheckBoon : public Svc<SvcCheckBoon> {
   static constexpr auto FacebookWillBeRemovedCount = "fbwrc";
 
   void StartChecking();
+  /// Runs the pass that was asked for while a popup was open, once none is.
+  void ResumeWaitingPass();
   /// False for a while after a special bet was announced.
   bool IsCheckAvailable() const;
   /// True when the check had nothing to show, so that the chain may go on.
@@ -35,6 +38,7 @@ class SvcCheckBoon : public Svc<SvcCheckBoon> {
 
   /// Invalid until a special bet has been announced.
   QDateTime nextCheck_;
+  bool passWaiting_ = false;
 };
 
 }  // namespace tavlin

@@ -3,10 +3,12 @@
 #include "engine/core/clock.h"
 #include "engine/core/wiring.h"
 #include "engine/streams/sources.h"
+#include "foundation/model/app_context.h"
 #include "protocol/dto/error.h"
 #include "protocol/dto/rewards.h"
 #include "server_client/config/svc_config_manager.h"
 #include "server_client/network/error_response_handler.h"
+#include "server_client/network/svc_network.h"
 #include "server_client/operations/svc_network_services.h"
 #include "server_client/player_data/svc_player_inventory.h"
 
@@ -42,12 +44,22 @@ void SvcDailyBonus::CountDown() {
 }
 
 void SvcDailyBonus::RequestRemainingTime() {
-  const auto onReply = [this](const auto& reply) {
+  const qint64 player = AppContext::Instance().LocalPlayerId();
+  // A request under way for the same player answers this call too.
+  if (request_ && SvcNetwork::Instance().IsPending(*request_) && requestedFor_ == player) return;
+  std::exchange(retry_, {}).Dispose();
+  const int request = ++requests_;
+  const auto onReply = [this, request](const auto& reply) {
+    if (request != requests_) return;
     availableAt_ = Now() + std::clamp<qint64>(reply->remainingTimeInSeconds, 0, INT_MAX);
     CountDown();
   };
-  SvcNetworkServices::GetDailyBonusRemainingTime(
-      Weak(this, onReply), Weak(this, [this](const auto& error) { RetryLater(error->message); }));
+  const auto onError = [this, request](const auto& error) {
+    if (request == requests_) RetryLater(error->message);
+  };
+  requestedFor_ = player;
+  request_ =
+      SvcNetworkServices::GetDailyBonusRemainingTime(Weak(this, onReply), Weak(this, onError));
 }
 
 void SvcDailyBonus::RetryLater(const QString& errorMessage) {
@@ -60,19 +72,24 @@ void SvcDailyBonus::RetryLater(const QString& errorMessage) {
     Log::Info("[SvcDailyBonus] Retry call dailybonus remaining time");
     RequestRemainingTime();
   };
-  Streams::Timer(delay).Subscribe(this, retry,
-                                  LogStreamError("SvcDailyBonus GetDailyBonusRemainingTime error"));
+  std::exchange(retry_, {}).Dispose();
+  retry_ = Streams::Timer(delay).Subscribe(
+      this, retry, LogStreamError("SvcDailyBonus GetDailyBonusRemainingTime error"));
 }
 
 void SvcDailyBonus::TryToGainCoins(std::function<void()> actionIfNoGain,
                                    std::function<void(int)> actionIfGain) {
+  if (claiming_) return Log::Warning("[SvcDailyBonus] A claim is already under way");
   Log::Info("[SvcDailyBonus] TryToGainCoins : Has daily Bonus");
+  claiming_ = true;
   const auto onGain = [this, actionIfGain = std::move(actionIfGain)](const auto& reply) {
+    claiming_ = false;
     actionIfGain(reply->coins);
     SvcPlayerInventory::Refresh();
     Refresh(/*resetData=*/true);
   };
   const auto onError = [this, actionIfNoGain = std::move(actionIfNoGain)](const auto& error) {
+    claiming_ = false;
     actionIfNoGain();
     RequestRemainingTime();
     Log::Warning("[SvcDailyBonus] error when trying to retrieve dailybonus: {0} - {1}", error->code,

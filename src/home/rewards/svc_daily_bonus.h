@@ -4,6 +4,8 @@
 
 #include "engine/core/global.h"
 #include "engine/streams/observable_value.h"
+#include "engine/streams/subscription.h"
+#include "server_client/network/i_request.h"
 
 namespace tavlin {
 
@@ -15,11 +17,13 @@ class SvcDailyBonus : public QObject {
   SvcDailyBonus();
   static SvcDailyBonus& Instance() { return Global<SvcDailyBonus>(); }
 
-  /// Asks the server for the remaining time, again and again until it answers.
+  /// Asks the server for the remaining time, again and again until it answers. A request that is
+  /// under way for the same player serves this call too.
   void Refresh(bool resetData);
   void ResetDate();
-  /// A refusal is also shown to the player.
+  /// A refusal is also shown to the player. Nothing is sent while a claim is under way.
   void TryToGainCoins(std::function<void()> actionIfNoGain, std::function<void(int)> actionIfGain);
+  bool IsClaiming() const { return claiming_; }
 
   /// Seconds until the bonus; -1 while that is not known.
   const ObservableValue<qint64>& RemainingTime() const { return remainingTime_; }
@@ -36,6 +40,14 @@ class SvcDailyBonus : public QObject {
   ObservableValue<DailyBonusState> state_;
   /// In whole seconds since the app started.
   std::optional<qint64> availableAt_;
+  bool claiming_ = false;
+  /// The latest request for the remaining time, the player it asks for, and its number, by which
+  /// the answers of earlier ones are told and ignored.
+  RequestPtr request_;
+  qint64 requestedFor_ = 0;
+  int requests_ = 0;
+  /// The one retry that may be waiting.
+  Subscription retry_;
 };
 
 }  // namespace tavlin

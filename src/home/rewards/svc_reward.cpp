@@ -15,6 +15,13 @@ RequestPtr SvcReward::CreateRequest() {
   return SvcNetworkServices::GetRewardList(StoreReply(), Weak(this, onError));
 }
 
+void SvcReward::OnDataUpdated() {
+  // The server lists a reward until its acceptance has arrived.
+  std::erase_if(Data()->rewards,
+                [this](const auto& reward) { return reward && shown_.contains(reward->id); });
+  SvcPlayerDataDtoBase::OnDataUpdated();
+}
+
 SvcReward::RewardRef SvcReward::GetPleaseComeBackReward() const {
   for (const RewardRef& reward : GetAvailableRewards()) {
     if (reward->type == PLEASE_COME_BACK) return reward;
@@ -27,6 +34,7 @@ bool SvcReward::ShowPleaseComeBackPopupIfNeeded() {
   LogInfo("[ShowPleaseComeBackPopupIfNeeded] has reward to show ? {0}",
           reward ? Format("{0} #{1}", reward->type, reward->id) : QString());
   if (!reward) return false;
+  shown_ << reward->id;
   RemoveReward(reward->id);
   SvcPopup::Instance().ShowPleaseComeBackPopup(*reward);
   return true;
@@ -41,6 +49,7 @@ void SvcReward::AcceptReward(qint64 rewardId, std::function<void(const RewardRef
     FireDataChanged();
   };
   const auto onError = [this, rewardId](const auto& error) {
+    shown_.remove(rewardId);
     LogError("Error when try to accept reward#{0}. Code: {1}, msg: {2}", rewardId, error->code,
              error->message);
   };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSet>
+
 #include "protocol/dto/rewards.h"
 #include "server_client/player_data/svc_player_data_dto_base.h"
 
@@ -18,7 +20,8 @@ class SvcReward : public SvcPlayerDataDtoBase<SvcReward, dto::ListRewardDto> {
   std::vector<RewardRef> GetAvailableRewards() const { return Data().OrEmpty().rewards.NonNull(); }
   bool HasPleaseComeBackReward() const { return GetPleaseComeBackReward() != nullptr; }
   RewardRef GetPleaseComeBackReward() const;
-  /// Returns whether there was a reward, which then leaves the list.
+  /// Returns whether there was a reward, which then leaves the list, also the lists loaded while
+  /// its acceptance is under way.
   bool ShowPleaseComeBackPopupIfNeeded();
 
   /// A failure is only logged.
@@ -28,8 +31,12 @@ class SvcReward : public SvcPlayerDataDtoBase<SvcReward, dto::ListRewardDto> {
 
  private:
   RequestPtr CreateRequest() override;
+  void OnDataUpdated() override;
   /// The list is loaded at login and on request; a failed load is not repeated.
   bool Updatable() const override { return false; }
+
+  /// The rewards whose popup was shown; a failed acceptance gives one back to the next load.
+  QSet<qint64> shown_;
 };
 
 }  // namespace tavlin

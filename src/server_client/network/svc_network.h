@@ -56,6 +56,8 @@ class SvcNetwork : public Svc<SvcNetwork> {
 
   /// In flight or parked, oldest first.
   const std::vector<RequestPtr>& PendingRequests() const { return pending_requests_; }
+  /// Whether its callbacks are still to come.
+  bool IsPending(const IRequest& request) const;
 
  private:
   template <typename TResult>
@@ -69,7 +71,6 @@ class SvcNetwork : public Svc<SvcNetwork> {
                            std::optional<HttpForm> form, const pruvel::Schema& reply_type,
                            OnSuccess<void> on_success, OnServiceError on_error,
                            SpinnerOptions spinner);
-  bool IsPending(const IRequest& request) const;
   void Unlist(const IRequest& request);
   /// True when the failure is settled here and must not reach the caller.
   bool NetworkError(const IRequest& request, int status);

@@ -8,9 +8,10 @@ namespace tavlin {
 using namespace operations;
 
 RequestPtr SvcNetworkServices::GetFriendsUserStats(
-    OnSuccess<dto::FriendsStatsListResponseDto> on_success, OnServiceError on_error) {
+    bool show_spinner, OnSuccess<dto::FriendsStatsListResponseDto> on_success,
+    OnServiceError on_error) {
   return Get(CC::FRIENDS_STATS_PLAYER_PATH, {LocalPlayerId()}, std::move(on_success),
-             std::move(on_error), kSpinnerHiddenAtOnce);
+             std::move(on_error), show_spinner ? kSpinnerHiddenAtOnce : kNoSpinner);
 }
 
 void SvcNetworkServices::NewFriend(const QString& opponent_id,

@@ -91,10 +91,11 @@ void SvcNetworkServices::LoadReplayGame(qint64 player_id, const QString& replay_
       std::move(on_success), std::move(on_error), kSpinnerAtOnce);
 }
 
-RequestPtr SvcNetworkServices::GetConfigBet(OnSuccess<dto::GameConfigsDto> on_success,
+RequestPtr SvcNetworkServices::GetConfigBet(bool show_spinner,
+                                            OnSuccess<dto::GameConfigsDto> on_success,
                                             OnServiceError on_error) {
   return Get(CC::CONFIG_BET_PATH, {LocalPlayerId(), GameLanguage()}, std::move(on_success),
-             std::move(on_error), kSpinnerHiddenAtOnce);
+             std::move(on_error), show_spinner ? kSpinnerHiddenAtOnce : kNoSpinner);
 }
 
 }  // namespace tavlin

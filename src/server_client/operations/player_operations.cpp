@@ -62,10 +62,11 @@ void SvcNetworkServices::RemovePlayerPicture(OnSuccess<dto::DefaultResponseDto> 
       kSpinnerHiddenAtOnce);
 }
 
-RequestPtr SvcNetworkServices::GetUserStats(OnSuccess<dto::UserStatsResponseDto> on_success,
+RequestPtr SvcNetworkServices::GetUserStats(bool show_spinner,
+                                            OnSuccess<dto::UserStatsResponseDto> on_success,
                                             OnServiceError on_error) {
   return Get(CC::USER_STATS_PLAYER_PATH, {LocalPlayerId()}, std::move(on_success),
-             std::move(on_error), kSpinnerHiddenAtOnce);
+             std::move(on_error), show_spinner ? kSpinnerHiddenAtOnce : kNoSpinner);
 }
 
 void SvcNetworkServices::GetOpponentStats(const QString& opponent_id,

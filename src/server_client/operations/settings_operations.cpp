@@ -21,14 +21,14 @@ RequestPtr SvcNetworkServices::GetConfigOptions(OnSuccess<dto::ConfigOptionsDto>
              std::move(on_error));
 }
 
-void SvcNetworkServices::GetNewsCurrentStory(qint64 last_story_id, const QString& locale,
-                                             OnSuccess<dto::CurrentStoryResponseDto> on_success,
-                                             OnServiceError on_error) {
-  Get(CC::NEWS_CURRENT_STORY,
-      {LocalPlayerId(),
-       {CC::LAST_STORY_ID_PARAMETER_KEY, last_story_id},
-       {CC::LOCALE_PARAMETER_KEY, locale}},
-      std::move(on_success), std::move(on_error));
+RequestPtr SvcNetworkServices::GetNewsCurrentStory(
+    qint64 last_story_id, const QString& locale, OnSuccess<dto::CurrentStoryResponseDto> on_success,
+    OnServiceError on_error) {
+  return Get(CC::NEWS_CURRENT_STORY,
+             {LocalPlayerId(),
+              {CC::LAST_STORY_ID_PARAMETER_KEY, last_story_id},
+              {CC::LOCALE_PARAMETER_KEY, locale}},
+             std::move(on_success), std::move(on_error));
 }
 
 void SvcNetworkServices::GetTwitterText(OnSuccess<dto::ShareTwitter> on_success,

@@ -48,7 +48,9 @@ class SvcNetworkServices {
   static void UpdatePlayerPicture(const QImage& picture, OnSuccess<dto::PlayerPictureDto>,
                                   OnServiceError);
   static void RemovePlayerPicture(OnSuccess<dto::DefaultResponseDto>, OnServiceError);
-  static RequestPtr GetUserStats(OnSuccess<dto::UserStatsResponseDto>, OnServiceError);
+  /// With a spinner for a load that the player waits on.
+  static RequestPtr GetUserStats(bool show_spinner, OnSuccess<dto::UserStatsResponseDto>,
+                                 OnServiceError);
   static void GetOpponentStats(const QString& opponent_id, OnSuccess<dto::PlayerProfileResponseDto>,
                                OnServiceError);
   static RequestPtr GetOpponents(OnSuccess<dto::OpponentsHistoryResponseDto>, OnServiceError);
@@ -65,7 +67,9 @@ class SvcNetworkServices {
                                                OnServiceError);
 
   // Friends.
-  static RequestPtr GetFriendsUserStats(OnSuccess<dto::FriendsStatsListResponseDto>,
+  /// With a spinner for a load that the player waits on.
+  static RequestPtr GetFriendsUserStats(bool show_spinner,
+                                        OnSuccess<dto::FriendsStatsListResponseDto>,
                                         OnServiceError);
   static void NewFriend(const QString& opponent_id, OnSuccess<dto::AddFriendResponseDto>,
                         OnServiceError);
@@ -88,7 +92,8 @@ class SvcNetworkServices {
   static void LoadReplayGame(qint64 player_id, const QString& replay_friend_code,
                              qint64 replay_to_load, OnSuccess<dto::GameReplayResponseDto>,
                              OnServiceError);
-  static RequestPtr GetConfigBet(OnSuccess<dto::GameConfigsDto>, OnServiceError);
+  /// With a spinner for a load that the player waits on.
+  static RequestPtr GetConfigBet(bool show_spinner, OnSuccess<dto::GameConfigsDto>, OnServiceError);
 
   // Moves. `game_version` is that of the state which the client holds.
   static void PlayWord(qint64 game_id, int game_version, const QString& word_data,
@@ -128,8 +133,8 @@ class SvcNetworkServices {
   // Settings, news and sharing.
   static void LoadConfig(qint64 player_id, OnSuccess<dto::PropertiesDto>, OnServiceError);
   static RequestPtr GetConfigOptions(OnSuccess<dto::ConfigOptionsDto>, OnServiceError);
-  static void GetNewsCurrentStory(qint64 last_story_id, const QString& locale,
-                                  OnSuccess<dto::CurrentStoryResponseDto>, OnServiceError);
+  static RequestPtr GetNewsCurrentStory(qint64 last_story_id, const QString& locale,
+                                        OnSuccess<dto::CurrentStoryResponseDto>, OnServiceError);
   static void GetTwitterText(OnSuccess<dto::ShareTwitter>, OnServiceError);
   static void GetDeeplinkText(OnSuccess<dto::DeepLinkResponseDto>, OnServiceError);
   static QString TimeSyncServiceUrl();

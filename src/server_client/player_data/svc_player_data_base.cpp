@@ -1,5 +1,7 @@
 #include "server_client/player_data/svc_player_data_base.h"
 
+#include <QScopedValueRollback>
+
 #include "engine/core/random.h"
 #include "foundation/time/date_time_utils.h"
 #include "protocol/dto/error.h"
@@ -103,7 +105,9 @@ void SvcPlayerDataBase::AwaitLoad(std::function<void()> onUpdated, std::function
   };
   OnPlayerDataUpdated.Add(waiter, once(std::move(onUpdated)));
   onPlayerDataFailed.Add(waiter, once(std::move(onFailed)));
-  if (!activeRequest_) LoadData();
+  if (activeRequest_) return;
+  const QScopedValueRollback awaited(loadAwaited_, true);
+  LoadData();
 }
 
 }  // namespace tavlin

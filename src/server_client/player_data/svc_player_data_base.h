@@ -71,6 +71,9 @@ class SvcPlayerDataBase : public SvcBase {
 
   /// Calls one of the two when the next load ends, and starts that load unless it is pending.
   void AwaitLoad(std::function<void()> onUpdated, std::function<void()> onFailed);
+  /// Within `CreateRequest`: whether a caller of `AwaitLoad` waits for this load, rather than it
+  /// being one of the service's own reloads in the background.
+  bool IsLoadAwaited() const { return loadAwaited_; }
 
  private:
   static constexpr double kNever = std::numeric_limits<double>::max();
@@ -78,6 +81,7 @@ class SvcPlayerDataBase : public SvcBase {
   bool accessible_ = false;
   bool available_ = false;
   bool dirty_ = false;
+  bool loadAwaited_ = false;
   /// Unix seconds.
   double lastGoodResultTime_ = 0;
   RequestPtr activeRequest_;

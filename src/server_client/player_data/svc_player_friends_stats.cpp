@@ -71,7 +71,7 @@ void OnBlocked() {
 }  // namespace
 
 RequestPtr SvcPlayerFriendsStats::CreateRequest() {
-  return SvcNetworkServices::GetFriendsUserStats(StoreReply(), RetryOnError());
+  return SvcNetworkServices::GetFriendsUserStats(IsLoadAwaited(), StoreReply(), RetryOnError());
 }
 
 double SvcPlayerFriendsStats::ExpirationTime() const {

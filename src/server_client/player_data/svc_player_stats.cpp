@@ -28,7 +28,7 @@ std::optional<int> DueMilestone(int games, int shown, int first, int step) {
 void SvcPlayerStats::OnStart() { OnPlayerDataUpdated.Add(this, RecheckBanner); }
 
 RequestPtr SvcPlayerStats::CreateRequest() {
-  return SvcNetworkServices::GetUserStats(StoreReply(), RetryOnError());
+  return SvcNetworkServices::GetUserStats(IsLoadAwaited(), StoreReply(), RetryOnError());
 }
 
 double SvcPlayerStats::ExpirationTime() const {

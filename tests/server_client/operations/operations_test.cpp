@@ -89,7 +89,8 @@ TEST_F(Operations, ProfileAndFriends) {
   Expect("/player/update/private/account?playerId=42&isPrivateAccount=True", kNone,
          S::UpdatePlayerIsPrivateAccount, true);
   Expect("/player/picture/remove?playerId=42", kBrief, S::RemovePlayerPicture);
-  Expect("/player/stats/user?playerId=42", kBrief, S::GetUserStats);
+  Expect("/player/stats/user?playerId=42", kBrief, S::GetUserStats, true);
+  Expect("/player/stats/user?playerId=42", kNone, S::GetUserStats, false);
   Expect("/player/profile?playerId=42&opponentId=O", kBrief, S::GetOpponentStats, "O");
   Expect("/player/opponents?playerId=42", kNone, S::GetOpponents);
   Expect("/player/suggestions?playerId=42", kNone, S::GetPlayerSuggestions);
@@ -103,7 +104,8 @@ TEST_F(Operations, ProfileAndFriends) {
          S::UpdateAndroidPushSettings, 7, "R", true);
   Expect("/player/dailybonus?playerId=42", kNone, S::GetDailyBonusGained);
   Expect("/player/dailybonus/remaining_time_ex?playerId=42", kNone, S::GetDailyBonusRemainingTime);
-  Expect("/friend/stats?playerId=42", kBrief, S::GetFriendsUserStats);
+  Expect("/friend/stats?playerId=42", kBrief, S::GetFriendsUserStats, true);
+  Expect("/friend/stats?playerId=42", kNone, S::GetFriendsUserStats, false);
   Expect("/friend/new?playerId=42&opponentId=O", kNone, S::NewFriend, "O");
   Expect("/friend/delete?playerId=42&opponentId=O", kNone, S::DeleteFriend, "O");
   Expect("/block/player?playerId=42&opponentId=O", kNone, S::BlackListFriend, "O");
@@ -135,7 +137,8 @@ TEST_F(Operations, GamesAndMoves) {
   Expect("/gamereplay/hof/load?playerId=7&hofPlayerPublicId=H", kAtOnce, S::LoadReplayGame, 7, "H",
          0);
   Expect("/gamereplay/hof/load?playerId=7&gameId=12", kAtOnce, S::LoadReplayGame, 7, "", 12);
-  Expect("/game/conf?playerId=42&locale=de_DE", kBrief, S::GetConfigBet);
+  Expect("/game/conf?playerId=42&locale=de_DE", kBrief, S::GetConfigBet, true);
+  Expect("/game/conf?playerId=42&locale=de_DE", kNone, S::GetConfigBet, false);
 
   const QString move = "?playerId=42&gameId=12&gameVer=3";
   Expect("/play/word2" + move + "&word=4.4.A", kBrief, S::PlayWord, 12, 3, "4.4.A");

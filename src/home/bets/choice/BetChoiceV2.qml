@@ -12,7 +12,7 @@ Page {
         crazyTimeBackground: crazyTime
         happyHourBackground: happyHour
         modeSevenBackground: modeSeven
-        onOpponentNamed: heading.key = "Txt.BetChoice.Invitation"
+        heading: heading
         entryBetUnlockedPrefab: Component {
             BetEntry {
                 id: entry

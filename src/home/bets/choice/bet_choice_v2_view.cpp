@@ -10,6 +10,7 @@
 #include "foundation/preferences/user_preference_utils.h"
 #include "foundation/time/date_time_to_string_utils.h"
 #include "foundation/utils/enum_utils.h"
+#include "home/bets/bet_choice_helper.h"
 #include "home/bets/choice/bet_entry_controller.h"
 #include "home/launcher/game_launcher_service.h"
 #include "server_client/config/svc_config_manager.h"
@@ -50,7 +51,8 @@ bool BetChoiceV2View::ParseInitParam(const QString& key, const QString& value) {
     gameType_ = EnumUtils::TryParseEnum<GameType>(value).value_or(gameType_);
   } else if (key == "opponentId") {
     opponentId_ = value;
-    emit opponentNamed();
+  } else if (key == "name") {
+    opponentName_ = BetChoiceHelper::OpponentName(value);
   } else {
     return key == "p";
   }
@@ -74,6 +76,11 @@ void BetChoiceV2View::OnConfiguration() {
     if (const auto bet = bets.GetBetConfForId(betId->id)) AddEntry(bet);
   }
   Decorate(HasOpponent() ? STANDARD_BET : bets.GetSpecialBetConf().OrEmpty().type);
+  // A code typed by the player comes without a name.
+  if (HasOpponent()) {
+    heading_->Show("Txt.BetChoice.Invitation",
+                   opponentName_.isEmpty() ? opponentId_ : opponentName_);
+  }
   textDuration_->SetText(
       LocaleUtils::Get("Txt.BetChoice.Turn.Duration",
                        DateTimeToStringUtils::DescDuration(gameConf->maxTurnDurationInSeconds)));

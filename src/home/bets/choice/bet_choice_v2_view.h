@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "home/bets/choice/bet_choice_with_friends_controller.h"
 #include "home/bets/svc_game_bet.h"
+#include "shell/labels/ui_localize.h"
 #include "shell/levels/tavlin_view_manager.h"
 
 namespace tavlin {
@@ -25,6 +26,8 @@ class BetChoiceV2View : public TavlinViewManager {
   Q_PROPERTY(QQuickItem* crazyTimeBackground MEMBER crazyTimeBackground_)
   Q_PROPERTY(QQuickItem* happyHourBackground MEMBER happyHourBackground_)
   Q_PROPERTY(QQuickItem* modeSevenBackground MEMBER modeSevenBackground_)
+  /// Of the list's heading, which names the opponent of an invitation.
+  Q_PROPERTY(tavlin::UiLocalize* heading MEMBER heading_)
 
  public:
   static constexpr auto PopupBetLockedKey = "PopupBetLockedKey";
@@ -32,9 +35,6 @@ class BetChoiceV2View : public TavlinViewManager {
   static void LoadView();
   static void OnLockedBetEntryClick();
   void OnBetEntryClick(const SvcGameBet::BetConf& item);
-
- signals:
-  void opponentNamed();
 
  protected:
   void OnAwake() override { textDuration_->SetText({}); }
@@ -57,9 +57,11 @@ class BetChoiceV2View : public TavlinViewManager {
   SceneObject* crazyTimeBackground_ = nullptr;
   SceneObject* happyHourBackground_ = nullptr;
   SceneObject* modeSevenBackground_ = nullptr;
+  UiLocalize* heading_ = nullptr;
 
   GameType gameType_ = GameType::BET_AND_WIN;
   QString opponentId_;
+  QString opponentName_;
 };
 
 }  // namespace tavlin
