@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QObject>
+#include <QSocketNotifier>
 
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "platform/http/cookie_jar.h"
 #include "platform/http/curl_transfer.h"
@@ -13,6 +15,8 @@ namespace tavlin {
 
 /// HTTP through libcurl's multi interface, moved along in the input phase of every frame. Its
 /// time-outs run on the system's clock. Destroying it drops what is in flight without a callback.
+/// While a request is pending it keeps the frames coming; a long poll lets the loop rest, and its
+/// sockets and time-outs wake it.
 class CurlHttpClient final : public QObject, public IHttpClient {
  public:
   explicit CurlHttpClient(const QString& cookie_file = {});
@@ -36,6 +40,7 @@ class CurlHttpClient final : public QObject, public IHttpClient {
 
   void CollectResponses(CURLM* pool);
   void Deliver();
+  void WatchSockets();
 
   curl::Library library_;
   HttpSettings settings_;
@@ -45,6 +50,7 @@ class CurlHttpClient final : public QObject, public IHttpClient {
   curl::Multi plain_pool_{curl_multi_init()};
   std::map<HttpTransferId, Entry> entries_;
   HttpTransferId last_id_ = 0;
+  std::map<std::pair<int, QSocketNotifier::Type>, std::unique_ptr<QSocketNotifier>> watched_;
 };
 
 }  // namespace tavlin

@@ -21,6 +21,7 @@ class BatchSaver {
 
   Routine SaveBatchLoopAction(int loopCount, std::stop_token stop);
   void SavePreferencesLoopAction();
+  bool HasPreferencesToSave() const { return preferences_.dirty(); }
 
   /// The batches below this index have had their last write, or their immediate upload.
   quint64 FirstUnsettledIndex() const;
