@@ -55,11 +55,11 @@ TEST(Animator, PlaysClipsCuesAndTransitions) {
 TEST(Animator, AsksForFramesOnlyWhileItPlays) {
   Ui ui;
   auto& animator = *GetComponent<Animator>(ui.Load(kMachine));
-  EXPECT_EQ(ui.RestAfter(0.2), FrameLoop::kLongestRest);
+  EXPECT_GT(ui.RestAfter(0.2), Sandbox::kFrame);
   animator.SetTrigger("Launch");
   EXPECT_EQ(ui.RestAfter(0.9), Sandbox::kFrame);
   EXPECT_EQ(animator.CurrentState().name, "Move");
-  EXPECT_EQ(ui.RestAfter(0.3), FrameLoop::kLongestRest);
+  EXPECT_GT(ui.RestAfter(0.3), Sandbox::kFrame);
   EXPECT_EQ(animator.CurrentState().name, "Idle");
 }
 

@@ -73,6 +73,9 @@ TEST(FrameLoop, RunsFixedStepsAndContainsExceptions) {
 Routine Waiting(Wait wait) { co_await wait; }
 Routine Awaiting(Completion<int> reply) { co_await reply; }
 
+// The clock starts on a whole second, so after 0.2 s a rest ends at 1 s.
+constexpr double kToNextSecond = 0.8 + FrameLoop::kPastTheSecond;
+
 TEST(FrameLoop, RestsWhileNothingMovesAndUntilATimerFallsDue) {
   constexpr double kFrame = 1.0 / 60;
   const struct {
@@ -80,14 +83,13 @@ TEST(FrameLoop, RestsWhileNothingMovesAndUntilATimerFallsDue) {
     std::function<void(QObject*)> start;
     double rest;
   } kCases[] = {
-      {"nothing", [](QObject*) {}, FrameLoop::kLongestRest},
+      {"nothing", [](QObject*) {}, kToNextSecond},
       {"game time", [](QObject* owner) { CallAfter(owner, 0.5, [] {}); }, 0.3},
-      {"real time", [](QObject* owner) { StartRoutine(owner, Waiting(RealSeconds(0.7))); }, 0.5},
-      {"a long wait", [](QObject* owner) { CallAfter(owner, 30, [] {}); }, FrameLoop::kLongestRest},
+      {"real time", [](QObject* owner) { StartRoutine(owner, Waiting(RealSeconds(0.5))); }, 0.3},
+      {"a long wait", [](QObject* owner) { CallAfter(owner, 30, [] {}); }, kToNextSecond},
       {"a condition",
        [](QObject* owner) { StartRoutine(owner, Waiting(Until([] { return false; }))); }, kFrame},
-      {"a reply", [](QObject* owner) { StartRoutine(owner, Awaiting({})); },
-       FrameLoop::kLongestRest},
+      {"a reply", [](QObject* owner) { StartRoutine(owner, Awaiting({})); }, kToNextSecond},
       {"a tween", [](QObject* owner) { Tween::Value(owner, 0, 1, 5, [](double) {}); }, kFrame},
       {"a hook",
        [](QObject* owner) {
@@ -116,7 +118,8 @@ TEST(FrameLoop, GoesOnAShortWhileAfterTheLastWishAndRestsAgainOnceATimerHasFired
   FrameLoop::Instance().Wake();
   EXPECT_NEAR(FrameLoop::Instance().TimeToNextFrame(), 1.0 / 60, 1e-9);
   EXPECT_NEAR(sandbox.RestAfter(FrameLoop::kWakefulness / 2), 1.0 / 60, 1e-9);
-  EXPECT_EQ(sandbox.RestAfter(FrameLoop::kWakefulness), FrameLoop::kLongestRest);
+  // At 0.65 s.
+  EXPECT_NEAR(sandbox.RestAfter(FrameLoop::kWakefulness), 0.35 + FrameLoop::kPastTheSecond, 1e-3);
 }
 
 TEST(FrameLoop, AtRestIsWokenOnceByAWishFromAnyThread) {
@@ -124,12 +127,12 @@ TEST(FrameLoop, AtRestIsWokenOnceByAWishFromAnyThread) {
   FrameLoop& loop = FrameLoop::Instance();
   std::atomic<int> wakes = 0;
   loop.SetWaker([&] { ++wakes; });
-  ASSERT_EQ(sandbox.RestAfter(0.2), FrameLoop::kLongestRest);
+  ASSERT_GT(sandbox.RestAfter(0.2), Sandbox::kFrame);
   loop.Wake();
   loop.Wake();
   EXPECT_EQ(wakes, 1);
 
-  ASSERT_EQ(sandbox.RestAfter(0.2), FrameLoop::kLongestRest);
+  ASSERT_GT(sandbox.RestAfter(0.2), Sandbox::kFrame);
   QObject owner;
   bool delivered = false;
   RunOnWorker(
@@ -142,12 +145,12 @@ TEST(FrameLoop, AtRestIsWokenOnceByAWishFromAnyThread) {
   // So does a reply that a routine awaits.
   const Completion<int> reply;
   StartRoutine(&owner, Awaiting(reply));
-  ASSERT_EQ(sandbox.RestAfter(0.2), FrameLoop::kLongestRest);
+  ASSERT_GT(sandbox.RestAfter(0.2), Sandbox::kFrame);
   reply(1);
   EXPECT_EQ(wakes, 3);
 
   // A routine that starts between frames is seen by the next one.
-  ASSERT_EQ(sandbox.RestAfter(0.2), FrameLoop::kLongestRest);
+  ASSERT_GT(sandbox.RestAfter(0.2), Sandbox::kFrame);
   StartRoutine(&owner, Waiting(Until([] { return false; })));
   EXPECT_EQ(wakes, 4);
   loop.SetWaker({});

@@ -37,12 +37,12 @@ TEST(Input, WakesTheLoopAndKeepsItAwakeWhileAFingerIsDown) {
   FrameLoop& loop = FrameLoop::Instance();
   int wakes = 0;
   loop.SetWaker([&] { ++wakes; });
-  ASSERT_EQ(ui.RestAfter(0.2), FrameLoop::kLongestRest);
+  ASSERT_GT(ui.RestAfter(0.2), Sandbox::kFrame);
   ui.Press("b");
   EXPECT_EQ(wakes, 1);
   EXPECT_EQ(ui.RestAfter(0.5), Sandbox::kFrame);
   ui.Release();
-  EXPECT_EQ(ui.RestAfter(0.5), FrameLoop::kLongestRest);
+  EXPECT_GT(ui.RestAfter(0.5), Sandbox::kFrame);
   ui.Key(Qt::Key_A);
   EXPECT_EQ(wakes, 2);
   loop.SetWaker({});

@@ -60,7 +60,11 @@ double FrameLoop::TimeToNextFrame() {
   const double due_in = std::exchange(due_in_, std::numeric_limits<double>::infinity());
   if (now - wanted_at_ < kWakefulness) return frame;
 
-  const double rest = std::clamp(due_in, frame, kLongestRest);
+  // Clocks on screen count whole seconds, so a rest ends just after one begins, and none is
+  // skipped.
+  const double into_second =
+      static_cast<double>(Time::UnixMicroseconds() % 1'000'000) / 1e6 - kPastTheSecond;
+  const double rest = std::max(frame, std::min(due_in, 1 - into_second));
   if (rest <= frame) return frame;
   // A wish that comes between the first look and this one finds the loop resting, and wakes it.
   resting_ = true;

@@ -62,12 +62,14 @@ class FrameLoop {
   /// Lets the loop rest no longer than `seconds` of real time from now: for a timer that falls due.
   void WakeWithin(double seconds);
   /// Seconds of real time that the program may wait before the next frame: one frame at the target
-  /// rate while anything moves or has moved just now, up to `kLongestRest` while nothing does. Once
-  /// it says more than a frame, `waker` is called, from any thread, at the first `Wake`.
+  /// rate while anything moves or has moved just now; while nothing does, until just after the wall
+  /// clock's next whole second, or less if a timer falls due sooner. Once it says more than a
+  /// frame, `waker` is called, from any thread, at the first `Wake`.
   double TimeToNextFrame();
   void SetWaker(std::function<void()> waker);
-  /// Even at rest the fixed step and the update hooks run at least this often.
-  static constexpr double kLongestRest = 1;
+  /// How far into a second a rest ends. Even at rest, the fixed step and the update hooks therefore
+  /// run once a second.
+  static constexpr double kPastTheSecond = 0.002;
   /// How long the loop goes on at the full rate after the last thing that asked for frames.
   static constexpr double kWakefulness = 0.1;
 
