@@ -52,6 +52,17 @@ TEST(Animator, PlaysClipsCuesAndTransitions) {
   EXPECT_EQ(item->x(), 0);
 }
 
+TEST(Animator, AsksForFramesOnlyWhileItPlays) {
+  Ui ui;
+  auto& animator = *GetComponent<Animator>(ui.Load(kMachine));
+  EXPECT_GT(ui.RestAfter(0.2), Sandbox::kFrame);
+  animator.SetTrigger("Launch");
+  EXPECT_EQ(ui.RestAfter(0.9), Sandbox::kFrame);
+  EXPECT_EQ(animator.CurrentState().name, "Move");
+  EXPECT_GT(ui.RestAfter(0.3), Sandbox::kFrame);
+  EXPECT_EQ(animator.CurrentState().name, "Idle");
+}
+
 TEST(Animator, ScrubsWithoutCues) {
   Ui ui;
   SceneObject* item = ui.Load(kMachine);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/animation/tween.h"
 #include "engine/core/event.h"
 #include "engine/core/format.h"
 #include "engine/core/global.h"
@@ -67,6 +68,92 @@ TEST(FrameLoop, RunsFixedStepsAndContainsExceptions) {
   sandbox.Advance(3);
   EXPECT_EQ(fixed_steps, 3);
   EXPECT_TRUE(sandbox.Logged("broken hook"));
+}
+
+Routine Waiting(Wait wait) { co_await wait; }
+Routine Awaiting(Completion<int> reply) { co_await reply; }
+
+// The clock starts on a whole second, so after 0.2 s a rest ends at 1 s.
+constexpr double kToNextSecond = 0.8 + FrameLoop::kPastTheSecond;
+
+TEST(FrameLoop, RestsWhileNothingMovesAndUntilATimerFallsDue) {
+  constexpr double kFrame = 1.0 / 60;
+  const struct {
+    const char* what;
+    std::function<void(QObject*)> start;
+    double rest;
+  } kCases[] = {
+      {"nothing", [](QObject*) {}, kToNextSecond},
+      {"game time", [](QObject* owner) { CallAfter(owner, 0.5, [] {}); }, 0.3},
+      {"real time", [](QObject* owner) { StartRoutine(owner, Waiting(RealSeconds(0.5))); }, 0.3},
+      {"a long wait", [](QObject* owner) { CallAfter(owner, 30, [] {}); }, kToNextSecond},
+      {"a condition",
+       [](QObject* owner) { StartRoutine(owner, Waiting(Until([] { return false; }))); }, kFrame},
+      {"a reply", [](QObject* owner) { StartRoutine(owner, Awaiting({})); }, kToNextSecond},
+      {"a tween", [](QObject* owner) { Tween::Value(owner, 0, 1, 5, [](double) {}); }, kFrame},
+      {"a hook",
+       [](QObject* owner) {
+         FrameLoop::Instance().EveryFrame(Phase::kUpdate, owner,
+                                          [] { FrameLoop::Instance().Wake(); });
+       },
+       kFrame},
+  };
+  for (const auto& [what, start, rest] : kCases) {
+    Sandbox sandbox;
+    QObject owner;
+    start(&owner);
+    EXPECT_NEAR(sandbox.RestAfter(0.2), rest, 1e-3) << what;
+  }
+}
+
+TEST(FrameLoop, GoesOnAShortWhileAfterTheLastWishAndRestsAgainOnceATimerHasFired) {
+  Sandbox sandbox;
+  QObject owner;
+  bool fired = false;
+  CallAfter(&owner, 0.5, [&] { fired = true; });
+  EXPECT_NEAR(sandbox.RestAfter(0.2), 0.3, 1e-3);
+  // The program waits as long as it was told, and that one frame fires the timer.
+  sandbox.Step(1, 0.3);
+  EXPECT_TRUE(fired);
+  FrameLoop::Instance().Wake();
+  EXPECT_NEAR(FrameLoop::Instance().TimeToNextFrame(), 1.0 / 60, 1e-9);
+  EXPECT_NEAR(sandbox.RestAfter(FrameLoop::kWakefulness / 2), 1.0 / 60, 1e-9);
+  // At 0.65 s.
+  EXPECT_NEAR(sandbox.RestAfter(FrameLoop::kWakefulness), 0.35 + FrameLoop::kPastTheSecond, 1e-3);
+}
+
+TEST(FrameLoop, AtRestIsWokenOnceByAWishFromAnyThread) {
+  Sandbox sandbox;
+  FrameLoop& loop = FrameLoop::Instance();
+  std::atomic<int> wakes = 0;
+  loop.SetWaker([&] { ++wakes; });
+  ASSERT_GT(sandbox.RestAfter(0.2), Sandbox::kFrame);
+  loop.Wake();
+  loop.Wake();
+  EXPECT_EQ(wakes, 1);
+
+  ASSERT_GT(sandbox.RestAfter(0.2), Sandbox::kFrame);
+  QObject owner;
+  bool delivered = false;
+  RunOnWorker(
+      Worker::kPool, &owner, [] {}, [&] { delivered = true; });
+  WaitForWorkers();
+  EXPECT_EQ(wakes, 2);
+  sandbox.Step();
+  EXPECT_TRUE(delivered);
+
+  // So does a reply that a routine awaits.
+  const Completion<int> reply;
+  StartRoutine(&owner, Awaiting(reply));
+  ASSERT_GT(sandbox.RestAfter(0.2), Sandbox::kFrame);
+  reply(1);
+  EXPECT_EQ(wakes, 3);
+
+  // A routine that starts between frames is seen by the next one.
+  ASSERT_GT(sandbox.RestAfter(0.2), Sandbox::kFrame);
+  StartRoutine(&owner, Waiting(Until([] { return false; })));
+  EXPECT_EQ(wakes, 4);
+  loop.SetWaker({});
 }
 
 Routine Inner(QStringList* steps) {

@@ -31,6 +31,23 @@ TEST(Input, ClicksOnlyWhatIsOnTopAndUsable) {
   }
 }
 
+TEST(Input, WakesTheLoopAndKeepsItAwakeWhileAFingerIsDown) {
+  Ui ui;
+  ui.Load("Page { Button { objectName: 'b' } }");
+  FrameLoop& loop = FrameLoop::Instance();
+  int wakes = 0;
+  loop.SetWaker([&] { ++wakes; });
+  ASSERT_GT(ui.RestAfter(0.2), Sandbox::kFrame);
+  ui.Press("b");
+  EXPECT_EQ(wakes, 1);
+  EXPECT_EQ(ui.RestAfter(0.5), Sandbox::kFrame);
+  ui.Release();
+  EXPECT_GT(ui.RestAfter(0.5), Sandbox::kFrame);
+  ui.Key(Qt::Key_A);
+  EXPECT_EQ(wakes, 2);
+  loop.SetWaker({});
+}
+
 /// Takes horizontal drags and hands the others up.
 class Swiper : public Component, public IDragHandler {
  public:

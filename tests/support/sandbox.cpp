@@ -63,6 +63,15 @@ void Sandbox::Advance(double seconds, double frame_time) {
   Step(static_cast<int>(std::ceil(seconds / frame_time - 1e-6)), frame_time);
 }
 
+double Sandbox::RestAfter(double seconds) {
+  double rest = 0;
+  for (double ran = 0; ran < seconds - 1e-9; ran += kFrame) {
+    Step();
+    rest = FrameLoop::Instance().TimeToNextFrame();
+  }
+  return rest;
+}
+
 bool Sandbox::AdvanceUntil(const std::function<bool()>& condition, double timeout) {
   for (double waited = 0; !condition(); waited += kFrame) {
     if (waited >= timeout) return false;

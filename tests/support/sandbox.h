@@ -31,6 +31,8 @@ class Sandbox {
   void Step(int frames = 1, double frame_time = kFrame);
   /// Runs frames for that long; use longer frames to cross minutes quickly.
   void Advance(double seconds, double frame_time = kFrame);
+  /// Runs frames for that long, and returns how long the program could then wait for the next.
+  double RestAfter(double seconds);
   /// Runs frames until `condition` holds, for `timeout` seconds at most.
   [[nodiscard]] bool AdvanceUntil(const std::function<bool()>& condition, double timeout = 20);
 

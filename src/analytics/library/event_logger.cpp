@@ -72,8 +72,9 @@ void EventLogger::Enable() {
   TaskHelper::RunLoopTask(this, kSaveDelay, living, [this](int loopCount, std::stop_token stop) {
     return saver_.SaveBatchLoopAction(loopCount, std::move(stop));
   });
-  TaskHelper::RunLoopTask(this, kStateDelay, living,
-                          [this](int) { saver_.SavePreferencesLoopAction(); });
+  TaskHelper::RunLoopTask(
+      this, kStateDelay, living, [this](int) { saver_.SavePreferencesLoopAction(); },
+      [this] { return saver_.HasPreferencesToSave(); });
   TaskHelper::RunLoopTask(this, kSendRhythm, living,
                           [this](std::stop_token stop, TaskHelper::TaskRhythmTarget& result) {
                             return uploader_.SendBatchAsync(saver_.FirstUnsettledIndex(),

@@ -4,9 +4,11 @@
 #include <QQmlComponent>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/core/clock.h"
+#include "engine/core/frame_loop.h"
 #include "engine/core/global.h"
 #include "engine/core/log.h"
 #include "engine/scene/templates.h"
@@ -50,7 +52,10 @@ class Playback : public QObject {
       std::erase_if(animators, [](const auto& animator) { return !animator; });
       for (size_t i = 0; i < animators.size(); ++i) {
         Animator* animator = animators[i];
-        if (animator && animator->IsActiveAndEnabled()) animator->Evaluate(Time::DeltaTime());
+        if (animator && animator->IsActiveAndEnabled()) {
+          animator->Evaluate(Time::DeltaTime());
+          if (animator && animator->Moving()) FrameLoop::Instance().Wake();
+        }
       }
     });
   }
@@ -75,6 +80,7 @@ AnimatorStateInfo Animator::CurrentState(int layer) {
 
 void Animator::Play(const QString& state, int layer, double normalized_time) {
   if (layer >= LayerCount()) return;
+  FrameLoop::Instance().Wake();
   Layer& played = layers_[layer];
   if (played.state->name == state) {
     played.time = played.cued_until = normalized_time;
@@ -111,6 +117,7 @@ void Animator::Evaluate(double seconds) {
 
 void Animator::Restart() {
   Build();
+  FrameLoop::Instance().Wake();
   parameters_.clear();
   ++changes_;
   for (Layer& layer : layers_) Enter(layer, layer.states.first(), 0);
@@ -194,6 +201,7 @@ void Animator::SetTrigger(const QString& name) {
   Parameter& parameter = FindOrAdd(name);
   changes_ += !parameter.trigger;
   parameter.trigger = true;
+  FrameLoop::Instance().Wake();
 }
 
 void Animator::ResetTrigger(const QString& name) {
@@ -207,6 +215,7 @@ void Animator::SetInteger(const QString& name, int value) {
   Parameter& parameter = FindOrAdd(name);
   changes_ += parameter.value != value;
   parameter.value = value;
+  FrameLoop::Instance().Wake();
 }
 
 int Animator::GetInteger(const QString& name) const {
@@ -261,6 +270,17 @@ const Animator::Transition* Animator::NextTransition(const Layer& layer) const {
     return &way;
   }
   return nullptr;
+}
+
+bool Animator::Moving() const {
+  return std::ranges::any_of(layers_, [this](const Layer& layer) {
+    if (!layer.state) return false;
+    // A transition is still to be looked at, or falls due as the clip plays.
+    if (layer.quiet_at != changes_) return true;
+    if (speed_ <= 0) return false;
+    return layer.state->loop || layer.time < 1 ||
+           layer.wake < std::numeric_limits<double>::infinity();
+  });
 }
 
 double Animator::WakeTime(const Layer& layer) const {

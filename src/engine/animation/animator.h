@@ -53,6 +53,8 @@ class Animator : public Component {
   Q_INVOKABLE void Play(const QString& state, int layer = 0, double normalized_time = 0);
   /// Advances by `seconds` now. With 0 it only lets the parameters take effect.
   void Evaluate(double seconds);
+  /// Whether a later frame can change what it shows or the state that it stands in.
+  bool Moving() const;
   /// Forgets the parameters and returns every layer to its first state.
   Q_INVOKABLE void Restart();
 

@@ -2,6 +2,7 @@
 
 #include "engine/animation/interpolate.h"
 #include "engine/core/clock.h"
+#include "engine/core/frame_loop.h"
 #include "engine/core/global.h"
 #include "engine/core/log.h"
 
@@ -43,6 +44,7 @@ class Tween::Runner : public QObject {
         if (tween->owner) Log::Guarded([&] { tween->Advance(Time::DeltaTime()); });
       }
       DropEnded();
+      if (!tweens.empty()) FrameLoop::Instance().Wake();
     });
   }
 
@@ -108,6 +110,7 @@ Tween Tween::Start(const QObject* owner, double seconds, std::function<void(doub
   Tween tween;
   tween.state_ = Global<Runner>().tweens.emplace_back(
       std::make_shared<State>(State{owner, seconds, std::move(apply)}));
+  FrameLoop::Instance().Wake();
   return tween;
 }
 

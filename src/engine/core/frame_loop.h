@@ -3,7 +3,10 @@
 #include <QObject>
 
 #include <array>
+#include <atomic>
 #include <functional>
+#include <limits>
+#include <mutex>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -23,9 +26,12 @@ enum class Phase {
 };
 
 /// Runs the frames and announces the application's pause, focus and end. It does not pace itself:
-/// the program ticks it from a timer and a test by hand.
+/// the program ticks it from a timer and a test by hand. It does say how soon the next frame is
+/// needed: while nothing moves, the program may tick it seldom.
 class FrameLoop {
  public:
+  FrameLoop();
+  ~FrameLoop();
   static FrameLoop& Instance();
 
   /// Runs one frame that lasts `delta_time` seconds of game time.
@@ -35,6 +41,7 @@ class FrameLoop {
   /// logged and ends that call only.
   void EveryFrame(Phase phase, const QObject* owner, std::function<void()> hook);
 
+  bool in_frame() const { return in_frame_; }
   double game_time() const { return game_time_; }
   double delta_time() const { return delta_time_; }
   qint64 frame_count() const { return frame_count_; }
@@ -48,6 +55,23 @@ class FrameLoop {
   bool paused() const { return paused_; }
   void SetPaused(bool paused);
   void SetFocused(bool focused);
+
+  /// Asks for frames at the full rate. Whatever moves asks in every frame, and whatever arrives
+  /// between frames (input, a reply, a worker's result) asks at once. Callable from any thread.
+  void Wake();
+  /// Lets the loop rest no longer than `seconds` of real time from now: for a timer that falls due.
+  void WakeWithin(double seconds);
+  /// Seconds of real time that the program may wait before the next frame: one frame at the target
+  /// rate while anything moves or has moved just now; while nothing does, until just after the wall
+  /// clock's next whole second, or less if a timer falls due sooner. Once it says more than a
+  /// frame, `waker` is called, from any thread, at the first `Wake`.
+  double TimeToNextFrame();
+  void SetWaker(std::function<void()> waker);
+  /// How far into a second a rest ends. Even at rest, the fixed step and the update hooks therefore
+  /// run once a second.
+  static constexpr double kPastTheSecond = 0.002;
+  /// How long the loop goes on at the full rate after the last thing that asked for frames.
+  static constexpr double kWakefulness = 0.1;
 
   /// Ends the application after the current frame.
   void Quit() { quit_requested_ = true; }
@@ -73,6 +97,14 @@ class FrameLoop {
   bool paused_ = false;
   bool focused_ = true;
   bool quit_requested_ = false;
+  bool in_frame_ = false;
+
+  std::atomic<bool> wanted_ = true;
+  std::atomic<bool> resting_ = false;
+  double wanted_at_ = 0;
+  double due_in_ = std::numeric_limits<double>::infinity();
+  std::mutex waker_mutex_;
+  std::function<void()> waker_;
 };
 
 }  // namespace tavlin

@@ -1,5 +1,6 @@
 #include "engine/core/routine.h"
 
+#include <cmath>
 #include <vector>
 
 #include "engine/core/clock.h"
@@ -28,6 +29,7 @@ struct RunningRoutine {
   std::coroutine_handle<> waiting;
   Phase phase = Phase::kRoutines;
   std::function<bool()> is_over;
+  std::function<double()> seconds_left;
   bool stopped = false;
 };
 
@@ -66,6 +68,17 @@ class Scheduler : public QObject {
       }
     }
     std::erase_if(routines, [](const auto& routine) { return !routine->running(); });
+    if (phase == Phase::kEndOfFrame) AskForFrames();
+  }
+
+  /// Once the frame has run its routines, their waits tell the loop when it must tick again.
+  void AskForFrames() const {
+    FrameLoop& loop = FrameLoop::Instance();
+    for (const auto& routine : routines) {
+      if (!routine->running()) continue;
+      if (!routine->seconds_left) return loop.Wake();
+      if (const double left = routine->seconds_left(); std::isfinite(left)) loop.WakeWithin(left);
+    }
   }
 };
 
@@ -75,7 +88,11 @@ Routine WaitThenCall(double seconds, std::function<void()> action) {
 }
 
 Wait UntilTime(double (*now)(), double seconds) {
-  return Until([now, end = now() + seconds - kTimeTolerance] { return now() >= end; });
+  const double end = now() + seconds - kTimeTolerance;
+  return {
+      Phase::kRoutines,
+      [now, end, frame = Time::FrameCount()] { return Time::FrameCount() > frame && now() >= end; },
+      [now, end] { return end - now(); }};
 }
 
 }  // namespace
@@ -94,6 +111,8 @@ RoutineHandle StartRoutine(const QObject* owner, Routine routine) {
   const auto running = std::make_shared<RunningRoutine>(owner, std::move(routine));
   Global<Scheduler>().routines.push_back(running);
   running->Resume();
+  // One that starts between frames must be seen by the next.
+  if (running->running() && !FrameLoop::Instance().in_frame()) FrameLoop::Instance().Wake();
   return RoutineHandle(running);
 }
 
@@ -112,6 +131,7 @@ void Wait::await_suspend(Routine::Handle waiting) {
   running.waiting = waiting;
   running.phase = phase_;
   running.is_over = std::move(is_over_);
+  running.seconds_left = std::move(seconds_left_);
 }
 
 Wait NextFrame() { return Frames(1); }

@@ -5,6 +5,7 @@
 #include <coroutine>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -88,15 +89,19 @@ void StopRoutines(const QObject* owner);
 /// Calls `action` once after `seconds` of game time, in a later frame at the earliest.
 RoutineHandle CallAfter(const QObject* owner, double seconds, std::function<void()> action);
 
-/// What a routine waits for: a condition that is tested in one phase of each frame.
+/// What a routine waits for: a condition that is tested in one phase of each frame. A condition
+/// that only time or a wake can fulfil says, by `seconds_left`, how long the frame loop may rest
+/// meanwhile (infinity: until it is woken); any other keeps it ticking at the full rate.
 class [[nodiscard]] Wait : public std::suspend_always {
  public:
-  Wait(Phase phase, std::function<bool()> is_over) : phase_(phase), is_over_(std::move(is_over)) {}
+  Wait(Phase phase, std::function<bool()> is_over, std::function<double()> seconds_left = {})
+      : phase_(phase), is_over_(std::move(is_over)), seconds_left_(std::move(seconds_left)) {}
   void await_suspend(Routine::Handle waiting);
 
  private:
   Phase phase_;
   std::function<bool()> is_over_;
+  std::function<double()> seconds_left_;
 };
 
 Wait NextFrame();
@@ -108,14 +113,24 @@ Wait EndOfFrame();
 Wait Until(std::function<bool()> condition);
 
 /// Lets a routine await a callback: hand a copy to the request, then `co_await` it for the value.
+/// The frame loop may rest meanwhile: the callback wakes it.
 template <typename T>
 class Completion {
  public:
-  void operator()(T value) const { *value_ = std::move(value); }
+  void operator()(T value) const {
+    *value_ = std::move(value);
+    FrameLoop::Instance().Wake();
+  }
 
   bool await_ready() const { return value_->has_value(); }
   void await_suspend(Routine::Handle waiting) const {
-    Until([value = value_] { return value->has_value(); }).await_suspend(waiting);
+    Wait(
+        Phase::kRoutines,
+        [value = value_, frame = FrameLoop::Instance().frame_count()] {
+          return FrameLoop::Instance().frame_count() > frame && value->has_value();
+        },
+        [] { return std::numeric_limits<double>::infinity(); })
+        .await_suspend(waiting);
   }
   T await_resume() const { return std::move(**value_); }
 

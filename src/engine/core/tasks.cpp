@@ -63,6 +63,7 @@ class Pool {
 const std::thread::id main_thread = std::this_thread::get_id();
 std::mutex main_thread_mutex;
 std::vector<Task> main_thread_tasks;
+Task on_post;
 Pool shared_pool(3);
 Pool serial_pool(1);
 
@@ -76,6 +77,7 @@ std::vector<Task> TakeMainThreadTasks() {
 void PostToMainThread(Task task) {
   const std::scoped_lock lock(main_thread_mutex);
   main_thread_tasks.push_back(std::move(task));
+  if (on_post) on_post();
 }
 
 bool IsMainThread() { return std::this_thread::get_id() == main_thread; }
@@ -97,5 +99,10 @@ void RunMainThreadTasks() {
 }
 
 void DropMainThreadTasks() { TakeMainThreadTasks(); }
+
+void SetOnPost(Task posted) {
+  const std::scoped_lock lock(main_thread_mutex);
+  on_post = std::move(posted);
+}
 
 }  // namespace tavlin

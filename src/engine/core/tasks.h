@@ -38,8 +38,9 @@ void RunOnWorker(Worker worker, Owner* owner, Work work, Then then) {
 /// Blocks until the workers have nothing left to do: at the end of the program and in tests.
 void WaitForWorkers();
 
-/// For the frame loop.
+/// For the frame loop. `on_post` is called on the posting thread after each task is posted.
 void RunMainThreadTasks();
 void DropMainThreadTasks();
+void SetOnPost(std::function<void()> on_post);
 
 }  // namespace tavlin

@@ -3,6 +3,7 @@
 #include <QLineF>
 #include <QQuickWindow>
 
+#include "engine/core/frame_loop.h"
 #include "engine/input/handlers.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/stage.h"
@@ -40,6 +41,11 @@ InputDispatcher::InputDispatcher(QQuickWindow* window, SceneObject* canvas)
 }
 
 bool InputDispatcher::eventFilter(QObject*, QEvent* event) {
+  // Text fields take their keys from Qt, but what they change is seen in a frame too.
+  if (event->isInputEvent() || event->type() == QEvent::Leave ||
+      event->type() == QEvent::InputMethod) {
+    FrameLoop::Instance().Wake();
+  }
   switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -97,6 +103,8 @@ QPointF InputDispatcher::WorldPosition(const QSinglePointEvent& event) const {
 }
 
 void InputDispatcher::Deliver() {
+  // A finger that is down can move at any moment.
+  if (down_) FrameLoop::Instance().Wake();
   back_pressed_ = false;
   for (const auto& input : std::exchange(queue_, {})) input();
 }

@@ -72,10 +72,17 @@ Stage::Stage() : animation_driver_(std::make_unique<GameTimeDriver>()) {
           [&loop](Qt::WindowState state) { loop.SetPaused(state == Qt::WindowMinimized); });
   connect(window_.get(), &QWindow::activeChanged, this,
           [this, &loop] { loop.SetFocused(window_->isActive()); });
-  loop.EveryFrame(Phase::kAnimators, this, [this] {
-    if (animation_driver_->isRunning()) animation_driver_->advance();
+  loop.EveryFrame(Phase::kAnimators, this, [this, &loop] {
+    if (animation_driver_->isRunning()) {
+      animation_driver_->advance();
+      loop.Wake();
+    }
     UpdateLayout();
   });
+  // Whatever moves on screen is drawn again, so a drawing asks for the frames that follow it.
+  connect(
+      window_.get(), &QQuickWindow::afterRendering, this, [&loop] { loop.Wake(); },
+      Qt::DirectConnection);
   loop.EveryFrame(Phase::kEndOfFrame, this, [this] { UpdateLayout(); });
   loop.OnShutdown.Add(this, &Stage::ClearScene);
 }
@@ -98,16 +105,24 @@ void Stage::Run() {
   QEventLoop events;
   QTimer timer;
   timer.setTimerType(Qt::PreciseTimer);
+  double planned = 0;
   connect(&timer, &QTimer::timeout, this, [&, last = Time::RealTime()]() mutable {
     const double now = Time::RealTime();
-    loop.Tick(std::min(now - std::exchange(last, now), kLongestFrame));
-    if (const int interval = 1000 / loop.target_frame_rate(); interval != timer.interval()) {
-      timer.setInterval(interval);
+    // A rest is meant, and game time must follow it; only a longer stall is cut short.
+    loop.Tick(std::min(now - std::exchange(last, now), planned + kLongestFrame));
+    if (loop.quit_requested()) return events.quit();
+    planned = loop.TimeToNextFrame();
+    const int frame = 1000 / loop.target_frame_rate();
+    if (const int interval = std::max(frame, qRound(planned * 1000));
+        interval != timer.interval()) {
+      timer.start(interval);
     }
-    if (loop.quit_requested()) events.quit();
   });
+  // The timer is the context, so that a wish that arrives after the end is dropped with it.
+  loop.SetWaker([&timer] { QMetaObject::invokeMethod(&timer, [&timer] { timer.start(0); }); });
   timer.start(0);
   events.exec();
+  loop.SetWaker({});
   Log::Guarded([&] { loop.OnQuit(); });
 }
 

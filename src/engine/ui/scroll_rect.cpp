@@ -1,6 +1,7 @@
 #include "engine/ui/scroll_rect.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/frame_loop.h"
 #include "engine/scene/rect_transform.h"
 
 namespace tavlin {
@@ -108,6 +109,8 @@ void ScrollRect::LateUpdate() {
     SetOffset(moved);
   }
 
+  if (dragging_ || !velocity_.isNull() || offset() != Clamped(offset()))
+    FrameLoop::Instance().Wake();
   if (offset() == last_offset_ && range() == last_range_) return;
   last_offset_ = offset();
   last_range_ = range();

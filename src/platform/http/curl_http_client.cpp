@@ -34,6 +34,7 @@ HttpTransferId CurlHttpClient::Send(HttpRequest request, OnComplete on_complete)
   }
   entries_.emplace(++last_id_, std::move(entry));
   StartWaiting();
+  FrameLoop::Instance().Wake();
   return last_id_;
 }
 
@@ -43,6 +44,7 @@ void CurlHttpClient::Abort(HttpTransferId transfer) {
   found->second.waiting.reset();
   found->second.transfer.reset();
   found->second.response = {.state = HttpState::kAborted, .error = "Aborted"};
+  FrameLoop::Instance().Wake();
 }
 
 bool CurlHttpClient::IsBusy() const {
@@ -52,12 +54,52 @@ bool CurlHttpClient::IsBusy() const {
 }
 
 void CurlHttpClient::Poll() {
-  if (entries_.empty()) return;
+  if (entries_.empty()) return watched_.clear();
   StartWaiting();
   CollectResponses(managed_pool_.get());
   CollectResponses(plain_pool_.get());
   StartWaiting();
   Deliver();
+  WatchSockets();
+}
+
+void CurlHttpClient::WatchSockets() {
+  FrameLoop& loop = FrameLoop::Instance();
+  if (IsBusy()) loop.Wake();
+  std::map<std::pair<int, QSocketNotifier::Type>, std::unique_ptr<QSocketNotifier>> watched;
+  for (CURLM* pool : {managed_pool_.get(), plain_pool_.get()}) {
+    fd_set reading, writing, failing;
+    FD_ZERO(&reading);
+    FD_ZERO(&writing);
+    FD_ZERO(&failing);
+    int highest = -1;
+    long timeout = -1;
+    curl_multi_fdset(pool, &reading, &writing, &failing, &highest);
+    if (curl_multi_timeout(pool, &timeout) == CURLM_OK && timeout >= 0) {
+      loop.WakeWithin(static_cast<double>(timeout) / 1000);
+    }
+    for (int socket = 0; socket <= highest; ++socket) {
+      for (const auto& [set, type] : {std::pair(&reading, QSocketNotifier::Read),
+                                      std::pair(&writing, QSocketNotifier::Write)}) {
+        if (!FD_ISSET(socket, set)) continue;
+        const std::pair key(socket, type);
+        auto& notifier = watched[key];
+        if (const auto known = watched_.find(key); known != watched_.end()) {
+          notifier = std::move(known->second);
+        } else {
+          notifier = std::make_unique<QSocketNotifier>(socket, type);
+          // Once is enough: the frame that it wakes reads the socket and watches it again.
+          QObject::connect(notifier.get(), &QSocketNotifier::activated, notifier.get(),
+                           [&loop, watcher = notifier.get()] {
+                             watcher->setEnabled(false);
+                             loop.Wake();
+                           });
+        }
+        notifier->setEnabled(true);
+      }
+    }
+  }
+  watched_ = std::move(watched);
 }
 
 void CurlHttpClient::StartWaiting() {

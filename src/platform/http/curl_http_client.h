@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QObject>
+#include <QSocketNotifier>
 
 #include <chrono>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "platform/http/cookie_jar.h"
 #include "platform/http/curl_transfer.h"
@@ -18,6 +20,9 @@ namespace tavlin {
 /// A managed request waits here, not in libcurl, until its server has a free connection, so that
 /// the requests to one server start in the order in which they were made. Its time-out runs from
 /// `Send`, the wait included.
+///
+/// While a request is pending it keeps the frames coming; a long poll lets the loop rest, and its
+/// sockets and time-outs wake it.
 class CurlHttpClient final : public QObject, public IHttpClient {
  public:
   explicit CurlHttpClient(const QString& cookie_file = {});
@@ -58,6 +63,7 @@ class CurlHttpClient final : public QObject, public IHttpClient {
   void StartWaiting();
   void CollectResponses(CURLM* pool);
   void Deliver();
+  void WatchSockets();
 
   curl::Library library_;
   HttpSettings settings_;
@@ -67,6 +73,7 @@ class CurlHttpClient final : public QObject, public IHttpClient {
   curl::Multi plain_pool_{curl_multi_init()};
   std::map<HttpTransferId, Entry> entries_;
   HttpTransferId last_id_ = 0;
+  std::map<std::pair<int, QSocketNotifier::Type>, std::unique_ptr<QSocketNotifier>> watched_;
 };
 
 }  // namespace tavlin

@@ -92,7 +92,9 @@ void FileKeyValueStore::Flush() {
 }
 
 void FileKeyValueStore::FlushWhenDue() {
-  if (!dirty_ || Time::RealTime() < next_flush_) return;
+  if (!dirty_) return;
+  if (Time::RealTime() < next_flush_)
+    return FrameLoop::Instance().WakeWithin(next_flush_ - Time::RealTime());
   next_flush_ = Time::RealTime() + kSecondsBetweenFlushes;
   Flush();
 }

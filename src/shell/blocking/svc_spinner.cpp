@@ -1,6 +1,7 @@
 #include "shell/blocking/svc_spinner.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/frame_loop.h"
 #include "engine/scene/templates.h"
 #include "shell/blocking/svc_back_button.h"
 
@@ -51,7 +52,8 @@ void SvcSpinner::OnStart() {
 void SvcSpinner::OnUpdate() {
   if (deactiveTimer_ <= 0) return;
   deactiveTimer_ -= Time::DeltaTime();
-  if (deactiveTimer_ <= 0 && spinnerList_.isEmpty()) Release();
+  if (deactiveTimer_ <= 0 && spinnerList_.isEmpty()) return Release();
+  FrameLoop::Instance().WakeWithin(std::max(deactiveTimer_, 0.0));
 }
 
 void SvcSpinner::ActiveSpinner(bool isActive, bool forceActive) {

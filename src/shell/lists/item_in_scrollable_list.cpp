@@ -1,6 +1,7 @@
 #include "shell/lists/item_in_scrollable_list.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/frame_loop.h"
 #include "engine/ui/selectable.h"
 
 namespace tavlin {
@@ -26,7 +27,8 @@ void ItemInScrollableList::Awake() {
 void ItemInScrollableList::Update() {
   if (delayedDataApplied_ || currentApply_ <= 0) return;
   currentApply_ -= Time::DeltaTime();
-  if (currentApply_ <= 0) ForceDelayedToLoad();
+  if (currentApply_ <= 0) return ForceDelayedToLoad();
+  FrameLoop::Instance().WakeWithin(currentApply_);
 }
 
 void ItemInScrollableList::SetInView(bool in_view) {

@@ -1,6 +1,7 @@
 #include "shell/sequencer/anim_manager_behavior.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/frame_loop.h"
 
 namespace tavlin {
 
@@ -41,9 +42,12 @@ void AnimManagerBehavior::SetSpeedFactor(double factor) {
 
 void AnimManagerBehavior::Update() {
   if (timeBeforeLaunch_ > 0) {
+    // A sequence that waits to begin is on its way all the same.
+    FrameLoop::Instance().Wake();
     timeBeforeLaunch_ -= Time::DeltaTime() * speedFactor_;
     if (timeBeforeLaunch_ <= 0) stack_.Activate();
   } else if (stack_.activated()) {
+    FrameLoop::Instance().Wake();
     stack_.Update();
     if (!stack_.activated()) endCallback();
   }

@@ -1,6 +1,7 @@
 #include "shell/sound/sound_manager.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/frame_loop.h"
 #include "engine/core/wiring.h"
 #include "platform/storage/key_value_store.h"
 
@@ -57,6 +58,8 @@ void SoundManager::Update() {
     const auto step = [&](double duration) {
       return duration > 0 ? sound.maxVolume / duration * elapsed : sound.maxVolume;
     };
+    // The ear follows a fade as closely as the eye follows a slide.
+    if (sound.fade != Fade::kNone) FrameLoop::Instance().Wake();
     if (sound.fade == Fade::kIn && sound.source->isPlaying()) {
       sound.volume = std::min(sound.volume + step(sound.fadeInDuration), sound.maxVolume);
       if (sound.volume >= sound.maxVolume) sound.fade = Fade::kNone;

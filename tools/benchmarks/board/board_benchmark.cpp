@@ -14,6 +14,7 @@
 #include "shell/labels/ui_localize_countdown.h"
 #include "support/game_steps.h"
 #include "support/play_table.h"
+#include "tools/benchmarks/rounds.h"
 
 namespace tavlin::test {
 namespace {
@@ -79,7 +80,13 @@ void Dragging(benchmark::State& state) {
   }
   table.Report(state);
 }
-BENCHMARK(Dragging)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(Dragging)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->Repetitions(kRounds)
+    ->DisplayAggregatesOnly()
+    ->ComputeStatistics("min", Lowest)
+    ->ComputeStatistics("max", Highest);
 
 void VortexMove(benchmark::State& state) {
   FullTable table;
@@ -98,7 +105,13 @@ void VortexMove(benchmark::State& state) {
   }
   table.Report(state);
 }
-BENCHMARK(VortexMove)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(VortexMove)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->Repetitions(kRounds)
+    ->DisplayAggregatesOnly()
+    ->ComputeStatistics("min", Lowest)
+    ->ComputeStatistics("max", Highest);
 
 /// Every tile is replaced, and the frame that shows them is drawn.
 void DrawWholeState(benchmark::State& state) {

@@ -1,13 +1,11 @@
-// Decodes the same replies with our codec and with Protocol Buffers' parser. Each round builds
-// the objects afresh and frees them, as the client does for every reply. Below 1, the ratios
-// printed at the end favour our codec.
+// Decodes the same replies with our codec and with Protocol Buffers' parser. Each decode builds
+// the objects afresh and frees them, as the client does for every reply.
 
 #include <benchmark/benchmark.h>
 
-#include <iomanip>
-#include <map>
+#include <algorithm>
+#include <ctime>
 #include <string>
-#include <vector>
 
 #include "games.pb.h"
 #include "protocol/dto/game.h"
@@ -15,6 +13,7 @@
 #include "protocol/pruvel/reader.h"
 #include "protocol/pruvel_helper.h"
 #include "sample_replies.h"
+#include "tools/benchmarks/rounds.h"
 
 namespace tavlin {
 namespace {
@@ -83,49 +82,64 @@ std::string Translate(const QByteArray& message) {
   return translated.SerializeAsString();
 }
 
-template <class Dto, class Proto>
-void Compare(const std::string& name, const QByteArray& message) {
-  benchmark::RegisterBenchmark((name + "/Pruvel").c_str(), [message](benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(PruvelHelper::deserialize<Dto>(message));
-  });
-  const std::string translated = Translate<Proto>(message);
-  benchmark::RegisterBenchmark((name + "/Protobuf").c_str(), [translated](benchmark::State& state) {
-    for (auto _ : state) {
-      if (!Proto().ParseFromString(translated)) state.SkipWithError("The parse failed");
-    }
-  });
+/// The processor time of this thread, which a busy machine disturbs less than the wall clock.
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
-/// Adds, after the table, how long our codec takes per reply as a share of the other's time.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  /// Without colours, which the library's own reporter drops too when its output is no terminal.
-  RatioReporter() : ConsoleReporter(OO_Tabular) {}
+template <class Decode>
+double TimeOf(int decodes, const Decode& decode) {
+  const double start = ThreadSeconds();
+  for (int n = 0; n < decodes; ++n) decode();
+  return ThreadSeconds() - start;
+}
 
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      // With repetitions, the median stands for them all.
-      const bool aggregate = run.run_type == Run::RT_Aggregate;
-      if (run.error_occurred || (aggregate && run.aggregate_name != "median")) continue;
-      cpu_times_[run.run_name.function_name] = run.GetAdjustedCPUTime();
-    }
-  }
-
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    for (const auto& [name, ours] : cpu_times_) {
-      const std::string sample = name.substr(0, name.rfind('/'));
-      const auto theirs = cpu_times_.find(sample + "/Protobuf");
-      if (name != sample + "/Pruvel" || theirs == cpu_times_.end()) continue;
-      GetOutputStream() << sample << ": Pruvel/Protobuf CPU time " << std::fixed
-                        << std::setprecision(2) << ours / theirs->second << '\n';
-    }
-  }
-
- private:
-  std::map<std::string, double> cpu_times_;
-};
+/// Each repetition is one round, in which both parsers take turns of about a millisecond on the
+/// same content, so that a change in the machine's load falls on both alike. Below 1, the ratio
+/// favours our codec.
+template <class Dto, class Proto>
+void Compare(const std::string& name, const QByteArray& message) {
+  constexpr int kTurns = 40;
+  const std::string translated = Translate<Proto>(message);
+  const auto ours = [message] {
+    benchmark::DoNotOptimize(PruvelHelper::deserialize<Dto>(message));
+  };
+  const auto theirs = [translated] {
+    Proto parsed;
+    if (!parsed.ParseFromString(translated)) Reader::Fail("The parse failed");
+    benchmark::DoNotOptimize(parsed);
+  };
+  const int per_turn = std::max(1, static_cast<int>(1e-3 / (TimeOf(100, ours) / 100)));
+  benchmark::RegisterBenchmark(name.c_str(),
+                               [=](benchmark::State& state) {
+                                 for (auto _ : state) {
+                                   double our_time = 0, their_time = 0;
+                                   // Taken in turns A B B A, so that neither always follows the
+                                   // other.
+                                   for (int turn = 0; turn < kTurns; ++turn) {
+                                     if (turn % 2 == 0) {
+                                       our_time += TimeOf(per_turn, ours);
+                                       their_time += TimeOf(per_turn, theirs);
+                                     } else {
+                                       their_time += TimeOf(per_turn, theirs);
+                                       our_time += TimeOf(per_turn, ours);
+                                     }
+                                   }
+                                   const double decodes = static_cast<double>(kTurns) * per_turn;
+                                   state.counters = {{"pruvel_us", our_time / decodes * 1e6},
+                                                     {"protobuf_us", their_time / decodes * 1e6},
+                                                     {"ratio", our_time / their_time}};
+                                 }
+                               })
+      ->Iterations(1)
+      ->Repetitions(kRounds)
+      ->DisplayAggregatesOnly()
+      ->ComputeStatistics("min", Lowest)
+      ->ComputeStatistics("max", Highest)
+      ->Unit(benchmark::kMillisecond);
+}
 
 }  // namespace
 }  // namespace tavlin
@@ -136,6 +150,5 @@ int main(int argc, char** argv) {
   Compare<dto::GameDataWithReplayResponseDto, proto::GameDataWithReplayResponseDto>(
       "FullBoardGame", FullBoardGame());
   Compare<dto::ListGameResponseDto, proto::ListGameResponseDto>("ListOf200Games", ListOf200Games());
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::RunSpecifiedBenchmarks();
 }

@@ -14,6 +14,7 @@
 #include "shell/popups/svc_popup.h"
 #include "support/game_steps.h"
 #include "tools/benchmarks/program/subjects/figures.h"
+#include "tools/benchmarks/rounds.h"
 
 namespace tavlin::test {
 namespace {
@@ -42,6 +43,8 @@ QHash<QString, Figure> Run(const QString& subject, const QStringList& arguments 
   return figures;
 }
 
+/// Each repetition is one round: the bare window, then the client, so that both meet the same load.
+/// Every round signs in afresh, since the server allows a player only a few games against it.
 void BesideABareWindow(benchmark::State& state) {
   const QTemporaryDir folder;
   {
@@ -65,7 +68,13 @@ void BesideABareWindow(benchmark::State& state) {
     };
   }
 }
-BENCHMARK(BesideABareWindow)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BesideABareWindow)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->Repetitions(kRounds)
+    ->DisplayAggregatesOnly()
+    ->ComputeStatistics("min", Lowest)
+    ->ComputeStatistics("max", Highest);
 
 void FiftyGames(benchmark::State& state) {
   App app({.scenario = "high-level"});

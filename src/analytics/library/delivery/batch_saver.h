@@ -23,6 +23,7 @@ class BatchSaver {
   void SavePreferencesLoopAction();
   /// Writes what the current batch holds to its file, when the loops stop.
   void SaveOpenBatch();
+  bool HasPreferencesToSave() const { return preferences_.dirty(); }
 
   /// The batches below this index have had their last write, or their immediate upload, and none
   /// of them is held.

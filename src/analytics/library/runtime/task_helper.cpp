@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <utility>
 
 #include "analytics/library/runtime/log_helper.h"
@@ -11,12 +12,16 @@
 namespace tavlin::analytics::TaskHelper {
 namespace {
 
-Wait Delay(int milliseconds, std::stop_token stop) {
+Wait Delay(int milliseconds, std::stop_token stop, std::function<bool()> has_work = {}) {
   // Half a microsecond, the clock's resolution, absorbs the rounding of the sum.
   const double end = Time::RealTime() + milliseconds / 1e3 - 5e-7;
-  return {Phase::kEndOfFrame, [end, stop = std::move(stop)] {
-            return stop.stop_requested() || Time::RealTime() >= end;
-          }};
+  return {
+      Phase::kEndOfFrame,
+      [end, stop = std::move(stop)] { return stop.stop_requested() || Time::RealTime() >= end; },
+      [end, has_work = std::move(has_work)] {
+        return !has_work || has_work() ? end - Time::RealTime()
+                                       : std::numeric_limits<double>::infinity();
+      }};
 }
 
 Routine Guarded(Routine step) {
@@ -44,9 +49,9 @@ Routine Loop(Rhythm rhythm, std::stop_token stop, PacedStep action) {
   }
 }
 
-Routine Loop(int delay, std::stop_token stop, Step action) {
+Routine Loop(int delay, std::stop_token stop, Step action, std::function<bool()> has_work) {
   for (int loopCount = 1; !stop.stop_requested(); ++loopCount) {
-    co_await Delay(delay, stop);
+    co_await Delay(delay, stop, has_work);
     if (!stop.stop_requested()) action(loopCount);
   }
 }
@@ -84,8 +89,9 @@ void RunLoopTask(const QObject* owner, Rhythm rhythm, std::stop_token stop, Pace
   StartRoutine(owner, Loop(rhythm, std::move(stop), std::move(action)));
 }
 
-void RunLoopTask(const QObject* owner, int delay, std::stop_token stop, Step action) {
-  StartRoutine(owner, Loop(delay, std::move(stop), std::move(action)));
+void RunLoopTask(const QObject* owner, int delay, std::stop_token stop, Step action,
+                 std::function<bool()> has_work) {
+  StartRoutine(owner, Loop(delay, std::move(stop), std::move(action), std::move(has_work)));
 }
 
 }  // namespace tavlin::analytics::TaskHelper

@@ -37,7 +37,9 @@ using Step = std::function<void(int loopCount)>;
 void RunLoopTask(const QObject* owner, int delay, std::stop_token stop, AsyncStep action);
 void RunLoopTask(const QObject* owner, Rhythm rhythm, std::stop_token stop, PacedStep action);
 
-/// An exception of a step ends this one.
-void RunLoopTask(const QObject* owner, int delay, std::stop_token stop, Step action);
+/// An exception of a step ends this one. While `has_work` says no, the step would do nothing, so
+/// the wait lets the frame loop rest; the step is still taken at the first frame after the delay.
+void RunLoopTask(const QObject* owner, int delay, std::stop_token stop, Step action,
+                 std::function<bool()> has_work = {});
 
 }  // namespace tavlin::analytics::TaskHelper
