@@ -4,6 +4,7 @@
 #include <future>
 
 #include "analytics/library/library_fixture.h"
+#include "engine/core/clock.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/tasks.h"
 
@@ -108,6 +109,33 @@ TEST_F(Faults, AFinishedBatchThatCanBeNeitherWrittenNorSentIsKeptUntilOneWorks) 
     }
     disk->Mend();
   }
+}
+
+// Batches keep being finished while the collector is down and the disk full. Only the first of
+// them is sent at once; the others wait for the back-off of the send loop.
+TEST_F(Faults, AnOutageHoldsTheBatchesThatCannotBeWritten) {
+  std::vector<double> tries;
+  collector_status = [&] {
+    tries.push_back(Time::RealTime());
+    return 503;
+  };
+  Launch();
+  disk->Fail();
+  for (int second = 0; second < 40; ++second) {
+    Log(Format("event {0}", second));
+    Run(1);
+  }
+  // The immediate upload of the first batch, then the send loop's tries 1, 2, 4, 8 and 16 s apart.
+  ASSERT_EQ(tries.size(), 7);
+  for (size_t at = 2; at < tries.size(); ++at) {
+    EXPECT_GT(tries[at] - tries[at - 1], 0.9) << "Upload " << at;
+  }
+
+  collector_status = [] { return 200; };
+  Run(60);
+  QSet<QString> expected;
+  for (int second = 0; second < 40; ++second) expected << Format("event {0}", second);
+  EXPECT_TRUE(DeliveredEvents().contains(expected));
 }
 
 TEST_F(Faults, AFolderThatCannotBeMadeStopsNothing) {

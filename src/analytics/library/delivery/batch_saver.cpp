@@ -53,7 +53,7 @@ Routine BatchSaver::SaveCurrentBatchAsync(SerialisedBatch batch, std::stop_token
   if (written) co_return;
 
   batchManager_.MarkDirtyWithFile();
-  if (batch.finished) co_await uploader_.Send(compressed, file, /*isImmediate=*/true, stop);
+  if (batch.finished) co_await uploader_.SendAtOnce(compressed, file, stop);
 }
 
 // A held batch becomes an ordinary file as soon as the disk takes it. This is tried when a rotation

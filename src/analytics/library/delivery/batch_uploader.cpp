@@ -84,6 +84,14 @@ Routine BatchUploader::Send(QByteArray bytes, BatchFile file, bool isImmediate,
   co_await deletion;
 }
 
+Routine BatchUploader::SendAtOnce(QByteArray bytes, BatchFile file, std::stop_token stop) {
+  if (failures_ > 0) {
+    Hold(file, bytes);
+    co_return;
+  }
+  co_await Send(std::move(bytes), std::move(file), /*isImmediate=*/true, std::move(stop));
+}
+
 void BatchUploader::TrimBacklog(quint64 end) {
   RunOnWorker(Worker::kSerial, [this, end] { backlog_.Trim(end, {}); });
 }
