@@ -92,6 +92,10 @@ Routine BatchUploader::SendAtOnce(QByteArray bytes, BatchFile file, std::stop_to
   co_await Send(std::move(bytes), std::move(file), /*isImmediate=*/true, std::move(stop));
 }
 
+void BatchUploader::DeleteDelivered() {
+  RunOnWorker(Worker::kSerial, [this] { backlog_.DeleteDelivered(); });
+}
+
 void BatchUploader::TrimBacklog(quint64 end) {
   RunOnWorker(Worker::kSerial, [this, end] { backlog_.Trim(end, {}); });
 }

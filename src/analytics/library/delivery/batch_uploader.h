@@ -33,6 +33,9 @@ class BatchUploader {
   /// way the batch is only held, and the send loop tries it at its own pace.
   Routine SendAtOnce(QByteArray bytes, BatchFile file, std::stop_token stop);
 
+  /// Deletes, on the file worker, what earlier launches delivered but could not delete.
+  void DeleteDelivered();
+
   /// Keeps the backlog below `end` to its limit, also while the uploads are minutes apart.
   void TrimBacklog(quint64 end);
 
