@@ -67,8 +67,7 @@ Routine BatchSaver::WriteHeldBatches() {
     if (!co_await writing) co_return;
     if (uploader_.Release(index)) continue;
     // Delivered during the write: the file must not go out again.
-    auto removal = OnFileWorker([this, path = batch.file.path] { files_.disk().Remove(path); });
-    co_await removal;
+    co_await uploader_.DropDelivered(batch.file);
   }
 }
 

@@ -80,7 +80,11 @@ Routine BatchUploader::Send(QByteArray bytes, BatchFile file, bool isImmediate,
     co_return;
   }
   if (isImmediate) Release(file.index);
-  auto deletion = OnFileWorker([this, file] { backlog_.Drop(file); });
+  co_await DropDelivered(std::move(file));
+}
+
+Routine BatchUploader::DropDelivered(BatchFile file) {
+  auto deletion = OnFileWorker([this, file = std::move(file)] { backlog_.Drop(file); });
   co_await deletion;
 }
 

@@ -33,6 +33,8 @@ class BatchUploader {
   /// way the batch is only held, and the send loop tries it at its own pace.
   Routine SendAtOnce(QByteArray bytes, BatchFile file, std::stop_token stop);
 
+  /// Deletes the file of a batch that was delivered without it, on the file worker.
+  Routine DropDelivered(BatchFile file);
   /// Deletes, on the file worker, what earlier launches delivered but could not delete.
   void DeleteDelivered();
 
