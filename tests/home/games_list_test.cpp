@@ -75,7 +75,9 @@ TEST_F(GamesList, TheHomeScreensStoredValuesReadAsNothingWhenDamaged) {
     SCOPED_TRACE(stored.toStdString());
     store.SaveValue(key, stored);
     const auto warned = [&] {
-      return LogLines(Log::Level::kWarning).filter("The value of " + key + " cannot be read").size();
+      return LogLines(Log::Level::kWarning)
+          .filter("The value of " + key + " cannot be read")
+          .size();
     };
     const qsizetype before = warned();
     EXPECT_EQ(read(), expected);

@@ -193,12 +193,9 @@ TEST(HttpServerOf, GivesAnAddressWithoutAPortItsSchemesOwn) {
   const struct {
     const char *one, *other;
     bool same;
-  } kCases[] = {{"https://h/a", "https://h:443/b", true},
-                {"http://h/a", "http://h:80/b?c", true},
-                {"HTTPS://H/", "https://h/", true},
-                {"http://h/", "https://h/", false},
-                {"https://h/", "https://h:8443/", false},
-                {"http://h/", "http://g/", false}};
+  } kCases[] = {{"https://h/a", "https://h:443/b", true}, {"http://h/a", "http://h:80/b?c", true},
+                {"HTTPS://H/", "https://h/", true},       {"http://h/", "https://h/", false},
+                {"https://h/", "https://h:8443/", false}, {"http://h/", "http://g/", false}};
   for (const auto& [one, other, same] : kCases) {
     EXPECT_EQ(CurlHttpClient::ServerOf(one) == CurlHttpClient::ServerOf(other), same) << one;
   }

@@ -41,7 +41,7 @@ void EnginePreferenceService::SaveValue(const QString& key, const QByteArray& va
 }
 
 std::optional<QString> EnginePreferenceService::LoadValueFor(const QString& key,
-                                                           const QString& callerKey) const {
+                                                             const QString& callerKey) const {
   const auto& store = Wiring::Get<IKeyValueStore>();
   QString text = store.GetString(key);
   if (!text.isEmpty()) return text;

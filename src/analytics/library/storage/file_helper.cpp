@@ -55,8 +55,8 @@ std::vector<quint64> FileHelper::ListBatches(quint32 schema, quint64 near) const
 
 QStringList FileHelper::ListDelivered(quint32 schema) const {
   const QString folder = GetRootPathForSchema(schema);
-  const QString pattern = DeliveredPathOf(kBatchPrefix + QString("[0-9]").repeated(kNameDigits) +
-                                          ".bin");
+  const QString pattern =
+      DeliveredPathOf(kBatchPrefix + QString("[0-9]").repeated(kNameDigits) + ".bin");
   QStringList paths;
   for (const QString& name : disk_.List(folder, pattern)) paths << folder + '/' + name;
   return paths;
