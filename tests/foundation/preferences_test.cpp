@@ -73,13 +73,17 @@ TEST_F(Preferences, ADamagedValueReadsAsNothingAndIsSetAsideUntouched) {
   const auto blob = [&] {
     return UserPreferencesBinaryHelper::ReadRecord(&Store(), "key", 1, record).value_or("-");
   };
+  using Entry = BasicKeyValueStore::Value;
   const struct {
-    QString stored;
+    Entry stored;
     std::function<QString()> read;
     QString expected;
     bool damaged = true;
   } kCases[] = {
       {"not Base64!!", text, "-"},
+      {Entry(42), text, "-"},
+      {Entry(0), number, "0"},
+      {Entry(1.5F), flag, "0"},
       {"QQ", bytes, "-"},
       {"=QQQ", flag, "0"},
       {scrambled("3530303030303030303030"), number, "0"},
@@ -92,10 +96,21 @@ TEST_F(Preferences, ADamagedValueReadsAsNothingAndIsSetAsideUntouched) {
       {scrambled("01000000 05000000 01 02 6f6b"), blob, "ok5", false},
   };
   const QString key = EncryptedUserPreferenceService::EncodeText("key");
+  const auto entry = [&](const QString& at) { return plain.values().value(at, Entry()); };
   for (const auto& [stored, read, expected, damaged] : kCases) {
-    SCOPED_TRACE(stored.toStdString());
+    SCOPED_TRACE(std::visit([](const auto& value) { return ToText(value); }, stored).toStdString());
     plain.DeleteAll();
-    plain.SetString(key, stored);
+    std::visit(
+        [&]<typename T>(const T& value) {
+          if constexpr (std::is_same_v<T, int>) {
+            plain.SetInt(key, value);
+          } else if constexpr (std::is_same_v<T, float>) {
+            plain.SetFloat(key, value);
+          } else {
+            plain.SetString(key, value);
+          }
+        },
+        stored);
     plain.SetString(key + ".damaged", "an earlier one");
     const auto warnings = [&] {
       return sandbox.LogLines(Log::Level::kWarning)
@@ -107,8 +122,9 @@ TEST_F(Preferences, ADamagedValueReadsAsNothingAndIsSetAsideUntouched) {
     EXPECT_EQ(read(), expected);
     EXPECT_EQ(read(), expected) << "a second time";
     EXPECT_EQ(warnings(), before + (damaged ? 1 : 0));
-    EXPECT_EQ(plain.GetString(key), damaged ? "" : stored);
-    EXPECT_EQ(plain.GetString(key + ".damaged2"), damaged ? stored : "");
+    EXPECT_EQ(plain.HasKey(key), !damaged);
+    EXPECT_EQ(entry(key), damaged ? Entry() : stored);
+    EXPECT_EQ(entry(key + ".damaged2"), damaged ? stored : Entry());
     EXPECT_EQ(plain.GetString(key + ".damaged"), "an earlier one");
   }
 }

@@ -1,5 +1,8 @@
+#include "foundation/model/app_context.h"
 #include "foundation/preferences/user_preference_service.h"
 #include "home/games_list/ctrler_party_panel.h"
+#include "home/news/svc_news_message.h"
+#include "home/suggestions/svc_game_suggestions.h"
 #include "protocol/dto/chat.h"
 #include "server_client/data_services_fixture.h"
 
@@ -47,6 +50,45 @@ TEST_F(GamesList, ANewGameTakesTheLowestNumberThatNoListedGameHolds) {
 
   EXPECT_EQ(store.LoadValue("prefs.home.lastPassplayPartyNumber"), "1");
   EXPECT_EQ(store.LoadValue("prefs.home.dictPassplayPartyNumber"), R"({"1":2,"3":3,"4":4,"6":1})");
+}
+
+// Each reader meets a stored value that it cannot make sense of: it reads nothing, warns once
+// under the key and frees the key.
+TEST_F(GamesList, TheHomeScreensStoredValuesReadAsNothingWhenDamaged) {
+  const auto passAndPlay = [] {
+    PassAndPlayNumbers numbers;
+    numbers.Load();
+    return numbers.GetPassplayNumber(1, {});
+  };
+  const auto suggestions = [] { return qint64{SvcGameSuggestions().ShowSuggestions()}; };
+  const QString switchKey = QString(".") + SvcGameSuggestions::SHOW_SUGGESTIONS_USER_PREFS_KEY;
+  const struct {
+    QString key;
+    QByteArray stored;
+    std::function<qint64()> read;
+    qint64 expected;
+  } kCases[] = {
+      {SvcNewsMessage::GetLastStoryKey(AppContext::Instance().UserSettings().Locale()),
+       "12 stories", SvcNewsMessage::LastStoryId, 0},
+      {"prefs.home.dictPassplayPartyNumber", R"({"1":5)", passAndPlay, 1},
+      {"prefs.home.dictPassplayPartyNumber", "[5]", passAndPlay, 1},
+      {switchKey, "yes", suggestions, 1},
+      {switchKey, QByteArray("\0\0", 2), suggestions, 1},
+  };
+  auto& store = UserPreferenceService::Registered();
+  for (const auto& [key, stored, read, expected] : kCases) {
+    SCOPED_TRACE(stored.toStdString());
+    store.SaveValue(key, stored);
+    const auto warned = [&] {
+      return LogLines(Log::Level::kWarning)
+          .filter("The value of " + key + " cannot be read")
+          .size();
+    };
+    const qsizetype before = warned();
+    EXPECT_EQ(read(), expected);
+    EXPECT_EQ(warned(), before + 1);
+    EXPECT_EQ(store.LoadValue(key), std::nullopt);
+  }
 }
 
 TEST_F(GamesList, UnreadMessagesAreCountedInBatchesFromTheEndOfTheLatestList) {

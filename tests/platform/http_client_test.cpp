@@ -189,6 +189,18 @@ TEST_F(HttpClient, RequestsToOneHostStartInTheOrderTheyWereMade) {
   }
 }
 
+TEST(HttpServerOf, GivesAnAddressWithoutAPortItsSchemesOwn) {
+  const struct {
+    const char *one, *other;
+    bool same;
+  } kCases[] = {{"https://h/a", "https://h:443/b", true}, {"http://h/a", "http://h:80/b?c", true},
+                {"HTTPS://H/", "https://h/", true},       {"http://h/", "https://h/", false},
+                {"https://h/", "https://h:8443/", false}, {"http://h/", "http://g/", false}};
+  for (const auto& [one, other, same] : kCases) {
+    EXPECT_EQ(CurlHttpClient::ServerOf(one) == CurlHttpClient::ServerOf(other), same) << one;
+  }
+}
+
 // One request holds the only connection and the server never answers it.
 TEST_F(HttpClient, ARequestThatWaitedTooLongForAConnectionHasTimedOut) {
   client->Configure({.max_connections_per_server = 1, .connect_timeout = 5});

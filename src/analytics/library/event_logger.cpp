@@ -55,6 +55,7 @@ EventLogger::EventLogger(const QString& apiKey, bool isProductionMode, const QSt
   analyticsBehaviour_.OnApplicationPaused.Add(
       this, [this](bool paused) { paused ? Disable() : Enable(); });
   files_.EnsureFolderForVersion(kSchemaVersion);
+  uploader_.DeleteDelivered();
   Enable();
 }
 

@@ -55,24 +55,26 @@ void EncryptedUserPreferenceService::SaveValue(const QString& key, const QByteAr
   delegate_->SaveValue(EncodeText(key), EncodeBytes(value));
 }
 
-std::optional<QString> EncryptedUserPreferenceService::LoadValue(const QString& key) const {
-  const auto bytes = LoadScrambled(key);
+std::optional<QString> EncryptedUserPreferenceService::LoadValueFor(
+    const QString& key, const QString& callerKey) const {
+  const auto bytes = LoadScrambled(key, callerKey);
   return bytes ? std::optional(DecodeUtf8(DecodeBytes(*bytes))) : std::nullopt;
 }
 
 std::optional<QByteArray> EncryptedUserPreferenceService::LoadBinaryValue(
     const QString& key) const {
-  const auto bytes = LoadScrambled(key);
+  const auto bytes = LoadScrambled(key, key);
   return bytes ? std::optional(DecodeBytes(*bytes)) : std::nullopt;
 }
 
 // Texts and bytes alike reach the wrapped store as Base64 text, which is read back here rather
 // than by the wrapped store, so that a damaged one is reported under the key that the caller used.
-std::optional<QByteArray> EncryptedUserPreferenceService::LoadScrambled(const QString& key) const {
-  const auto text = delegate_->LoadValue(EncodeText(key));
+std::optional<QByteArray> EncryptedUserPreferenceService::LoadScrambled(
+    const QString& key, const QString& callerKey) const {
+  const auto text = delegate_->LoadValueFor(EncodeText(key), callerKey);
   if (!text) return std::nullopt;
   if (auto bytes = DecodeBase64(*text)) return bytes;
-  SetAsideDamaged(key);
+  SetAsideDamaged(key, callerKey);
   return std::nullopt;
 }
 

@@ -31,7 +31,10 @@ class EncryptedUserPreferenceService final : public AbstractUserPreferenceServic
 
   void SaveValue(const QString& key, const QString& value) override;
   void SaveValue(const QString& key, const QByteArray& value) override;
-  std::optional<QString> LoadValue(const QString& key) const override;
+  std::optional<QString> LoadValue(const QString& key) const override {
+    return LoadValueFor(key, key);
+  }
+  std::optional<QString> LoadValueFor(const QString& key, const QString& callerKey) const override;
   std::optional<QByteArray> LoadBinaryValue(const QString& key) const override;
   void DeleteKey(const QString& key) override;
   void MoveAside(const QString& key) const override;
@@ -42,7 +45,7 @@ class EncryptedUserPreferenceService final : public AbstractUserPreferenceServic
 
  private:
   /// The scrambled bytes of the value of `key`; nothing when there are none or they are damaged.
-  std::optional<QByteArray> LoadScrambled(const QString& key) const;
+  std::optional<QByteArray> LoadScrambled(const QString& key, const QString& callerKey) const;
 
   std::unique_ptr<UserPreferenceService> delegate_;
 };

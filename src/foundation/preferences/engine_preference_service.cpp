@@ -6,6 +6,29 @@
 #include "platform/storage/key_value_store.h"
 
 namespace tavlin {
+namespace {
+
+// The store tells an entry's type only by the fallbacks that it gives for the other types.
+bool IsInt(const IKeyValueStore& store, const QString& key) {
+  return store.GetInt(key, 0) == store.GetInt(key, 1);
+}
+
+bool IsFloat(const IKeyValueStore& store, const QString& key) {
+  return store.GetFloat(key, 0) == store.GetFloat(key, 1);
+}
+
+bool IsOfAnotherType(const IKeyValueStore& store, const QString& key) {
+  return store.HasKey(key) && store.GetString(key, "-") == "-";
+}
+
+/// Copies an entry as it is, whatever its type.
+void Copy(IKeyValueStore& store, const QString& from, const QString& to) {
+  if (IsInt(store, from)) return store.SetInt(to, store.GetInt(from));
+  if (IsFloat(store, from)) return store.SetFloat(to, store.GetFloat(from));
+  store.SetString(to, store.GetString(from));
+}
+
+}  // namespace
 
 void EnginePreferenceService::SaveValue(const QString& key, const QString& value) {
   auto& store = Wiring::Get<IKeyValueStore>();
@@ -17,9 +40,13 @@ void EnginePreferenceService::SaveValue(const QString& key, const QByteArray& va
   SaveValue(key, QString::fromLatin1(value.toBase64()));
 }
 
-std::optional<QString> EnginePreferenceService::LoadValue(const QString& key) const {
-  const QString text = Wiring::Get<IKeyValueStore>().GetString(key);
-  return text.isEmpty() ? std::nullopt : std::optional(text);
+std::optional<QString> EnginePreferenceService::LoadValueFor(const QString& key,
+                                                             const QString& callerKey) const {
+  const auto& store = Wiring::Get<IKeyValueStore>();
+  QString text = store.GetString(key);
+  if (!text.isEmpty()) return text;
+  if (IsOfAnotherType(store, key)) SetAsideDamaged(key, callerKey);
+  return std::nullopt;
 }
 
 std::optional<QByteArray> EnginePreferenceService::LoadBinaryValue(const QString& key) const {
@@ -42,7 +69,7 @@ void EnginePreferenceService::MoveAside(const QString& key) const {
   if (!store.HasKey(key)) return;
   QString aside = key + ".damaged";
   for (int copy = 2; store.HasKey(aside); ++copy) aside = Format("{0}.damaged{1}", key, copy);
-  store.SetString(aside, store.GetString(key));
+  Copy(store, key, aside);
   store.DeleteKey(key);
   store.Flush();
 }

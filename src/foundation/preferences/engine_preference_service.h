@@ -12,7 +12,10 @@ class EnginePreferenceService final : public AbstractUserPreferenceService {
 
   void SaveValue(const QString& key, const QString& value) override;
   void SaveValue(const QString& key, const QByteArray& value) override;
-  std::optional<QString> LoadValue(const QString& key) const override;
+  std::optional<QString> LoadValue(const QString& key) const override {
+    return LoadValueFor(key, key);
+  }
+  std::optional<QString> LoadValueFor(const QString& key, const QString& callerKey) const override;
   std::optional<QByteArray> LoadBinaryValue(const QString& key) const override;
   void DeleteKey(const QString& key) override;
   void MoveAside(const QString& key) const override;

@@ -12,8 +12,8 @@ void UserPreferenceService::RegisterDefault() {
           std::make_unique<EnginePreferenceService>()));
 }
 
-void UserPreferenceService::SetAsideDamaged(const QString& key) const {
-  Log::Warning("[Preferences] The value of {0} cannot be read: it was set aside", key);
+void UserPreferenceService::SetAsideDamaged(const QString& key, const QString& callerKey) const {
+  Log::Warning("[Preferences] The value of {0} cannot be read: it was set aside", callerKey);
   MoveAside(key);
 }
 

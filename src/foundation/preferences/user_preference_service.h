@@ -56,7 +56,13 @@ class UserPreferenceService : public Service {
 
   /// For a value that its reader cannot make sense of: warns and sets it aside, so that the key
   /// holds nothing from now on.
-  void SetAsideDamaged(const QString& key) const;
+  void SetAsideDamaged(const QString& key) const { SetAsideDamaged(key, key); }
+  /// The same for a store that wraps this one: the warning names `callerKey`, the key that the
+  /// wrapping store was asked for.
+  void SetAsideDamaged(const QString& key, const QString& callerKey) const;
+  /// `LoadValue` on behalf of a store that wraps this one, which was asked for `callerKey`.
+  virtual std::optional<QString> LoadValueFor(const QString& key,
+                                              const QString& callerKey) const = 0;
   /// Moves the stored value of `key`, untouched, under a key of its own. Does not log: the store
   /// that was asked reports it, under the key that its caller knows.
   virtual void MoveAside(const QString& key) const = 0;

@@ -16,8 +16,15 @@ constexpr qint64 kHighestNumber = 999;
 void PassAndPlayNumbers::Load() {
   const auto& store = UserPreferenceService::Registered();
   last_ = store.LoadValue<qint64>(PrefsHomePartypanelPassplayNumLast);
-  const auto numbers = store.LoadValue(PrefsHomePartypanelPassplayNumDict).value_or(QString());
-  numbers_ = QJsonDocument::fromJson(numbers.toUtf8()).object();
+  numbers_ = {};
+  const auto numbers = store.LoadValue(PrefsHomePartypanelPassplayNumDict);
+  if (!numbers) return;
+  const QJsonDocument document = QJsonDocument::fromJson(numbers->toUtf8());
+  if (document.isObject()) {
+    numbers_ = document.object();
+  } else {
+    store.SetAsideDamaged(PrefsHomePartypanelPassplayNumDict);
+  }
 }
 
 void PassAndPlayNumbers::Save() const {

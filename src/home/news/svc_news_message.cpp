@@ -19,8 +19,7 @@ QString SvcNewsMessage::GetLastStoryKey(const QString& locale) {
 }
 
 qint64 SvcNewsMessage::LastStoryId() {
-  const auto stored = UserPreferenceService::Registered().LoadValue(GetLastStoryKey(Locale()));
-  return stored.value_or(QString()).toLongLong();
+  return UserPreferenceService::Registered().LoadValue<qint64>(GetLastStoryKey(Locale()));
 }
 
 void SvcNewsMessage::SetLastStoryId(qint64 id) {

@@ -18,8 +18,13 @@ QString SwitchKey() {
 
 bool SvcGameSuggestions::ShowSuggestions() const {
   if (!showSuggestions_) {
-    const auto stored = UserPreferenceService::Registered().LoadBinaryValue(SwitchKey());
-    showSuggestions_ = !stored || stored->startsWith('\1');
+    const auto& store = UserPreferenceService::Registered();
+    const QString key = SwitchKey();
+    const auto stored = store.LoadBinaryValue(key);
+    const QByteArray kShown(1, '\1');
+    const QByteArray kHidden(1, '\0');
+    if (stored && *stored != kShown && *stored != kHidden) store.SetAsideDamaged(key);
+    showSuggestions_ = stored != kHidden;
   }
   return *showSuggestions_;
 }

@@ -22,8 +22,7 @@ HttpTransferId CurlHttpClient::Send(HttpRequest request, OnComplete on_complete)
   const HttpChannel channel = request.channel;
   Entry entry{channel, std::move(on_complete)};
   if (channel == HttpChannel::kManaged) {
-    const QUrl url(request.url);
-    entry.server = Format("{0}://{1}:{2}", url.scheme(), url.host(), url.port());
+    entry.server = ServerOf(request.url);
     const auto timeout =
         std::chrono::duration<double>(request.timeout.value_or(settings_.request_timeout));
     const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(timeout);
@@ -45,6 +44,12 @@ void CurlHttpClient::Abort(HttpTransferId transfer) {
   found->second.transfer.reset();
   found->second.response = {.state = HttpState::kAborted, .error = "Aborted"};
   FrameLoop::Instance().Wake();
+}
+
+QString CurlHttpClient::ServerOf(const QString& url) {
+  const QUrl parsed(url);
+  const int own_port = parsed.scheme() == "https" ? 443 : 80;
+  return Format("{0}://{1}:{2}", parsed.scheme(), parsed.host(), parsed.port(own_port));
 }
 
 bool CurlHttpClient::IsBusy() const {

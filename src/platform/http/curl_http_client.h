@@ -32,6 +32,10 @@ class CurlHttpClient final : public QObject, public IHttpClient {
   void Abort(HttpTransferId transfer) override;
   bool IsBusy() const override;
 
+  /// The scheme, host and port that a managed request waits for. An address without a port has
+  /// its scheme's own.
+  static QString ServerOf(const QString& url);
+
   /// Moves the transfers along and completes those that have ended. Every frame does so.
   void Poll();
 

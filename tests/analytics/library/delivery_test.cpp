@@ -17,22 +17,35 @@ using testing::Pair;
 
 using Delivery = AnalyticsLibrary;
 
+// A flapping connection or a bad file between two failed uploads does not start the back-off
+// over: only a step that went through does.
 TEST(SendRhythm, MovesAFifthOfTheWayToItsTargetAndBacksOffByDoubling) {
   using enum analytics::TaskHelper::TaskRhythmTarget;
   const analytics::TaskHelper::Rhythm rhythm{3000, 500, 5000, 30000, 300000};
-  for (const auto& [delay, target, previous, next] : {std::tuple{3000, Fast, Fast, 2500},
-                                                      {510, Fast, Fast, 508},
-                                                      {502, Fast, Fast, 500},
-                                                      {500, Error, Fast, 6400},
-                                                      {3000, CruisingSpeed, Fast, 3400},
-                                                      {30000, NotApplicable, Fast, 500},
-                                                      {5000, Backoff, CruisingSpeed, 1000},
-                                                      {1000, Backoff, Backoff, 2000},
-                                                      {256000, Backoff, Backoff, 300000},
-                                                      {300000, Backoff, Backoff, 300000},
-                                                      {300000, Fast, Backoff, 500},
-                                                      {300000, CruisingSpeed, Backoff, 5000}}) {
-    EXPECT_EQ(rhythm.Next(delay, target, previous), next) << delay;
+  const struct {
+    int delay;
+    analytics::TaskHelper::TaskRhythmTarget target, previous;
+    int backoff, next, backoff_after;
+  } kCases[] = {{3000, Fast, Fast, 0, 2500, 0},
+                {510, Fast, Fast, 0, 508, 0},
+                {502, Fast, Fast, 0, 500, 0},
+                {500, Error, Fast, 0, 6400, 0},
+                {3000, CruisingSpeed, Fast, 0, 3400, 0},
+                {30000, NotApplicable, Fast, 0, 500, 0},
+                {5000, Backoff, CruisingSpeed, 0, 1000, 1000},
+                {1000, Backoff, Backoff, 1000, 2000, 2000},
+                {256000, Backoff, Backoff, 256000, 300000, 300000},
+                {300000, Backoff, Backoff, 300000, 300000, 300000},
+                {8000, NotApplicable, Backoff, 8000, 500, 8000},
+                {500, Backoff, NotApplicable, 8000, 16000, 16000},
+                {16000, Error, Backoff, 16000, 30000, 16000},
+                {30000, Backoff, Error, 16000, 32000, 32000},
+                {300000, Fast, Backoff, 300000, 500, 0},
+                {300000, CruisingSpeed, Backoff, 300000, 5000, 0}};
+  for (auto [delay, target, previous, backoff, next, backoff_after] : kCases) {
+    SCOPED_TRACE(testing::Message() << delay << " after " << static_cast<int>(previous));
+    EXPECT_EQ(rhythm.Next(delay, target, previous, backoff), next);
+    EXPECT_EQ(backoff, backoff_after);
   }
 }
 

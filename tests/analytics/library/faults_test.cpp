@@ -4,6 +4,7 @@
 #include <future>
 
 #include "analytics/library/library_fixture.h"
+#include "engine/core/clock.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/tasks.h"
 
@@ -110,6 +111,33 @@ TEST_F(Faults, AFinishedBatchThatCanBeNeitherWrittenNorSentIsKeptUntilOneWorks) 
   }
 }
 
+// Batches keep being finished while the collector is down and the disk full. Only the first of
+// them is sent at once; the others wait for the back-off of the send loop.
+TEST_F(Faults, AnOutageHoldsTheBatchesThatCannotBeWritten) {
+  std::vector<double> tries;
+  collector_status = [&] {
+    tries.push_back(Time::RealTime());
+    return 503;
+  };
+  Launch();
+  disk->Fail();
+  for (int second = 0; second < 40; ++second) {
+    Log(Format("event {0}", second));
+    Run(1);
+  }
+  // The immediate upload of the first batch, then the send loop's tries 1, 2, 4, 8 and 16 s apart.
+  ASSERT_EQ(tries.size(), 7);
+  for (size_t at = 2; at < tries.size(); ++at) {
+    EXPECT_GT(tries[at] - tries[at - 1], 0.9) << "Upload " << at;
+  }
+
+  collector_status = [] { return 200; };
+  Run(60);
+  QSet<QString> expected;
+  for (int second = 0; second < 40; ++second) expected << Format("event {0}", second);
+  EXPECT_TRUE(DeliveredEvents().contains(expected));
+}
+
 TEST_F(Faults, AFolderThatCannotBeMadeStopsNothing) {
   WriteFile(sandbox.folder() + "/20200", "in the way");
   Launch();
@@ -186,16 +214,51 @@ TEST_F(Faults, ADamagedStateNeitherOverwritesNorForgetsABatch) {
   }
 }
 
+// The launch after the upload must not take the file for a pending batch, be it the only one or
+// above older ones that are still to go.
 TEST_F(Faults, ADeliveredBatchWhoseFileCouldNotBeDeletedIsNotSentAgain) {
+  const struct {
+    quint64 current, oldest, undeletable;
+    std::vector<quint64> uploads;
+  } kCases[] = {{0, 0, 1, {1, 2}}, {4, 1, 4, {4, 5, 3, 2, 1}}};
+  for (const auto& [current, oldest, undeletable, uploads] : kCases) {
+    SCOPED_TRACE(undeletable);
+    Wipe();
+    if (current > 0) PlantState(current, oldest);
+    for (quint64 index = oldest; index > 0 && index < current; ++index) PlantBatch(index);
+    disk->undeletable = BatchPath(undeletable);
+    Launch();
+    while (UploadedIndexes().empty()) Run(0.1);
+    Run(0.1);
+    ASSERT_THAT(UploadedIndexes(), ElementsAre(undeletable));
+
+    Launch();
+    Run(15);
+    EXPECT_EQ(UploadedIndexes(), uploads);
+    EXPECT_EQ(QDir(sandbox.folder() + "/20200").entryList(QDir::Files), QStringList());
+  }
+}
+
+// Delivered and deleted at last, also when the state that said so is lost afterwards.
+TEST_F(Faults, ADeliveredFileBelowTheOldestBatchIsDeletedAtTheNextLaunch) {
+  PlantState(4, 3);
+  for (const quint64 index : {1, 2, 3}) PlantBatch(index);
   disk->undeletable = BatchPath(1);
   Launch();
-  Run(15);
-  ASSERT_THAT(UploadedIndexes(), ElementsAre(1));
-  ASSERT_TRUE(QFile::exists(BatchPath(1)));
+  Run(10);
+  EXPECT_THAT(UploadedIndexes(), ElementsAre(4, 3));
+  EXPECT_FALSE(QFile::exists(BatchPath(2)));
 
+  disk->undeletable.clear();
+  QFile::remove(StatePath());
   Launch();
   Run(10);
-  EXPECT_THAT(UploadedIndexes(), ElementsAre(1, 2));
+  EXPECT_THAT(UploadedIndexes(), ElementsAre(4, 3, 1)) << "The new state's first batch";
+  const auto planted = std::ranges::count_if(platform.http().Requests(), [](const auto& upload) {
+    return upload.body == "\x1F\x8B planted";
+  });
+  EXPECT_EQ(planted, 1) << "Only batch 3 of the planted files went out";
+  EXPECT_EQ(QDir(sandbox.folder() + "/20200").entryList(QDir::Files), QStringList());
 }
 
 TEST_F(Faults, AnAbsurdIndexDoesNotStallTheTrim) {

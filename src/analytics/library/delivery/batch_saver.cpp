@@ -53,7 +53,7 @@ Routine BatchSaver::SaveCurrentBatchAsync(SerialisedBatch batch, std::stop_token
   if (written) co_return;
 
   batchManager_.MarkDirtyWithFile();
-  if (batch.finished) co_await uploader_.Send(compressed, file, /*isImmediate=*/true, stop);
+  if (batch.finished) co_await uploader_.SendAtOnce(compressed, file, stop);
 }
 
 // A held batch becomes an ordinary file as soon as the disk takes it. This is tried when a rotation
@@ -67,8 +67,7 @@ Routine BatchSaver::WriteHeldBatches() {
     if (!co_await writing) co_return;
     if (uploader_.Release(index)) continue;
     // Delivered during the write: the file must not go out again.
-    auto removal = OnFileWorker([this, path = batch.file.path] { files_.disk().Remove(path); });
-    co_await removal;
+    co_await uploader_.DropDelivered(batch.file);
   }
 }
 

@@ -80,8 +80,24 @@ Routine BatchUploader::Send(QByteArray bytes, BatchFile file, bool isImmediate,
     co_return;
   }
   if (isImmediate) Release(file.index);
-  auto deletion = OnFileWorker([this, file] { backlog_.Drop(file); });
+  co_await DropDelivered(std::move(file));
+}
+
+Routine BatchUploader::DropDelivered(BatchFile file) {
+  auto deletion = OnFileWorker([this, file = std::move(file)] { backlog_.Drop(file); });
   co_await deletion;
+}
+
+Routine BatchUploader::SendAtOnce(QByteArray bytes, BatchFile file, std::stop_token stop) {
+  if (failures_ > 0) {
+    Hold(file, bytes);
+    co_return;
+  }
+  co_await Send(std::move(bytes), std::move(file), /*isImmediate=*/true, std::move(stop));
+}
+
+void BatchUploader::DeleteDelivered() {
+  RunOnWorker(Worker::kSerial, [this] { backlog_.DeleteDelivered(); });
 }
 
 void BatchUploader::TrimBacklog(quint64 end) {

@@ -29,6 +29,15 @@ class BatchUploader {
   /// is that of a batch which could not be written; if it fails, the batch is held.
   Routine Send(QByteArray bytes, BatchFile file, bool isImmediate, std::stop_token stop);
 
+  /// The immediate upload of a finished batch that could not be written. While an outage is under
+  /// way the batch is only held, and the send loop tries it at its own pace.
+  Routine SendAtOnce(QByteArray bytes, BatchFile file, std::stop_token stop);
+
+  /// Deletes the file of a batch that was delivered without it, on the file worker.
+  Routine DropDelivered(BatchFile file);
+  /// Deletes, on the file worker, what earlier launches delivered but could not delete.
+  void DeleteDelivered();
+
   /// Keeps the backlog below `end` to its limit, also while the uploads are minutes apart.
   void TrimBacklog(quint64 end);
 

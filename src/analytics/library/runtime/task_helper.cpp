@@ -41,11 +41,12 @@ Routine Loop(int delay, std::stop_token stop, AsyncStep action) {
 
 Routine Loop(Rhythm rhythm, std::stop_token stop, PacedStep action) {
   auto previous = TaskRhythmTarget::CruisingSpeed;
+  int backoff = 0;
   for (int delay = rhythm.delayStart; !stop.stop_requested();) {
     co_await Delay(delay, stop);
     auto result = TaskRhythmTarget::Error;
     if (!stop.stop_requested()) co_await Guarded(action(stop, result));
-    delay = rhythm.Next(delay, result, std::exchange(previous, result));
+    delay = rhythm.Next(delay, result, std::exchange(previous, result), backoff);
   }
 }
 
@@ -64,19 +65,25 @@ int Approach(int delay, int target) {
 
 }  // namespace
 
-int Rhythm::Next(int delay, TaskRhythmTarget target, TaskRhythmTarget previous) const {
+// A step that could not try, or whose file was bad, says nothing of the collector: only a step
+// that went through ends a run of back-offs.
+int Rhythm::Next(int delay, TaskRhythmTarget target, TaskRhythmTarget previous,
+                 int& backoff) const {
   const bool backedOff = previous == TaskRhythmTarget::Backoff;
   switch (target) {
     case TaskRhythmTarget::Fast:
+      backoff = 0;
       return backedOff ? delayMin : Approach(delay, delayMin);
     case TaskRhythmTarget::CruisingSpeed:
+      backoff = 0;
       return backedOff ? delayMid : Approach(delay, delayMid);
     case TaskRhythmTarget::Error:
       return backedOff ? delayMaxOnError : Approach(delay, delayMaxOnError);
     case TaskRhythmTarget::NotApplicable:
       return delayMin;
     case TaskRhythmTarget::Backoff:
-      return std::min(2 * (backedOff ? delay : delayMin), delayMaxOnBackoff);
+      backoff = std::min(2 * (backoff > 0 ? backoff : delayMin), delayMaxOnBackoff);
+      return backoff;
   }
   throw Error("Argument out of range: target");
 }

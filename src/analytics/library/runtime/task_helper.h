@@ -17,9 +17,10 @@ enum class TaskRhythmTarget { Fast, CruisingSpeed, Error, NotApplicable, Backoff
 struct Rhythm {
   /// Moves a fifth of the way to the target's delay. `NotApplicable` takes the shortest at once.
   /// A first `Backoff` waits twice the shortest delay and each further one twice as long as the
-  /// one before, up to `delayMaxOnBackoff`; the first other target after them takes its own
-  /// delay at once.
-  int Next(int delay, TaskRhythmTarget target, TaskRhythmTarget previous) const;
+  /// one before, up to `delayMaxOnBackoff`, also when other failures come between them: `backoff`
+  /// keeps the last such delay until a `Fast` or `CruisingSpeed` step ends the run. The first
+  /// other target after a `Backoff` takes its own delay at once.
+  int Next(int delay, TaskRhythmTarget target, TaskRhythmTarget previous, int& backoff) const;
 
   int delayStart;
   int delayMin;

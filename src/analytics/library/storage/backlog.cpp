@@ -91,11 +91,45 @@ void Backlog::Drop(const BatchFile& file) {
   if (file.index == preferences_.OldestBatchIndex()) {
     preferences_.SetOldestBatchIndex(file.index + 1);
   }
+  if (!files_.disk().Exists(file.path)) return;
   try {
-    if (files_.disk().Exists(file.path)) files_.disk().Remove(file.path);
+    Discard(file.path);
   } catch (const Error&) {
     dropped_.insert(file.index);
     throw;
+  }
+}
+
+void Backlog::DeleteDelivered() {
+  for (const quint32 schema : kKnownVersions) {
+    for (const quint64 index : files_.ListBatches(schema, preferences_.CurrentBatchIndex())) {
+      if (index >= preferences_.OldestBatchIndex()) continue;
+      try {
+        Discard(files_.GetBinaryFilePath(index, schema));
+      } catch (const Error&) {
+        // Passed over as it is below the oldest index, and tried again at the next launch.
+      }
+    }
+    for (const QString& path : files_.ListDelivered(schema)) {
+      try {
+        files_.disk().Remove(path);
+      } catch (const Error&) {
+        // Tried again at the next launch: no launch sends it.
+      }
+    }
+  }
+}
+
+void Backlog::Discard(const QString& path) {
+  try {
+    files_.disk().Remove(path);
+  } catch (const Error&) {
+    const std::exception_ptr failure = std::current_exception();
+    try {
+      files_.disk().Rename(path, FileHelper::DeliveredPathOf(path));
+    } catch (const Error&) {
+      std::rethrow_exception(failure);
+    }
   }
 }
 

@@ -41,17 +41,24 @@ class Backlog {
   /// A corrupt file is dropped.
   Content Read(const BatchFile& file);
 
-  /// Deletes a file that needs no sending any more. If that fails, the file is passed over from
-  /// then on.
+  /// Deletes a file that needs no sending any more. If that fails, it is moved out of the batch
+  /// names, and if that fails too, the file is passed over until the end of the launch.
   void Drop(const BatchFile& file);
+
+  /// Deletes the files that earlier launches delivered but could not delete: those moved out of
+  /// the batch names and those below the oldest index. Whatever fails waits for the next launch.
+  void DeleteDelivered();
 
  private:
   void DeleteTooOld(quint64 end, const std::stop_token& stop);
+  /// Deletes a delivered file, or at least moves it out of the batch names. Throws when it can do
+  /// neither.
+  void Discard(const QString& path);
   std::optional<BatchFile> Find(quint64 index) const;
 
   const FileHelper& files_;
   Preferences& preferences_;
-  /// The pending indexes whose files were dropped but are still there.
+  /// The pending indexes whose files were dropped but are still there under their batch names.
   std::set<quint64> dropped_;
 };
 

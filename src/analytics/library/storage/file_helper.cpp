@@ -53,6 +53,15 @@ std::vector<quint64> FileHelper::ListBatches(quint32 schema, quint64 near) const
   return indexes;
 }
 
+QStringList FileHelper::ListDelivered(quint32 schema) const {
+  const QString folder = GetRootPathForSchema(schema);
+  const QString pattern =
+      DeliveredPathOf(kBatchPrefix + QString("[0-9]").repeated(kNameDigits) + ".bin");
+  QStringList paths;
+  for (const QString& name : disk_.List(folder, pattern)) paths << folder + '/' + name;
+  return paths;
+}
+
 void FileHelper::Replace(const QString& path, const QByteArray& bytes) const {
   disk_.Write(DraftOf(path), bytes);
   disk_.Rename(DraftOf(path), path);

@@ -27,6 +27,12 @@ class FileHelper {
   /// each is as close to `near` as it can be.
   std::vector<quint64> ListBatches(quint32 schema, quint64 near) const;
 
+  /// Where a delivered batch file goes when it cannot be deleted: out of the batch names, so that
+  /// no later launch takes it for a pending batch.
+  static QString DeliveredPathOf(const QString& batchPath) { return batchPath + ".sent"; }
+  /// The paths of a schema's delivered files that are still to be deleted.
+  QStringList ListDelivered(quint32 schema) const;
+
   /// Whatever interrupts it, the file holds either its old bytes or all the new ones.
   void Replace(const QString& path, const QByteArray& bytes) const;
   /// Removes what a failed `Replace` left beside `path`.

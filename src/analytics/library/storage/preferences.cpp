@@ -69,7 +69,8 @@ void Preferences::CreateDefault() {
 // The state file may be stale or damaged, and deliveries leave gaps among the batch files. The
 // current index moves past every pending file, so that none is overwritten, and the search starts
 // at the oldest schema that holds one. A file below the oldest index was delivered or dropped and
-// only its deletion failed; it is left alone, unless the state is too damaged to tell. The repair
+// only its deletion failed; it is passed over, and deleted once the logger is built, unless the
+// state is too damaged to tell. The repair
 // reaches the state file with the next change, as it is made again at each launch until then.
 void Preferences::FixLateCurrentBatchIndex() {
   if (std::ranges::count(kKnownVersions, lastSchemaKnown_.load()) == 0) {
