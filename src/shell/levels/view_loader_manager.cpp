@@ -1,5 +1,7 @@
 #include "shell/levels/view_loader_manager.h"
 
+#include <QQmlComponent>
+
 #include "engine/core/log.h"
 #include "engine/scene/templates.h"
 #include "foundation/services/type_name.h"
@@ -26,6 +28,7 @@ ViewLoaderManager* ViewLoaderManager::Instance() {
 void ViewLoaderManager::SwitchToLevel(const QString& viewName, LoadFailedHandler loadFailedHandler,
                                       const std::optional<LevelParams>& initParams,
                                       const ViewConstants::LoadOptions& opts) {
+  if (IsLoading() && !viewName.isEmpty()) CheckLevel(viewName);
   // The second click of a double click thus finds itself on the level that the first one opened.
   if (Waits([=, this] { SwitchToLevel(viewName, loadFailedHandler, initParams, opts); })) return;
   Log::Info("SwitchToLevel: {0}", viewName);
@@ -123,13 +126,25 @@ void ViewLoaderManager::LoadView(const Switch& request) {
   });
 }
 
-SceneObject* ViewLoaderManager::InstantiateView(const QString& viewName) {
+QQmlComponent* ViewLoaderManager::TemplateOf(const QString& viewName) {
   if (!loadedViews_.contains(viewName))
     UseTemplate(viewName, LoadTemplate("prefabs/views/" + viewName));
-  QQmlComponent* source = loadedViews_[viewName];
+  return loadedViews_[viewName];
+}
+
+void ViewLoaderManager::CheckLevel(const QString& viewName) {
+  QQmlComponent* source = TemplateOf(viewName);
+  if (!source) throw Error("Invalid view object prefab: " + viewName);
+  if (!source->isReady()) throw Error(source->errorString());
+}
+
+SceneObject* ViewLoaderManager::InstantiateView(const QString& viewName) {
+  QQmlComponent* source = TemplateOf(viewName);
   SceneObject* view = source ? Instantiate(source, viewCanvasRootObject_) : nullptr;
   if (ScreenOf(view)) return view;
   Destroy(view);
+  // A switch that has to wait then hears of it at once.
+  if (view) UseTemplate(viewName, nullptr);
   throw Error("Invalid view object prefab: " + viewName);
 }
 

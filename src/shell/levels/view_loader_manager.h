@@ -28,7 +28,8 @@ class ViewLoaderManager : public QObject {
   explicit ViewLoaderManager(SceneObject* viewCanvasRootObject)
       : viewCanvasRootObject_(viewCanvasRootObject) {}
 
-  /// The three that load throw an `Error` for a level without a screen.
+  /// The three that load throw an `Error` for a level without a screen, also when the switch has
+  /// to wait.
   void SwitchToLevel(const QString& viewName, LoadFailedHandler loadFailedHandler,
                      const std::optional<LevelParams>& initParams,
                      const ViewConstants::LoadOptions& opts);
@@ -82,6 +83,10 @@ class ViewLoaderManager : public QObject {
   bool Waits(std::function<void()> request);
   void RunWaitingSwitches();
   void LoadView(const Switch& request);
+  /// The level's template, or null when it has none or that builds no screen.
+  QQmlComponent* TemplateOf(const QString& viewName);
+  /// Throws for a level without a template, or with one that was seen to build no screen.
+  void CheckLevel(const QString& viewName);
   SceneObject* InstantiateView(const QString& viewName);
   void Present(SceneObject* view, const Switch& request);
   void Abandon(SceneObject* view, const Switch& request);

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <QQmlComponent>
+
+#include "engine/scene/stage.h"
 #include "protocol/dto/error.h"
 #include "shell/app_root/root_scene.h"
 #include "shell/blocking/svc_spinner.h"
@@ -8,6 +11,8 @@ namespace tavlin::test {
 namespace {
 
 using testing::Contains;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 struct Levels : testing::Test, RootScene {
   Levels() { LogIn(); }
@@ -61,6 +66,25 @@ TEST_F(Levels, OneSwitchAtATimeAndTheScreenBeingLeftTakesNoInput) {
     if (level != QString("Home")) root().GoBack();
   }
   EXPECT_TRUE(root().GetPreviousLevelName().isNull());
+}
+
+TEST_F(Levels, ALevelWithoutAScreenIsRaisedToTheCallerAlsoWhileAnotherLoads) {
+  QQmlEngine* engine = Stage::Instance().qml();
+  auto* plain = new QQmlComponent(engine, engine);
+  plain->setData("import QtQuick; Item {}", QUrl("qrc:/plain.qml"));
+  loader().UseTemplate("Plain", plain);
+  EXPECT_THROW(Go("Plain"), Error);
+
+  root().SwitchToLevel("A", "init=wait");
+  for (const char* level : {"Nowhere", "Plain"}) {
+    EXPECT_THAT(
+        [&] { root().SwitchToLevel(level); },
+        ThrowsMessage<Error>(HasSubstr(std::string("Invalid view object prefab: ") + level)));
+  }
+  Step();
+  GetComponent<TestScreen>(Find("A"))->SetInitialized(true);
+  Advance(0.4);
+  EXPECT_EQ(Shown(), "A");
 }
 
 TEST_F(Levels, AFailedScreenLeavesEverythingAsItWas) {
