@@ -67,8 +67,13 @@ void ViewLoaderManager::GoBackTo(const QString& levelName) {
 }
 
 void ViewLoaderManager::ClearLevelHistory() {
-  levelHistoryManager_.Clear();
-  currentLevel_ = LevelHistoryManager::DefaultLevel();
+  const auto clear = [this] {
+    levelHistoryManager_.Clear();
+    currentLevel_ = LevelHistoryManager::DefaultLevel();
+  };
+  // Else the screen that comes meanwhile would be pushed on the cleared history by the next switch.
+  if (waitingSwitches_.empty()) return clear();
+  waitingSwitches_.push_back({.run = clear, .loads = false});
 }
 
 QString ViewLoaderManager::GetPreviousLevelName() const {
@@ -90,13 +95,13 @@ void ViewLoaderManager::SetAppDelegate(ITavlinAppDelegate* delegate) {
 
 bool ViewLoaderManager::Waits(std::function<void()> request) {
   if (!IsLoading()) return false;
-  waitingSwitches_.push_back(std::move(request));
+  waitingSwitches_.push_back({.run = std::move(request)});
   return true;
 }
 
 void ViewLoaderManager::RunWaitingSwitches() {
-  while (!IsLoading() && !waitingSwitches_.empty()) {
-    const std::function<void()> next = std::move(waitingSwitches_.front());
+  while (!waitingSwitches_.empty() && (!IsLoading() || !waitingSwitches_.front().loads)) {
+    const std::function<void()> next = std::move(waitingSwitches_.front().run);
     waitingSwitches_.pop_front();
     Log::Guarded(next);
   }

@@ -19,7 +19,7 @@ class TavlinViewManager;
 /// Loads screens by the name of their level. A new screen prepares itself out of view while the old
 /// one stands still and takes no input, and replaces it only once it is ready. Switches go through
 /// the app root, one at a time: one that is asked for meanwhile waits until the new screen has
-/// come or failed.
+/// come or failed, and so does a clearing of the history asked for after it.
 class ViewLoaderManager : public QObject {
  public:
   /// The app root's; null before there is one.
@@ -79,6 +79,13 @@ class ViewLoaderManager : public QObject {
     LoadFailedHandler onFailed{};
   };
 
+  struct Waiting {
+    std::function<void()> run;
+    /// False for a clearing of the history, which runs as soon as the switches before it have
+    /// started.
+    bool loads = true;
+  };
+
   /// Keeps `request` for later while a switch is under way, and says whether it did.
   bool Waits(std::function<void()> request);
   void RunWaitingSwitches();
@@ -96,7 +103,7 @@ class ViewLoaderManager : public QObject {
   WeakRef<SceneObject> viewCanvasRootObject_;
   WeakRef<SceneObject> currentView_;
   std::vector<WeakRef<SceneObject>> waitingViews_;
-  std::deque<std::function<void()>> waitingSwitches_;
+  std::deque<Waiting> waitingSwitches_;
   LevelHistoryManager::Level currentLevel_;
   WeakRef<QObject> appDelegate_;
 };

@@ -68,6 +68,25 @@ TEST_F(Levels, OneSwitchAtATimeAndTheScreenBeingLeftTakesNoInput) {
   EXPECT_TRUE(root().GetPreviousLevelName().isNull());
 }
 
+TEST_F(Levels, ClearingTheHistoryComesAfterTheSwitchesAskedForBeforeIt) {
+  // Leaving for home for good, with or without another screen on its way.
+  for (const bool loading : {false, true}) {
+    SCOPED_TRACE(loading ? "while loading" : "at once");
+    Go("A");
+    if (loading) root().SwitchToLevel("B", "init=wait");
+    root().SwitchToLevel("Home");
+    root().ClearLevelHistory();
+    EXPECT_EQ(root().GetCurrentLevelName(), loading ? "A" : "Home");
+    if (loading) {
+      Step();
+      GetComponent<TestScreen>(Find("B"))->SetInitialized(true);
+    }
+    Advance(0.5);
+    EXPECT_EQ(Shown(), "Home");
+    EXPECT_TRUE(root().GetPreviousLevelName().isNull());
+  }
+}
+
 TEST_F(Levels, ALevelWithoutAScreenIsRaisedToTheCallerAlsoWhileAnotherLoads) {
   QQmlEngine* engine = Stage::Instance().qml();
   auto* plain = new QQmlComponent(engine, engine);
