@@ -2,11 +2,15 @@
 
 #include <QQmlComponent>
 
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/core/routine.h"
 #include "engine/scene/templates.h"
 #include "foundation/services/type_name.h"
+#include "server_client/network/svc_network.h"
 #include "shell/app_root/tavlin_app_root.h"
 #include "shell/levels/tavlin_view_manager.h"
+#include "shell/popups/svc_popup.h"
 
 namespace tavlin {
 namespace {
@@ -16,6 +20,11 @@ constexpr double kHandOverDelay = 0.1;
 
 TavlinViewManager* ScreenOf(SceneObject* view) {
   return view ? GetComponentInChildren<TavlinViewManager>(view, Search::kIncludeInactive) : nullptr;
+}
+
+/// A screen may well wait for the server, or for the player to answer.
+bool WaitsForSomeone() {
+  return SvcPopup::Instance().IsPopupOpened() || !SvcNetwork::Instance().PendingRequests().empty();
 }
 
 }  // namespace
@@ -81,10 +90,6 @@ QString ViewLoaderManager::GetPreviousLevelName() const {
   return previous ? previous->Name : QString();
 }
 
-bool ViewLoaderManager::IsLoading() const {
-  return std::ranges::any_of(waitingViews_, [](const SceneObject* view) { return view; });
-}
-
 ITavlinAppDelegate* ViewLoaderManager::AppDelegate() const {
   return dynamic_cast<ITavlinAppDelegate*>(appDelegate_.get());
 }
@@ -113,7 +118,8 @@ void ViewLoaderManager::LoadView(const Switch& request) {
   view->setObjectName(request.name);
   SetAsFirstSibling(view);
   view->setX(kOutOfView);
-  waitingViews_.emplace_back(view);
+  const auto load = std::make_shared<Load>(Load{view, request});
+  loading_ = load;
 
   if (request.initParams) {
     Log::Info("Set init params for {0}", SimpleTypeName(typeid(*screen)));
@@ -124,11 +130,27 @@ void ViewLoaderManager::LoadView(const Switch& request) {
 
   screen->OnViewStateChanged.Add(this, [=, this](TavlinViewManager*, ViewManagerState state) {
     if (state == ViewManagerState::INITIALIZED) {
-      CallAfter(view, kHandOverDelay, Weak(this, [=, this] { Present(view, request); }));
+      CallAfter(view, kHandOverDelay, Weak(this, [=, this] { Present(load); }));
     } else if (state == ViewManagerState::INIT_FAILED) {
-      Abandon(view, request);
+      Abandon(load);
     }
   });
+  StartRoutine(this, Watch(load));
+}
+
+Routine ViewLoaderManager::Watch(std::shared_ptr<Load> load) {
+  for (double idle = 0; load == loading_; idle += Time::DeltaTime()) {
+    TavlinViewManager* screen = ScreenOf(load->view);
+    if (!screen) {
+      Abandon(load);
+    } else if (WaitsForSomeone() || screen->State() != ViewManagerState::NOT_INITIALIZED) {
+      idle = 0;
+    } else if (idle > kGivesUpAfter) {
+      Log::Warning("No word from view {0} in {1} s", load->request.name, kGivesUpAfter);
+      screen->SetInitialized(false);
+    }
+    co_await NextFrame();
+  }
 }
 
 QQmlComponent* ViewLoaderManager::TemplateOf(const QString& viewName) {
@@ -153,9 +175,9 @@ SceneObject* ViewLoaderManager::InstantiateView(const QString& viewName) {
   throw Error("Invalid view object prefab: " + viewName);
 }
 
-void ViewLoaderManager::Present(SceneObject* view, const Switch& request) {
-  std::erase_if(waitingViews_,
-                [view](const SceneObject* waiting) { return !waiting || waiting == view; });
+void ViewLoaderManager::Present(std::shared_ptr<Load> load) {
+  SceneObject* view = load->view;
+  const Switch& request = load->request;
   view->setX(0);
   TavlinViewManager* screen = ScreenOf(view);
   SetAppDelegate(screen);
@@ -172,18 +194,24 @@ void ViewLoaderManager::Present(SceneObject* view, const Switch& request) {
     currentLevel_ = std::make_shared<LevelHistoryManager::LevelInfo>(
         LevelHistoryManager::LevelInfo{request.name, request.initParams.value_or(LevelParams())});
   }
-  RunWaitingSwitches();
+  EndLoad();
 }
 
-void ViewLoaderManager::Abandon(SceneObject* view, const Switch& request) {
+void ViewLoaderManager::Abandon(std::shared_ptr<Load> load) {
+  const Switch& request = load->request;
   Log::Info("Initialization failed for view: {0}", request.name);
-  TavlinViewManager* failed = ScreenOf(view);
-  Destroy(view);
+  TavlinViewManager* failed = ScreenOf(load->view);
+  Destroy(load->view);
   if (request.onFailed) request.onFailed(request.name);
   TavlinViewManager* current = ScreenOf(currentView_);
   if (current) current->SetEnabled(true);
   if (currentView_) currentView_->setEnabled(true);
   OnViewFailed(failed, current, request.forced);
+  EndLoad();
+}
+
+void ViewLoaderManager::EndLoad() {
+  loading_.reset();
   RunWaitingSwitches();
 }
 
