@@ -1,10 +1,16 @@
 #include "shell/levels/view_loader_manager.h"
 
+#include <QQmlComponent>
+
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/core/routine.h"
 #include "engine/scene/templates.h"
 #include "foundation/services/type_name.h"
+#include "server_client/network/svc_network.h"
 #include "shell/app_root/tavlin_app_root.h"
 #include "shell/levels/tavlin_view_manager.h"
+#include "shell/popups/svc_popup.h"
 
 namespace tavlin {
 namespace {
@@ -14,6 +20,11 @@ constexpr double kHandOverDelay = 0.1;
 
 TavlinViewManager* ScreenOf(SceneObject* view) {
   return view ? GetComponentInChildren<TavlinViewManager>(view, Search::kIncludeInactive) : nullptr;
+}
+
+/// A screen may well wait for the server, or for the player to answer.
+bool WaitsForSomeone() {
+  return SvcPopup::Instance().IsPopupOpened() || !SvcNetwork::Instance().PendingRequests().empty();
 }
 
 }  // namespace
@@ -26,6 +37,7 @@ ViewLoaderManager* ViewLoaderManager::Instance() {
 void ViewLoaderManager::SwitchToLevel(const QString& viewName, LoadFailedHandler loadFailedHandler,
                                       const std::optional<LevelParams>& initParams,
                                       const ViewConstants::LoadOptions& opts) {
+  if (IsLoading() && !viewName.isEmpty()) CheckLevel(viewName);
   // The second click of a double click thus finds itself on the level that the first one opened.
   if (Waits([=, this] { SwitchToLevel(viewName, loadFailedHandler, initParams, opts); })) return;
   Log::Info("SwitchToLevel: {0}", viewName);
@@ -64,17 +76,18 @@ void ViewLoaderManager::GoBackTo(const QString& levelName) {
 }
 
 void ViewLoaderManager::ClearLevelHistory() {
-  levelHistoryManager_.Clear();
-  currentLevel_ = LevelHistoryManager::DefaultLevel();
+  const auto clear = [this] {
+    levelHistoryManager_.Clear();
+    currentLevel_ = LevelHistoryManager::DefaultLevel();
+  };
+  // Else the screen that comes meanwhile would be pushed on the cleared history by the next switch.
+  if (waitingSwitches_.empty()) return clear();
+  waitingSwitches_.push_back({.run = clear, .loads = false});
 }
 
 QString ViewLoaderManager::GetPreviousLevelName() const {
   const auto previous = levelHistoryManager_.GetLastLevelInfo();
   return previous ? previous->Name : QString();
-}
-
-bool ViewLoaderManager::IsLoading() const {
-  return std::ranges::any_of(waitingViews_, [](const SceneObject* view) { return view; });
 }
 
 ITavlinAppDelegate* ViewLoaderManager::AppDelegate() const {
@@ -87,13 +100,13 @@ void ViewLoaderManager::SetAppDelegate(ITavlinAppDelegate* delegate) {
 
 bool ViewLoaderManager::Waits(std::function<void()> request) {
   if (!IsLoading()) return false;
-  waitingSwitches_.push_back(std::move(request));
+  waitingSwitches_.push_back({.run = std::move(request)});
   return true;
 }
 
 void ViewLoaderManager::RunWaitingSwitches() {
-  while (!IsLoading() && !waitingSwitches_.empty()) {
-    const std::function<void()> next = std::move(waitingSwitches_.front());
+  while (!waitingSwitches_.empty() && (!IsLoading() || !waitingSwitches_.front().loads)) {
+    const std::function<void()> next = std::move(waitingSwitches_.front().run);
     waitingSwitches_.pop_front();
     Log::Guarded(next);
   }
@@ -105,7 +118,8 @@ void ViewLoaderManager::LoadView(const Switch& request) {
   view->setObjectName(request.name);
   SetAsFirstSibling(view);
   view->setX(kOutOfView);
-  waitingViews_.emplace_back(view);
+  const auto load = std::make_shared<Load>(Load{view, request});
+  loading_ = load;
 
   if (request.initParams) {
     Log::Info("Set init params for {0}", SimpleTypeName(typeid(*screen)));
@@ -116,26 +130,54 @@ void ViewLoaderManager::LoadView(const Switch& request) {
 
   screen->OnViewStateChanged.Add(this, [=, this](TavlinViewManager*, ViewManagerState state) {
     if (state == ViewManagerState::INITIALIZED) {
-      CallAfter(view, kHandOverDelay, Weak(this, [=, this] { Present(view, request); }));
+      CallAfter(view, kHandOverDelay, Weak(this, [=, this] { Present(load); }));
     } else if (state == ViewManagerState::INIT_FAILED) {
-      Abandon(view, request);
+      Abandon(load);
     }
   });
+  StartRoutine(this, Watch(load));
+}
+
+Routine ViewLoaderManager::Watch(std::shared_ptr<Load> load) {
+  for (double idle = 0; load == loading_; idle += Time::DeltaTime()) {
+    TavlinViewManager* screen = ScreenOf(load->view);
+    if (!screen) {
+      Abandon(load);
+    } else if (WaitsForSomeone() || screen->State() != ViewManagerState::NOT_INITIALIZED) {
+      idle = 0;
+    } else if (idle > kGivesUpAfter) {
+      Log::Warning("No word from view {0} in {1} s", load->request.name, kGivesUpAfter);
+      screen->SetInitialized(false);
+    }
+    co_await NextFrame();
+  }
+}
+
+QQmlComponent* ViewLoaderManager::TemplateOf(const QString& viewName) {
+  if (!loadedViews_.contains(viewName))
+    UseTemplate(viewName, LoadTemplate("prefabs/views/" + viewName));
+  return loadedViews_[viewName];
+}
+
+void ViewLoaderManager::CheckLevel(const QString& viewName) {
+  QQmlComponent* source = TemplateOf(viewName);
+  if (!source) throw Error("Invalid view object prefab: " + viewName);
+  if (!source->isReady()) throw Error(source->errorString());
 }
 
 SceneObject* ViewLoaderManager::InstantiateView(const QString& viewName) {
-  if (!loadedViews_.contains(viewName))
-    UseTemplate(viewName, LoadTemplate("prefabs/views/" + viewName));
-  QQmlComponent* source = loadedViews_[viewName];
+  QQmlComponent* source = TemplateOf(viewName);
   SceneObject* view = source ? Instantiate(source, viewCanvasRootObject_) : nullptr;
   if (ScreenOf(view)) return view;
   Destroy(view);
+  // A switch that has to wait then hears of it at once.
+  if (view) UseTemplate(viewName, nullptr);
   throw Error("Invalid view object prefab: " + viewName);
 }
 
-void ViewLoaderManager::Present(SceneObject* view, const Switch& request) {
-  std::erase_if(waitingViews_,
-                [view](const SceneObject* waiting) { return !waiting || waiting == view; });
+void ViewLoaderManager::Present(std::shared_ptr<Load> load) {
+  SceneObject* view = load->view;
+  const Switch& request = load->request;
   view->setX(0);
   TavlinViewManager* screen = ScreenOf(view);
   SetAppDelegate(screen);
@@ -152,18 +194,24 @@ void ViewLoaderManager::Present(SceneObject* view, const Switch& request) {
     currentLevel_ = std::make_shared<LevelHistoryManager::LevelInfo>(
         LevelHistoryManager::LevelInfo{request.name, request.initParams.value_or(LevelParams())});
   }
-  RunWaitingSwitches();
+  EndLoad();
 }
 
-void ViewLoaderManager::Abandon(SceneObject* view, const Switch& request) {
+void ViewLoaderManager::Abandon(std::shared_ptr<Load> load) {
+  const Switch& request = load->request;
   Log::Info("Initialization failed for view: {0}", request.name);
-  TavlinViewManager* failed = ScreenOf(view);
-  Destroy(view);
+  TavlinViewManager* failed = ScreenOf(load->view);
+  Destroy(load->view);
   if (request.onFailed) request.onFailed(request.name);
   TavlinViewManager* current = ScreenOf(currentView_);
   if (current) current->SetEnabled(true);
   if (currentView_) currentView_->setEnabled(true);
   OnViewFailed(failed, current, request.forced);
+  EndLoad();
+}
+
+void ViewLoaderManager::EndLoad() {
+  loading_.reset();
   RunWaitingSwitches();
 }
 

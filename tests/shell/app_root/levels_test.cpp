@@ -1,13 +1,21 @@
 #include <gmock/gmock.h>
 
+#include <QQmlComponent>
+
+#include "engine/scene/stage.h"
 #include "protocol/dto/error.h"
+#include "server_client/network/svc_network.h"
+#include "server_client/player_data/svc_player_games.h"
 #include "shell/app_root/root_scene.h"
 #include "shell/blocking/svc_spinner.h"
+#include "shell/popups/svc_popup.h"
 
 namespace tavlin::test {
 namespace {
 
 using testing::Contains;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 struct Levels : testing::Test, RootScene {
   Levels() { LogIn(); }
@@ -61,6 +69,118 @@ TEST_F(Levels, OneSwitchAtATimeAndTheScreenBeingLeftTakesNoInput) {
     if (level != QString("Home")) root().GoBack();
   }
   EXPECT_TRUE(root().GetPreviousLevelName().isNull());
+}
+
+TEST_F(Levels, AScreenThatNeverReportsFailsInTheEndAndThePlayerCanGoOn) {
+  Go("A");
+  QStringList failed;
+  root().SwitchToLevel(
+      "B", [&](const QString& level) { failed << level; }, LevelParams{{"init", "wait"}});
+
+  // Not while the player is asked something, nor while a request is under way.
+  SvcPopup::Instance().ShowInformationCanvasPopup("Still there?");
+  ASSERT_TRUE(SvcPopup::Instance().IsPopupOpened());
+  Advance(2 * ViewLoaderManager::kGivesUpAfter);
+  SvcPopup::Instance().CloseAllPopupImmediatly();
+  http().Hold("/game/list");
+  SvcPlayerGames::Refresh();
+  ASSERT_FALSE(SvcNetwork::Instance().PendingRequests().empty());
+  Advance(2 * ViewLoaderManager::kGivesUpAfter);
+  http().Release("/game/list");
+  Advance(ViewLoaderManager::kGivesUpAfter - 1);
+  EXPECT_TRUE(Shows("B"));
+  EXPECT_EQ(Shown(), "A");
+  EXPECT_TRUE(failed.isEmpty());
+
+  Advance(2);
+  EXPECT_EQ(failed, QStringList({"B"}));
+  EXPECT_FALSE(Shows("B"));
+  EXPECT_TRUE(screen()->enabled());
+  EXPECT_TRUE(root().CurrentView()->isEnabled());
+  SvcSpinner::Instance().removeAllSpinners();
+  Back();
+  Advance(0.3);
+  EXPECT_EQ(Shown(), "Home");
+  EXPECT_TRUE(root().GetPreviousLevelName().isNull());
+}
+
+TEST_F(Levels, AWaitingScreenDestroyedWithoutAWordLetsTheNextSwitchesRun) {
+  for (const bool ready : {false, true}) {
+    SCOPED_TRACE(ready ? "handing over" : "preparing");
+    root().SwitchToLevel("A", "init=wait");
+    root().SwitchToLevel("B");
+    Step();
+    auto* waiting = GetComponent<TestScreen>(Find("A"));
+    if (ready) waiting->SetInitialized(true);
+    Destroy(waiting->object());
+    Advance(0.4);
+    EXPECT_EQ(Shown(), "B");
+    EXPECT_TRUE(root().CurrentView()->isEnabled());
+
+    root().GoBack();
+    Advance(0.3);
+    EXPECT_EQ(Shown(), "Home");
+    EXPECT_TRUE(root().GetPreviousLevelName().isNull());
+  }
+}
+
+TEST_F(Levels, ClearingTheHistoryComesAfterTheSwitchesAskedForBeforeIt) {
+  // Leaving for home for good, with or without another screen on its way.
+  for (const bool loading : {false, true}) {
+    SCOPED_TRACE(loading ? "while loading" : "at once");
+    Go("A");
+    if (loading) root().SwitchToLevel("B", "init=wait");
+    root().SwitchToLevel("Home");
+    root().ClearLevelHistory();
+    EXPECT_EQ(root().GetCurrentLevelName(), loading ? "A" : "Home");
+    if (loading) {
+      Step();
+      GetComponent<TestScreen>(Find("B"))->SetInitialized(true);
+    }
+    Advance(0.5);
+    EXPECT_EQ(Shown(), "Home");
+    EXPECT_TRUE(root().GetPreviousLevelName().isNull());
+  }
+}
+
+TEST_F(Levels, ALevelWithoutAScreenIsRaisedToTheCallerAlsoWhileAnotherLoads) {
+  QQmlEngine* engine = Stage::Instance().qml();
+  auto* plain = new QQmlComponent(engine, engine);
+  plain->setData("import QtQuick; Item {}", QUrl("qrc:/plain.qml"));
+  loader().UseTemplate("Plain", plain);
+  EXPECT_THROW(Go("Plain"), Error);
+
+  root().SwitchToLevel("A", "init=wait");
+  for (const char* level : {"Nowhere", "Plain"}) {
+    EXPECT_THAT(
+        [&] { root().SwitchToLevel(level); },
+        ThrowsMessage<Error>(HasSubstr(std::string("Invalid view object prefab: ") + level)));
+  }
+  Step();
+  GetComponent<TestScreen>(Find("A"))->SetInitialized(true);
+  Advance(0.4);
+  EXPECT_EQ(Shown(), "A");
+}
+
+TEST_F(Levels, ASwitchAskedForAsAScreenComesOrFailsWaitsBehindTheOthers) {
+  for (const bool fails : {true, false}) {
+    SCOPED_TRACE(fails ? "from the failure handler" : "from a listener");
+    root().GoBackTo("Home");
+    Advance(0.3);
+    const auto then = [] { root().SwitchToLevel("B"); };
+    root().SwitchToLevel(
+        "A", [=](const QString&) { then(); }, LevelParams{{"init", "wait"}});
+    root().SwitchToLevel("Login");
+    Step();
+    auto* waiting = GetComponent<TestScreen>(Find("A"));
+    loader().OnViewInitialized.Add(waiting, [=](TavlinViewManager* now, auto*, bool) {
+      if (now == waiting) then();
+    });
+    waiting->SetInitialized(!fails);
+    Advance(0.6);
+    EXPECT_EQ(Shown(), "B");
+    EXPECT_EQ(root().GetPreviousLevelName(), "Login");
+  }
 }
 
 TEST_F(Levels, AFailedScreenLeavesEverythingAsItWas) {
