@@ -15,6 +15,7 @@
 #include "server_client/player_data/svc_player_friends_stats.h"
 #include "server_client/player_data/svc_player_inventory.h"
 #include "shell/app_root/tavlin_app_root.h"
+#include "shell/levels/view_loader_manager.h"
 #include "shell/popups/svc_popup.h"
 #include "support/bet_steps.h"
 #include "support/edited_replies.h"
@@ -156,6 +157,44 @@ TEST(ShopJourney, CoinsBoughtFromTheOfferStartTheGameThatWasAskedFor) {
   AnswerPopup(app, SvcSpecialShop::SpecialOfferKey, {}, "cancel");
 }
 
+TEST(ShopJourney, AnOfferAcceptedWhileAnotherScreenLoadsStillLeadsToTheGame) {
+  constexpr auto kCreate = "/game/new/bet_and_win";
+  constexpr auto kOpponents = "/player/opponents";
+  App app({.scenario = "few-coins"});
+  ArriveHomeUndisturbed(app);
+  OpenNewGame(app, "versusRandom", "BetChoiceV2");
+
+  // A shop that cannot open ends the offer: the next shortfall asks again.
+  app.http().Script(kCatalogue, HttpReply({}, 500));
+  app.Click("betPebble");
+  AnswerPopup(app, SvcSpecialShop::SpecialOfferKey);
+  ASSERT_TRUE(app.AdvanceUntil([&] { return app.Text().contains("could not be loaded"); }));
+  app.Click("valid");
+  app.Settle();
+  ASSERT_EQ(app.Level(), "BetChoiceV2");
+  ServiceRepository::GetService<IShopCatalogService>()->SetNeedReinit();
+
+  // Another screen, opened from elsewhere, is still on its way when the player accepts: the shop
+  // waits in line behind it.
+  app.Click("betPebble");
+  app.WaitForPopup(SvcSpecialShop::PopupKey);
+  app.http().Hold(kOpponents);
+  TavlinAppRoot::Root()->SwitchToLevel("PartyWithLastOpponents");
+  app.Advance(0.5);
+  ASSERT_TRUE(ViewLoaderManager::Instance()->IsLoading());
+  AnswerPopup(app, SvcSpecialShop::PopupKey);
+  app.Advance(1);
+  app.http().Release(kOpponents);
+  app.WaitForLevel("Shop");
+
+  app.Click("coins.250/buy");
+  app.Click("valid");
+  app.Settle();
+  app.Click("valid");
+  app.WaitForLevel("Gameboard");
+  EXPECT_EQ(app.http().Count(kCreate), 1);
+}
+
 TEST(ShopJourney, AJokerIsBoughtInTheMiddleOfATurnWhetherTheGameReloadsFastOrSlowly) {
   constexpr auto kWrongWord = "PopupWrongWordUseJokersController";
   for (const double delay : {0.0, 2.0}) {
@@ -190,6 +229,54 @@ TEST(ShopJourney, AJokerIsBoughtInTheMiddleOfATurnWhetherTheGameReloadsFastOrSlo
     EXPECT_EQ(SvcPlayerInventory::Instance().JokerCount(), 59);
     EXPECT_TRUE(app.AdvanceUntil([&] { return ShopOrigins(app).contains("NoMoreJoker"); }, 60));
   }
+}
+
+TEST(ShopJourney, AWordRefusedWhileTheOutOfCoinsOfferIsOpenIsStillAskedAbout) {
+  constexpr auto kWrongWord = "PopupWrongWordUseJokersController";
+  constexpr auto kPlayWord = "/play/word2";
+  App app({.scenario = "no-jokers"});
+  ArriveHomeUndisturbed(app);
+  StartGame(app);
+  LayWord(app, Gibberish());
+  app.http().Hold(kPlayWord);
+  app.Click("playWord");
+  // Coins fall short elsewhere, say for the next game, before the word comes back refused.
+  bool coinsBought = false;
+  SvcSpecialShop::Instance().ShowNoMoreCoinsPopup([&] { coinsBought = true; }, {});
+  app.WaitForPopup(SvcSpecialShop::SpecialOfferKey);
+  app.http().Release(kPlayWord);
+
+  app.WaitForPopup(kWrongWord);
+  app.Click(QString(kWrongWord) + "/pass");
+  app.WaitUntilGone(kWrongWord);
+  WaitForTurn(app);
+  EXPECT_EQ(app.http().Count("/play/skip2"), 1);
+
+  // The coins' own run goes on: asked again it is ignored, and coins bought finish it.
+  SvcSpecialShop::Instance().ShowNoMoreCoinsPopup({}, {});
+  app.Advance(1);
+  EXPECT_EQ(app.PopupKey(), SvcSpecialShop::SpecialOfferKey);
+  AnswerPopup(app, SvcSpecialShop::SpecialOfferKey);
+  app.WaitForLevel("Shop");
+  app.Click("coins.250/buy");
+  app.Click("valid");
+  app.Settle();
+  app.Click("valid");
+  EXPECT_TRUE(coinsBought);
+}
+
+TEST(ShopJourney, AnOfferAcceptedInTheShopEndsWhenThePlayerLeavesIt) {
+  App app({.scenario = "returning"});
+  ArriveHomeUndisturbed(app);
+  OpenShop(app);
+  SvcSpecialShop::Instance().ShowNoMoreCoinsPopup({}, {});
+  AnswerPopup(app, SvcSpecialShop::SpecialOfferKey);
+  app.Settle();
+  EXPECT_EQ(app.Level(), "Shop");
+  app.Click("back");
+  app.WaitForLevel("Home");
+  SvcSpecialShop::Instance().ShowNoMoreCoinsPopup({}, {});
+  AnswerPopup(app, SvcSpecialShop::PopupKey, {}, "cancel");
 }
 
 TEST(ShopJourney, AGameThatDoesNotReloadTrapsNobodyInTheShop) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <map>
 
 #include "engine/core/weak.h"
 #include "foundation/colors/player_color.h"
@@ -13,7 +13,8 @@ namespace tavlin {
 
 /// The prompts that lead a player who has run out of jokers or coins to the shop. A run lasts from
 /// the prompt until the player declines, leaves the shop or buys what was missing, which then runs
-/// its `bought` action; a prompt asked for while one runs is ignored.
+/// its `bought` action. A prompt for the same shortfall as a run under way is ignored; one for the
+/// other shortfall is shown, since its caller waits on the player's answer.
 class SvcSpecialShop : public Svc<SvcSpecialShop> {
  public:
   static constexpr auto PopupKey = "PopupNotEnoughCoins";
@@ -34,23 +35,23 @@ class SvcSpecialShop : public Svc<SvcSpecialShop> {
 
  private:
   struct Run {
-    ProductContentType missing;
     Action bought;
     WeakRef<const QObject> prompt;
     WeakRef<const QObject> shop;
     bool openingShop = false;
   };
 
-  /// False, and nothing begins, while another run is active.
+  /// False, and nothing begins, while a run for the same shortfall is active.
   bool Begin(ProductContentType missing, Action bought);
-  bool IsRunActive() const;
+  static bool IsActive(const Run& run);
   bool IsSpecialOfferDue() const;
-  /// The popup on top becomes the run's prompt.
-  void TakePrompt();
-  Action Decline(Action cancel);
-  Action OpenShop(const char* origin);
+  /// The popup on top becomes the prompt of that shortfall's run.
+  void TakePrompt(ProductContentType missing);
+  Action Decline(ProductContentType missing, Action cancel);
+  Action OpenShop(ProductContentType missing, const char* origin);
 
-  std::optional<Run> run_;
+  /// One run at most for each shortfall.
+  std::map<ProductContentType, Run> runs_;
 };
 
 }  // namespace tavlin
