@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <thread>
@@ -15,11 +16,18 @@ namespace tavlin::server {
 namespace {
 
 using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
 
 constexpr char kLoopback[] = "127.0.0.1";
 // Each connection holds a thread while it is read, so that a program on this machine could stall
 // the server by opening as many as there are; the limits below keep each one short.
 constexpr size_t kThreads = 128;
+// Past this many connections, those whose threads wait on their clients give them up: a kept one
+// that is idle at once, and any other once it has kept its thread waiting for a moment.
+constexpr size_t kCrowded = kThreads * 3 / 4;
+constexpr auto kCrowdedPatience = 250ms;
+// How often a crowded server looks again for threads to free.
+constexpr auto kCrowdedStep = 50ms;
 constexpr size_t kLargestBody = 4 << 20;
 // The request line and the headers; the body's framing may add as much again as the body.
 constexpr size_t kLargestHead = 64 << 10;
@@ -34,6 +42,9 @@ constexpr auto kLongestRequest = 5s;
 // closing in its face does not reset the connection before it has read the reply.
 constexpr auto kLingerTime = 1s;
 constexpr auto kLongestPoll = 25s;
+// Polls held at once. Past them a poll is answered at once without messages, and the client asks
+// again a moment later.
+constexpr int kHeldPolls = kThreads / 4;
 // Some messages come of the clock and of no request, so a held poll also looks by itself.
 constexpr auto kPollStep = 500ms;
 
@@ -78,7 +89,7 @@ bool IsLoopbackName(std::string host, int port) {
 class RequestStream final : public httplib::Stream {
  public:
   explicit RequestStream(httplib::Stream& stream)
-      : stream_(stream), deadline_(std::chrono::steady_clock::now() + kLongestRequest) {}
+      : stream_(stream), deadline_(Clock::now() + kLongestRequest) {}
 
   /// The handler has begun to read the body, which counts its own bytes.
   void AllowBody() { left_ = kLargestHead + kLargestBody + kLargestFraming; }
@@ -91,7 +102,7 @@ class RequestStream final : public httplib::Stream {
   bool is_writable() const override { return stream_.is_writable(); }
   ssize_t read(char* ptr, size_t size) override {
     // The library answers a request that it could not read, and would then read on.
-    if (left_ == 0 || std::chrono::steady_clock::now() > deadline_) {
+    if (left_ == 0 || Clock::now() > deadline_) {
       refused_ = true;
       return -1;
     }
@@ -110,7 +121,7 @@ class RequestStream final : public httplib::Stream {
 
  private:
   httplib::Stream& stream_;
-  const std::chrono::steady_clock::time_point deadline_;
+  const Clock::time_point deadline_;
   size_t left_ = kLargestHead;
   bool refused_ = false;
 };
@@ -149,11 +160,10 @@ bool ReadBody(const httplib::Request& request, const httplib::ContentReader& rea
 /// Drops what the client still sends after a refusal, for a little while.
 void Linger(socket_t socket) {
   shutdown(socket, SHUT_WR);
-  const auto until = std::chrono::steady_clock::now() + kLingerTime;
+  const auto until = Clock::now() + kLingerTime;
   char dropped[16 << 10];
   for (;;) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        until - std::chrono::steady_clock::now());
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
     pollfd readable{socket, POLLIN, 0};
     if (left.count() <= 0 || poll(&readable, 1, static_cast<int>(left.count())) <= 0) return;
     if (recv(socket, dropped, sizeof dropped, 0) <= 0) return;
@@ -167,9 +177,11 @@ class HttpFront::Listener : private httplib::Server {
   explicit Listener(GameServer& server) : server_(server) {
     const auto reply_to = [this](const httplib::Request& request, const Body& body,
                                  httplib::Response& response) {
+      Enter(current_request->socket(), Phase::kAnswering);
       const Reply reply = Answer(Translate(request, body));
       response.status = reply.status;
       response.set_content(reply.body.toStdString(), reply.content_type.constData());
+      Enter(current_request->socket(), Phase::kTalking);
     };
     const auto handler = [reply_to](const httplib::Request& request, httplib::Response& response) {
       reply_to(request, {}, response);
@@ -225,10 +237,12 @@ class HttpFront::Listener : private httplib::Server {
     {
       const std::scoped_lock lock(mutex_);
       stopping_ = true;
-      for (const socket_t socket : connections_) shutdown(socket, SHUT_RDWR);
+      for (const auto& [socket, connection] : connections_) shutdown(socket, SHUT_RDWR);
     }
     changed_.notify_all();
+    crowded_.notify_all();
     if (thread_.joinable()) thread_.join();
+    if (shedder_.joinable()) shedder_.join();
   }
 
   /// Returns the port, or -1 when it cannot be had.
@@ -241,24 +255,76 @@ class HttpFront::Listener : private httplib::Server {
     // The library's backlog of 5 would make a burst of picture requests wait for a second.
     ::listen(svr_sock_, SOMAXCONN);
     thread_ = std::thread([this] { listen_after_bind(); });
+    shedder_ = std::thread([this] { Shed(); });
     // Until then stop() would do nothing.
     while (!is_running()) std::this_thread::yield();
   }
 
  private:
+  /// What a connection's thread is doing.
+  enum class Phase {
+    kFirstWait,
+    /// For the next request on a kept connection.
+    kIdle,
+    /// Reading a request, or writing its reply.
+    kTalking,
+    /// In the game server, or holding a poll.
+    kAnswering,
+  };
+  struct Connection {
+    Phase phase = Phase::kFirstWait;
+    Clock::time_point since = Clock::now();
+  };
+
+  void Enter(socket_t socket, Phase phase) {
+    const std::scoped_lock lock(mutex_);
+    connections_[socket] = {.phase = phase};
+  }
+
   Reply Answer(const Request& request) {
-    const auto deadline = std::chrono::steady_clock::now() + kLongestPoll;
-    for (;;) {
-      const int64_t seen = answered_;
-      const Reply reply = server_.Handle(request);
+    int64_t seen = answered_;
+    Reply reply = server_.Handle(request);
+    if (reply.nothing_yet) {
       std::unique_lock lock(mutex_);
-      if (!reply.nothing_yet) {
-        ++answered_;
-        changed_.notify_all();
-        return reply;
+      if (held_polls_ == kHeldPolls) return reply;
+      ++held_polls_;
+      for (const auto deadline = Clock::now() + kLongestPoll; reply.nothing_yet;) {
+        changed_.wait_for(lock, kPollStep, [&] { return stopping_ || answered_ != seen; });
+        if (stopping_ || Clock::now() >= deadline) break;
+        seen = answered_;
+        lock.unlock();
+        reply = server_.Handle(request);
+        lock.lock();
       }
-      changed_.wait_for(lock, kPollStep, [&] { return stopping_ || answered_ != seen; });
-      if (stopping_ || std::chrono::steady_clock::now() >= deadline) return reply;
+      --held_polls_;
+    }
+    if (!reply.nothing_yet) {
+      {
+        const std::scoped_lock lock(mutex_);
+        ++answered_;
+      }
+      changed_.notify_all();
+    }
+    return reply;
+  }
+
+  /// Frees the threads that wait on their clients while the pool is crowded.
+  void Shed() {
+    std::unique_lock lock(mutex_);
+    while (!stopping_) {
+      if (connections_.size() <= kCrowded) {
+        crowded_.wait(lock);
+        continue;
+      }
+      const auto now = Clock::now();
+      for (const auto& [socket, connection] : connections_) {
+        if (connection.phase == Phase::kIdle ||
+            (connection.phase != Phase::kAnswering && now - connection.since > kCrowdedPatience)) {
+          // The thread's wait ends at once, and the connection with it.
+          shutdown(socket, SHUT_RDWR);
+        }
+      }
+      crowded_.wait_for(lock, kCrowdedStep);
     }
   }
 
@@ -266,9 +332,10 @@ class HttpFront::Listener : private httplib::Server {
   bool process_and_close_socket(socket_t socket) override {
     std::unique_lock lock(mutex_);
     if (!stopping_) {
-      connections_.insert(socket);
+      connections_[socket] = {};
+      if (connections_.size() == kCrowded + 1) crowded_.notify_one();
       lock.unlock();
-      for (auto wait = kFirstRequestTime; ServeNextRequest(socket, wait); wait = kIdleTime) {
+      for (bool first = true; ServeNextRequest(socket, first); first = false) {
       }
       lock.lock();
       connections_.erase(socket);
@@ -276,9 +343,12 @@ class HttpFront::Listener : private httplib::Server {
     return close(socket) == 0;
   }
 
-  bool ServeNextRequest(socket_t socket, std::chrono::milliseconds wait) {
+  bool ServeNextRequest(socket_t socket, bool first) {
+    if (!first) Enter(socket, Phase::kIdle);
     pollfd readable{socket, POLLIN, 0};
+    const auto wait = first ? kFirstRequestTime : kIdleTime;
     if (poll(&readable, 1, static_cast<int>(wait.count())) <= 0) return false;
+    Enter(socket, Phase::kTalking);
     bool closed = false;
     bool refused = false;
     const bool served = httplib::detail::process_client_socket(
@@ -301,10 +371,13 @@ class HttpFront::Listener : private httplib::Server {
   int port_ = -1;
   std::mutex mutex_;
   std::condition_variable changed_;
-  std::set<socket_t> connections_;
+  std::condition_variable crowded_;
+  std::map<socket_t, Connection> connections_;
   std::atomic<int64_t> answered_ = 0;
+  int held_polls_ = 0;
   bool stopping_ = false;
   std::thread thread_;
+  std::thread shedder_;
 };
 
 HttpFront::HttpFront(GameServer& server, int port) : listener_(std::make_unique<Listener>(server)) {

@@ -9,8 +9,8 @@ namespace tavlin::server {
 class GameServer;
 
 /// Serves a GameServer on a loopback port, on threads of its own, for as long as it lives. A push
-/// poll without messages is held for up to 25 seconds. Destroying it drops every connection at
-/// once.
+/// poll without messages is held for up to 25 seconds, or answered at once while many others are.
+/// Destroying it drops every connection at once.
 class HttpFront {
  public:
   /// Port 0 takes any free one. Throws a std::exception when the port cannot be had.

@@ -4,8 +4,9 @@
     tools/probe_server.py [build/bin/tavlin-server]
 
 It starts the server on a free port with an empty data folder, then measures its resident memory
-after a 400 MB chunked request body, and the longest wait of a normal request while 64 other
-connections sit idle or trickle a header line a second.
+after a 400 MB chunked request body, and the longest wait of a normal request while 64 or 256 other
+connections each say nothing, trickle a header line a second, sit idle after a request or hold a
+push poll.
 """
 
 import os
@@ -28,7 +29,8 @@ def resident_mb(pid):
 
 
 def status_line(connection):
-    connection.settimeout(30)
+    # Long enough to see how long a request waits behind connections that hold every thread.
+    connection.settimeout(90)
     try:
         return connection.recv(4096).split(b"\r\n", 1)[0].decode()
     except OSError as error:
@@ -58,23 +60,39 @@ def normal_request(port):
     return time.monotonic() - start, line
 
 
-def beside_idle_connections(port, seconds=30):
-    idle = [socket.create_connection(("127.0.0.1", port)) for _ in range(32)]
-    trickling = [socket.create_connection(("127.0.0.1", port)) for _ in range(32)]
-    for connection in trickling:
-        connection.sendall(b"GET /rest/settings/global HTTP/1.1\r\n")
+def crowd(port, kind, count):
+    """Connections that each do what `kind` says, and a function that ends what they do."""
+    connections = [socket.create_connection(("127.0.0.1", port)) for _ in range(count)]
+    first = {"silent": b"",
+             "trickling": b"GET /rest/settings/global HTTP/1.1\r\n",
+             "kept": b"GET /rest/settings/global HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n",
+             "polling": b"GET /push/poll?after=0&token=probe HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"}
+    for connection in connections:
+        connection.sendall(first[kind])
     done = threading.Event()
 
     def trickle():
         while not done.wait(1):
-            for connection in trickling:
+            for connection in connections:
                 try:
                     connection.sendall(b"X-Slow: 1\r\n")
                 except OSError:
                     pass
 
-    thread = threading.Thread(target=trickle)
+    thread = threading.Thread(target=trickle if kind == "trickling" else done.wait)
     thread.start()
+
+    def end():
+        done.set()
+        thread.join()
+        for connection in connections:
+            connection.close()
+
+    return end
+
+
+def beside(port, kind, count, seconds=10):
+    end = crowd(port, kind, count)
     worst, lines = 0.0, set()
     until = time.monotonic() + seconds
     while time.monotonic() < until:
@@ -82,10 +100,7 @@ def beside_idle_connections(port, seconds=30):
         worst = max(worst, wait)
         lines.add(line)
         time.sleep(0.25)
-    done.set()
-    thread.join()
-    for connection in idle + trickling:
-        connection.close()
+    end()
     return worst, lines
 
 
@@ -100,9 +115,15 @@ def main():
             sent, line = chunked_body(port)
             print(f"chunked body: {sent >> 20} MB sent, answered {line!r}")
             print("resident after it (MB):", resident_mb(server.pid))
-            worst, lines = beside_idle_connections(port)
-            print(f"beside 64 idle or trickling connections: worst wait {worst:.3f} s, "
-                  f"answers {sorted(lines)}")
+            for kind in ("silent", "trickling", "kept", "polling"):
+                for count in (64, 256):
+                    worst, lines = beside(port, kind, count)
+                    print(f"beside {count} {kind} connections: worst wait {worst:.3f} s, "
+                          f"answers {sorted(lines)}, resident (MB) {resident_mb(server.pid)}",
+                          flush=True)
+                    if kind == "polling":
+                        # A poll is held on after its connection is gone.
+                        time.sleep(26)
         finally:
             server.terminate()
             server.wait()

@@ -5,7 +5,10 @@
 #include <httplib.h>
 #include <poll.h>
 
+#include <condition_variable>
 #include <future>
+#include <mutex>
+#include <optional>
 #include <thread>
 
 #include "local_server/server_fixture.h"
@@ -49,25 +52,76 @@ class Raw {
     return poll(&readable, 1, 0) > 0;
   }
 
+  /// One reply with its body, or nothing when the connection closes or `deadline` passes first.
+  std::optional<std::string> Reply(Clock::time_point deadline) {
+    for (;;) {
+      if (const size_t head = buffer_.find("\r\n\r\n"); head != std::string::npos) {
+        const size_t length_at = buffer_.find("Content-Length: ");
+        const size_t length = length_at < head ? std::stoul(buffer_.substr(length_at + 16)) : 0;
+        if (buffer_.size() >= head + 4 + length) {
+          std::string reply = buffer_.substr(0, head + 4 + length);
+          buffer_.erase(0, reply.size());
+          return reply;
+        }
+      }
+      if (Fill(deadline) <= 0) return std::nullopt;
+    }
+  }
+
   /// What arrives until the server closes the connection, and whether it did so by `deadline`.
   std::pair<std::string, bool> Receive(Clock::time_point deadline = Clock::now() + 10s) {
-    std::string received;
     for (;;) {
-      const auto left =
-          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-      pollfd readable{socket_, POLLIN, 0};
-      if (left.count() <= 0 || poll(&readable, 1, static_cast<int>(left.count())) <= 0) {
-        return {received, false};
+      if (const ssize_t size = Fill(deadline); size <= 0) {
+        return {std::exchange(buffer_, {}), size == 0};
       }
-      char buffer[4096];
-      const ssize_t size = recv(socket_, buffer, sizeof buffer, 0);
-      if (size <= 0) return {received, true};
-      received.append(buffer, size);
     }
   }
 
  private:
+  /// Adds what arrives by `deadline`, or what has arrived if it is past. Returns the size added, 0
+  /// when the server closed the connection, and -1 when nothing came.
+  ssize_t Fill(Clock::time_point deadline) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    pollfd readable{socket_, POLLIN, 0};
+    if (poll(&readable, 1, static_cast<int>(std::max<int64_t>(left.count(), 0))) <= 0) return -1;
+    char buffer[4096];
+    const ssize_t size = recv(socket_, buffer, sizeof buffer, 0);
+    if (size > 0) buffer_.append(buffer, size);
+    return std::max<ssize_t>(size, 0);
+  }
+
   int socket_;
+  /// Read, and not yet taken.
+  std::string buffer_;
+};
+
+using Crowd = std::vector<std::unique_ptr<Raw>>;
+
+/// Sends a header line a second on each of the connections, for as long as it lives.
+class Trickle {
+ public:
+  explicit Trickle(const Crowd& crowd)
+      : thread_([&crowd, this] {
+          std::unique_lock lock(mutex_);
+          while (!stopped_.wait_for(lock, 1s, [this] { return done_; })) {
+            for (const auto& raw : crowd) raw->Send("X-Slow: 1\r\n");
+          }
+        }) {}
+  ~Trickle() {
+    {
+      const std::scoped_lock lock(mutex_);
+      done_ = true;
+    }
+    stopped_.notify_one();
+    thread_.join();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable stopped_;
+  bool done_ = false;
+  std::thread thread_;
 };
 
 class Front : public ServerTest {
@@ -77,6 +131,25 @@ class Front : public ServerTest {
   std::string Head(const std::string& request_line, const std::string& headers = {}) const {
     return request_line + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port_) + "\r\n" +
            headers + "\r\n";
+  }
+
+  /// Connections that have each sent `opening`.
+  Crowd Gather(int count, std::string_view opening = {}) const {
+    Crowd crowd;
+    for (int i = 0; i < count; ++i) {
+      crowd.push_back(std::make_unique<Raw>(port_));
+      crowd.back()->Send(opening);
+    }
+    return crowd;
+  }
+
+  /// A request of a client's own, which would wait far longer behind connections that held every
+  /// thread.
+  bool NormalRequestIsAnswered() const {
+    httplib::Client client(url_);
+    client.set_read_timeout(3s);
+    const auto reply = client.Get("/rest/settings/global");
+    return reply && reply->status == 200;
   }
 
   std::future<httplib::Result> Poll(const Account& who) {
@@ -241,29 +314,73 @@ TEST_F(Front, AnswersOnlyToTheNamesOfLoopback) {
 
 // Connections that say nothing, or a header line a second, hold up nobody and are let go.
 TEST_F(Front, AnswersBesideIdleAndTricklingConnections) {
-  std::vector<std::unique_ptr<Raw>> idle;
-  std::vector<std::unique_ptr<Raw>> trickling;
-  for (int i = 0; i < 32; ++i) {
-    idle.push_back(std::make_unique<Raw>(port_));
-    trickling.push_back(std::make_unique<Raw>(port_));
-    trickling.back()->Send("GET /rest/settings/global HTTP/1.1\r\n");
-  }
-  std::atomic<bool> done = false;
-  std::thread trickle([&] {
-    while (!done) {
-      std::this_thread::sleep_for(1s);
-      for (const auto& raw : trickling) raw->Send("X-Slow: 1\r\n");
-    }
-  });
+  const Crowd idle = Gather(32);
+  const Crowd trickling = Gather(32, "GET /rest/settings/global HTTP/1.1\r\n");
+  const Trickle trickle(trickling);
 
-  httplib::Client client(url_);
-  client.set_read_timeout(5s);
-  EXPECT_TRUE(client.Get("/rest/settings/global"));
-  const auto deadline = Clock::now() + 30s;
+  EXPECT_TRUE(NormalRequestIsAnswered());
+  // Within seconds of their first byte, or of connecting, and before a kept connection's idle
+  // time would have run out.
+  const auto deadline = Clock::now() + 12s;
   for (const auto& raw : idle) EXPECT_TRUE(raw->Receive(deadline).second);
   for (const auto& raw : trickling) EXPECT_TRUE(raw->Receive(deadline).second);
-  done = true;
-  trickle.join();
+}
+
+// More connections than the pool has threads: those that were answered and sit idle, or trickle,
+// give way to a normal request.
+TEST_F(Front, AnswersBesideACrowdPastItsThreads) {
+  constexpr int kCrowdSize = 160;
+  {
+    SCOPED_TRACE("kept and idle");
+    const Crowd kept = Gather(kCrowdSize, Head("GET /rest/settings/global"));
+    const auto deadline = Clock::now() + 5s;
+    for (const auto& raw : kept) {
+      EXPECT_THAT(raw->Reply(deadline), testing::Optional(testing::StartsWith("HTTP/1.1 200 ")));
+    }
+    EXPECT_TRUE(NormalRequestIsAnswered());
+    // Idle kept connections never hold more than three quarters of the threads.
+    int closed = 0;
+    for (const auto until = Clock::now() + 2s; const auto& raw : kept) {
+      closed += raw->Receive(until).second;
+    }
+    EXPECT_GE(closed, kCrowdSize - 96);
+  }
+  {
+    SCOPED_TRACE("trickling");
+    const Crowd trickling = Gather(kCrowdSize, "GET /rest/settings/global HTTP/1.1\r\n");
+    const Trickle trickle(trickling);
+    EXPECT_TRUE(NormalRequestIsAnswered());
+    const auto deadline = Clock::now() + 12s;
+    for (const auto& raw : trickling) EXPECT_TRUE(raw->Receive(deadline).second);
+  }
+}
+
+// Polls past a few dozen are answered at once without messages, which the client asks again for.
+TEST_F(Front, HoldsOnlySoManyPolls) {
+  const Account ann = SignUp();
+  const Account bob = SignUp();
+  const qint64 game = Meet(ann, bob);
+  const Crowd polls =
+      Gather(160, Head("GET /push/poll?after=0&token=" + bob.publicId.toStdString()));
+  EXPECT_TRUE(NormalRequestIsAnswered());
+
+  int empty = 0;
+  std::vector<Raw*> held;
+  for (const auto deadline = Clock::now() + 3s; const auto& raw : polls) {
+    if (const auto reply = raw->Reply(deadline)) {
+      EXPECT_THAT(*reply, testing::AllOf(testing::StartsWith("HTTP/1.1 200 "),
+                                         testing::EndsWith(R"({"messages":[]})")));
+      ++empty;
+    } else {
+      held.push_back(raw.get());
+    }
+  }
+  EXPECT_GT(empty, 0);
+  ASSERT_FALSE(held.empty());
+  Play(ann, game);
+  for (const auto deadline = Clock::now() + 5s; Raw * raw : held) {
+    EXPECT_THAT(raw->Reply(deadline), testing::Optional(testing::HasSubstr(R"("t":"0")")));
+  }
 }
 
 }  // namespace
