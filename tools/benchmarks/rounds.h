@@ -3,6 +3,8 @@
 // What every comparison shares: it runs its two subjects in turns, once in each of these rounds,
 // and reports the median, lowest and highest of its figures over them.
 
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -15,6 +17,15 @@ inline double Lowest(const std::vector<double>& values) {
 }
 inline double Highest(const std::vector<double>& values) {
   return *std::ranges::max_element(values);
+}
+
+/// Runs a benchmark once in each round and reports its median, lowest and highest:
+/// `BENCHMARK(Name)->Apply(InRounds)`.
+inline void InRounds(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Repetitions(kRounds)
+      ->DisplayAggregatesOnly()
+      ->ComputeStatistics("min", Lowest)
+      ->ComputeStatistics("max", Highest);
 }
 
 }  // namespace tavlin

@@ -80,17 +80,12 @@ void Dragging(benchmark::State& state) {
   }
   table.Report(state);
 }
-BENCHMARK(Dragging)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(10)
-    ->Repetitions(kRounds)
-    ->DisplayAggregatesOnly()
-    ->ComputeStatistics("min", Lowest)
-    ->ComputeStatistics("max", Highest);
+BENCHMARK(Dragging)->Unit(benchmark::kMillisecond)->Iterations(10)->Apply(InRounds);
 
 void VortexMove(benchmark::State& state) {
   FullTable table;
-  dto::DeltaGameState delta{.events = {dto::VortexActivatedDto{1, 0}}};
+  // The vortex empties the board, as it does on any move that does not win the game.
+  dto::DeltaGameState delta{.events = {dto::VortexActivatedDto{1, 0}, dto::BoardResetedDto{}}};
   for (int x = 0; x < 3; ++x) delta.pendingLetters.push_back(dto::LetterDto{"A", x, 0});
   for (int y : {1, 3, 5, 7}) delta.stolenLetters.push_back(dto::LetterDto{"B", 1, y});
   for (auto _ : state) {
@@ -105,13 +100,7 @@ void VortexMove(benchmark::State& state) {
   }
   table.Report(state);
 }
-BENCHMARK(VortexMove)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(5)
-    ->Repetitions(kRounds)
-    ->DisplayAggregatesOnly()
-    ->ComputeStatistics("min", Lowest)
-    ->ComputeStatistics("max", Highest);
+BENCHMARK(VortexMove)->Unit(benchmark::kMillisecond)->Iterations(5)->Apply(InRounds);
 
 /// Every tile is replaced, and the frame that shows them is drawn.
 void DrawWholeState(benchmark::State& state) {

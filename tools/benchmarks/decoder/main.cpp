@@ -134,10 +134,7 @@ void Compare(const std::string& name, const QByteArray& message) {
                                  }
                                })
       ->Iterations(1)
-      ->Repetitions(kRounds)
-      ->DisplayAggregatesOnly()
-      ->ComputeStatistics("min", Lowest)
-      ->ComputeStatistics("max", Highest)
+      ->Apply(InRounds)
       ->Unit(benchmark::kMillisecond);
 }
 

@@ -68,13 +68,7 @@ void BesideABareWindow(benchmark::State& state) {
     };
   }
 }
-BENCHMARK(BesideABareWindow)
-    ->Unit(benchmark::kSecond)
-    ->Iterations(1)
-    ->Repetitions(kRounds)
-    ->DisplayAggregatesOnly()
-    ->ComputeStatistics("min", Lowest)
-    ->ComputeStatistics("max", Highest);
+BENCHMARK(BesideABareWindow)->Unit(benchmark::kSecond)->Iterations(1)->Apply(InRounds);
 
 void FiftyGames(benchmark::State& state) {
   App app({.scenario = "high-level"});
