@@ -3,6 +3,7 @@
 #include "home/rewards/svc_daily_bonus.h"
 #include "home/rewards/svc_reward.h"
 #include "server_client/data_services_fixture.h"
+#include "server_client/network/svc_network.h"
 
 namespace tavlin::test {
 namespace {
@@ -67,6 +68,44 @@ TEST_F(DailyBonus, CallsWhileARequestIsUnderWayShareItAndItsOneChainOfRetries) {
   EXPECT_EQ(http.Count(kRemaining), 4);
   Wait(130);
   EXPECT_EQ(http.Count(kRemaining), 6);
+}
+
+TEST_F(DailyBonus, AClaimDroppedWithoutAnAnswerLetsTheNextOneGo) {
+  SvcDailyBonus& bonus = SvcDailyBonus::Instance();
+  http.Hold(kClaim);
+  bonus.TryToGainCoins(Note("no gain"), Note("gain"));
+  EXPECT_TRUE(bonus.IsClaiming());
+  // As a forced logout or a refused version does.
+  SvcNetwork::Instance().Flush();
+  EXPECT_FALSE(bonus.IsClaiming());
+
+  http.Release(kClaim);
+  Serve(kClaim, dto::DailyBonusResponseDto{.coins = 100});
+  bonus.TryToGainCoins(Note("no gain"), Note("gain"));
+  Step();
+  EXPECT_EQ(http.Count(kClaim), 2);
+  EXPECT_THAT(TakeCalls(), ElementsAre("gain"));
+}
+
+TEST_F(DailyBonus, AClaimAsksAgainForTheTimeRatherThanTrustARequestSentBeforeIt) {
+  SvcDailyBonus& bonus = SvcDailyBonus::Instance();
+  // The request that a push sent just before the claim gets no answer for now.
+  http.Script(kRemaining, HttpFailure());
+  bonus.Refresh(false);
+  Step();
+  Serve(kRemaining, dto::DailyBonusRemainingTimeResponseDto{86400});
+  Serve(kClaim, dto::DailyBonusResponseDto{.coins = 100});
+  bonus.TryToGainCoins(Note("no gain"), Note("gain"));
+  Step();
+  EXPECT_EQ(http.Count(kRemaining), 2);
+  Step();
+
+  // What the server would have said before the claim.
+  http.Script(kRemaining,
+              HttpReply(PruvelHelper::serialize(dto::DailyBonusRemainingTimeResponseDto{0})));
+  SvcNetwork::Instance().FlushAndRetry();
+  Wait(2);
+  EXPECT_EQ(bonus.State().Value(), DailyBonusState::Wait);
 }
 
 TEST_F(News, OffersOnlyAnUnseenStoryInTheInterfacesLanguage) {

@@ -5,6 +5,7 @@
 #include "home/rewards/svc_reward.h"
 #include "protocol/dto/rewards.h"
 #include "protocol/pruvel_helper.h"
+#include "shell/popups/svc_popup.h"
 #include "support/bet_steps.h"
 #include "support/home_steps.h"
 #include "support/remote_player.h"
@@ -174,6 +175,29 @@ TEST(ComeBackReward, IsOfferedOnceAlsoWhenTheListReloadsWhileItIsAccepted) {
   app.Back();
   app.http().Release(kAccept);
 
+  app.Advance(5);
+  EXPECT_EQ(app.PopupKey(), "");
+  EXPECT_EQ(app.http().Count(kAccept), 1);
+  EXPECT_EQ(CoinsShown(app), 1000 + reward);
+}
+
+TEST(ComeBackReward, IsOfferedAgainWhenItsPopupWasTakenAwayBeforeItAppeared) {
+  constexpr auto kAccept = "/reward/accept";
+  App app({.scenario = "come-back"});
+  app.SignInAsGuest();
+  app.WaitForPopup("PopupPleaseComeBack");
+  // As leaving the screen does.
+  SvcPopup::Instance().CloseAllPopupImmediatly();
+  app.Advance(1);
+  EXPECT_EQ(app.http().Count(kAccept), 0);
+
+  SvcReward::Refresh();
+  app.WaitForPopup("PopupPleaseComeBack");
+  // A list that arrives while the popup appears still holds the reward.
+  SvcReward::Refresh();
+  const int reward = app.Text("PopupPleaseComeBack/amount").toInt();
+  app.Await("the acceptance", [&] { return app.http().Count(kAccept) == 1; });
+  app.Back();
   app.Advance(5);
   EXPECT_EQ(app.PopupKey(), "");
   EXPECT_EQ(app.http().Count(kAccept), 1);

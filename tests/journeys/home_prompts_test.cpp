@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "accounts/profile/svc_profile.h"
 #include "foundation/model/app_context.h"
 #include "foundation/preferences/user_preference_service.h"
 #include "game_board/tutorial/svc_tutorial.h"
@@ -97,6 +98,65 @@ TEST(HomePrompts, APassShowsOnePromptAndNoneInTheTutorialOrRightAfterASpecialBet
   SvcAppRating::Instance().DontRateNow();
   EXPECT_EQ(NextPrompt(app), "AlertGuestPopup");
   EXPECT_EQ(NextPrompt(app), "");
+}
+
+TEST(HomePrompts, APassHeldBackByAPopupResumesOnlyOnTheGamesTabAndNotAfterASpecialBet) {
+  App app({.scenario = "returning"});
+  ArriveHome(app);
+  // Shown at every second pass that reaches it, so it tells which passes ran.
+  AppContext::Instance().LocalPlayer()->SetFbAccessToken("token");
+  const auto holdBackAPass = [&] {
+    SvcPopup::Instance().ShowConfirmationMessagePopup("Other", "Title", "Text", {});
+    // A return from the background on the games tab asks for a pass.
+    app.Pause();
+    app.Resume();
+    SvcPopup::Instance().CloseAllPopupImmediatly();
+  };
+
+  holdBackAPass();
+  app.Click("moreTab");
+  app.Advance(3);
+  EXPECT_EQ(app.PopupKey(), "") << "on the settings tab";
+  app.Click("gamesTab");
+  EXPECT_EQ(app.PopupKey(), "AlertFacebookPopup");
+  EXPECT_EQ(NextPrompt(app), "");
+
+  holdBackAPass();
+  app.Click("moreTab");
+  // As the popup of a special bet does, which may open on any tab.
+  SvcCheckBoon::Instance().IncreaseNextCheck();
+  app.Click("gamesTab");
+  app.Advance(SvcConfigManager::Instance().CheckBoonIncreaseTimeDelayInSeconds() + 3);
+  EXPECT_EQ(app.PopupKey(), "") << "the pass asked for within the delay is skipped, not kept";
+  EXPECT_EQ(NextPrompt(app), "AlertFacebookPopup");
+}
+
+TEST(HomePrompts, WaitBehindAProfileUntilItIsClosed) {
+  const struct {
+    QString scenario, prompt;
+  } kCases[] = {
+      // Asked for by a pass.
+      {"returning", "AlertFacebookPopup"},
+      // Asked for by the check once a second.
+      {"come-back", SvcPopup::PLEASE_COME_BACK_POPUP_KEY},
+  };
+  for (const auto& [scenario, prompt] : kCases) {
+    SCOPED_TRACE(scenario.toStdString());
+    App app({.scenario = scenario});
+    app.SignInAsGuest();
+    AppContext::Instance().LocalPlayer()->SetFbAccessToken("token");
+    SvcProfile::Instance().ShowFakePlayerProfile();
+    app.Pause();
+    app.Resume();
+    app.Advance(3);
+    EXPECT_EQ(app.PopupKey(), "");
+    EXPECT_TRUE(app.Shows("PopupProfileOther"));
+
+    app.Back();
+    app.Advance(1.5);
+    EXPECT_FALSE(app.Shows("PopupProfileOther"));
+    EXPECT_EQ(app.PopupKey(), prompt);
+  }
 }
 
 TEST(HomePrompts, AFormerFacebookPlayerIsWarnedAtEverySecondPass) {

@@ -310,6 +310,23 @@ TEST(Home, ReloadsInTheBackgroundWithoutBlockingInputButTheStakesAreWaitedOn) {
   EXPECT_FALSE(BlocksRaycasts(FindWithTag("Canvas"))) << "the stakes are being loaded";
   app.http().Release(kBets);
   app.WaitForLevel("BetChoiceV2");
+
+  // Also when they come while a reload in the background is under way.
+  app.Back();
+  app.WaitForLevel("PreBetChoice");
+  app.Settle();
+  const int betLoads = app.http().Count(kBets);
+  app.http().Hold(kBets);
+  app.Advance(config.PlayerInventoryRefreshTimeNotif() + 2, 0.5);
+  ASSERT_EQ(app.http().Count(kBets), betLoads + 1);
+  EXPECT_TRUE(BlocksRaycasts(FindWithTag("Canvas")));
+  app.Click("versusRandom");
+  app.Advance(1);
+  EXPECT_FALSE(BlocksRaycasts(FindWithTag("Canvas"))) << "the stakes wait on the reload";
+  app.http().Release(kBets);
+  app.WaitForLevel("BetChoiceV2");
+  app.Settle();
+  EXPECT_EQ(app.http().Count(kBets), betLoads + 1);
 }
 
 TEST(Home, ALaunchNotificationOpensItsGame) {

@@ -337,6 +337,22 @@ TEST(ShopJourney, ALaterVisitAsksOnlyWhetherTheCatalogueHasChanged) {
   EXPECT_EQ(Packs(app, "coinPacks"), packs);
 }
 
+TEST(ShopJourney, TheGiftsPanelAsksForItsPromotionsWithTheVersionTheShopHolds) {
+  App app({.scenario = "returning"});
+  ArriveHomeUndisturbed(app);
+  OpenShop(app);
+  app.Click("back");
+  app.WaitForLevel("Home");
+
+  app.Advance(150, 1);
+  app.http().ClearRequests();
+  OpenGifts(app);
+  app.Settle();
+  ASSERT_EQ(app.http().Count(kCatalogue), 1);
+  EXPECT_NE(app.http().Last(kCatalogue).Param("v"), "");
+  EXPECT_TRUE(app.Shows("promotions/buy"));
+}
+
 TEST(RatingJourney, ThePromptComesAfterEnoughWordsUntilItIsAnswered) {
   App app({.scenario = "returning"});
   ArriveHomeUndisturbed(app);

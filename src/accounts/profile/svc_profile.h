@@ -26,6 +26,8 @@ class SvcProfile : public Svc<SvcProfile> {
   void ShowFakePlayerProfile();
   void ShowMyProfile();
   void HideProfile();
+  /// A profile, or the picture of one, is open.
+  bool IsShowing() const { return profileView_ || widePicturePopupView_; }
   /// Keeps the open profile through the next change of screen.
   void IgnoreNextViewChange() { ignoreNextViewChange_ = true; }
 

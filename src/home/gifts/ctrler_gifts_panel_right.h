@@ -4,7 +4,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/streams/subscription.h"
-#include "protocol/dto/dto_fwd.h"
+#include "leagues_shop/catalogue/store_product.h"
 #include "server_client/operations/reward_ads_category.h"
 #include "shell/levels/side_panel.h"
 
@@ -51,7 +51,7 @@ class CtrlerGiftsPanelRight : public Component, public ISidePanel {
   void AddVideoEntry(RewardAdsCategory category, const QString& path);
 
   void LoadPromotions();
-  void ShowPromotions(const dto::StoreProductsResponseDto& catalogue);
+  void ShowPromotions(const ProductList& coins, const ProductList& jokers);
   static void OpenShop(const QString& initParams);
 
   SceneObject* listContent_ = nullptr;

@@ -56,7 +56,7 @@ void HomeView::PlayerInventoryUpdated() {
 void HomeView::FixedUpdate() {
   using enum SvcCheckBoon::Boons;
   auto& prompts = SvcCheckBoon::Instance();
-  prompts.ResumeWaitingPass();
+  if (GamesPanelShown()) prompts.ResumeWaitingPass();
   if (SvcLeagues::HasRewardsToShow()) prompts.RunCheck(LeagueReward);
   if (SvcGameBet::Instance().ShouldShowSpecialBetPopup()) prompts.RunCheck(ProBet);
   if (SvcLeagues::Instance().HasCurrentCupTournament()) prompts.RunCheck(Cup);
@@ -64,8 +64,7 @@ void HomeView::FixedUpdate() {
 }
 
 void HomeView::OnApplicationPause(bool paused) {
-  if (!paused && currentPanel_ == panels_.value(partyTemplate_))
-    SvcCheckBoon::Instance().StartChecking();
+  if (!paused && GamesPanelShown()) SvcCheckBoon::Instance().StartChecking();
 }
 
 bool HomeView::OnRemoteNotification(const TavlinPushNotification& notification) {

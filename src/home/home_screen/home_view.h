@@ -48,6 +48,9 @@ class HomeView : public TavlinViewManager {
   /// True when another panel was shown before.
   bool ShowPanel(QQmlComponent* source);
   void ShowGiftPanelRight();
+  bool GamesPanelShown() const {
+    return currentPanel_ && currentPanel_ == panels_.value(partyTemplate_);
+  }
   void PlayerInventoryUpdated();
 
   Toggle* partyToggle_ = nullptr;

@@ -1,5 +1,6 @@
 #include "home/prompts/svc_check_boon.h"
 
+#include "accounts/profile/svc_profile.h"
 #include "engine/core/clock.h"
 #include "engine/core/wiring.h"
 #include "foundation/app_globals.h"
@@ -35,20 +36,25 @@ bool ShowFacebookWarningIfNeeded() {
   return due;
 }
 
-bool PopupOpen() { return SvcPopup::Instance().IsPopupOpened(); }
+/// A profile is no popup, but a prompt would cover it all the same.
+bool SomethingInFront() {
+  return SvcPopup::Instance().IsPopupOpened() || SvcProfile::Instance().IsShowing();
+}
 
 }  // namespace
 
 void SvcCheckBoon::StartChecking() {
+  // A pass asked for earlier is this one, or was one of those that the delay skips.
+  passWaiting_ = false;
   if (!IsCheckAvailable()) return;
-  passWaiting_ = PopupOpen();
+  passWaiting_ = SomethingInFront();
   if (passWaiting_) return;
   int boon = 0;
   while (RunCheck(static_cast<Boons>(boon))) ++boon;
 }
 
 void SvcCheckBoon::ResumeWaitingPass() {
-  if (passWaiting_ && !PopupOpen()) StartChecking();
+  if (passWaiting_ && !SomethingInFront()) StartChecking();
 }
 
 bool SvcCheckBoon::IsCheckAvailable() const {
@@ -61,7 +67,7 @@ void SvcCheckBoon::IncreaseNextCheck() {
 }
 
 bool SvcCheckBoon::RunCheck(Boons boon) {
-  if (PopupOpen()) return false;
+  if (SomethingInFront()) return false;
   const bool inTutorial = SvcTutorial::GetStep().has_value();
   switch (boon) {
     case Boons::ProBet:

@@ -7,8 +7,8 @@
 namespace tavlin {
 
 /// The popups that may greet the player on the home screen. A pass checks them in order and stops
-/// at the first that has something to show. One is open at a time: while any popup is open no
-/// check runs, and a pass asked for meanwhile waits until the popups are closed.
+/// at the first that has something to show. One is open at a time: while any popup or a profile is
+/// open no check runs, and a pass asked for meanwhile waits until they are closed.
 class SvcCheckBoon : public Svc<SvcCheckBoon> {
  public:
   enum class Boons {
@@ -25,7 +25,8 @@ class SvcCheckBoon : public Svc<SvcCheckBoon> {
   static constexpr auto FacebookWillBeRemovedCount = "fbwrc";
 
   void StartChecking();
-  /// Runs the pass that was asked for while a popup was open, once none is.
+  /// Runs the pass that was asked for while a popup or a profile was open, once none is. Only the
+  /// games tab, where passes are asked for, may resume one.
   void ResumeWaitingPass();
   /// False for a while after a special bet was announced.
   bool IsCheckAvailable() const;

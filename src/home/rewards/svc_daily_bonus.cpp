@@ -43,10 +43,13 @@ void SvcDailyBonus::CountDown() {
   remainingTime_.SetValue(availableAt_ ? std::max<qint64>(*availableAt_ - Now(), 0) : kUnknown);
 }
 
-void SvcDailyBonus::RequestRemainingTime() {
+void SvcDailyBonus::RequestRemainingTime(bool afterClaim) {
   const qint64 player = AppContext::Instance().LocalPlayerId();
-  // A request under way for the same player answers this call too.
-  if (request_ && SvcNetwork::Instance().IsPending(*request_) && requestedFor_ == player) return;
+  SvcNetwork& network = SvcNetwork::Instance();
+  if (request_ && network.IsPending(*request_)) {
+    if (!afterClaim && requestedFor_ == player) return;
+    network.Kill(request_);
+  }
   std::exchange(retry_, {}).Dispose();
   const int request = ++requests_;
   const auto onReply = [this, request](const auto& reply) {
@@ -77,26 +80,28 @@ void SvcDailyBonus::RetryLater(const QString& errorMessage) {
       this, retry, LogStreamError("SvcDailyBonus GetDailyBonusRemainingTime error"));
 }
 
+bool SvcDailyBonus::IsClaiming() const {
+  return claim_ && SvcNetwork::Instance().IsPending(*claim_);
+}
+
 void SvcDailyBonus::TryToGainCoins(std::function<void()> actionIfNoGain,
                                    std::function<void(int)> actionIfGain) {
-  if (claiming_) return Log::Warning("[SvcDailyBonus] A claim is already under way");
+  if (IsClaiming()) return Log::Warning("[SvcDailyBonus] A claim is already under way");
   Log::Info("[SvcDailyBonus] TryToGainCoins : Has daily Bonus");
-  claiming_ = true;
   const auto onGain = [this, actionIfGain = std::move(actionIfGain)](const auto& reply) {
-    claiming_ = false;
     actionIfGain(reply->coins);
     SvcPlayerInventory::Refresh();
-    Refresh(/*resetData=*/true);
+    ResetDate();
+    RequestRemainingTime(/*afterClaim=*/true);
   };
   const auto onError = [this, actionIfNoGain = std::move(actionIfNoGain)](const auto& error) {
-    claiming_ = false;
     actionIfNoGain();
-    RequestRemainingTime();
+    RequestRemainingTime(/*afterClaim=*/true);
     Log::Warning("[SvcDailyBonus] error when trying to retrieve dailybonus: {0} - {1}", error->code,
                  error->message);
     Wiring::Get<IErrorResponseHandler>().HandleError(error);
   };
-  SvcNetworkServices::GetDailyBonusGained(Weak(this, onGain), Weak(this, onError));
+  claim_ = SvcNetworkServices::GetDailyBonusGained(Weak(this, onGain), Weak(this, onError));
 }
 
 }  // namespace tavlin

@@ -23,7 +23,8 @@ class SvcDailyBonus : public QObject {
   void ResetDate();
   /// A refusal is also shown to the player. Nothing is sent while a claim is under way.
   void TryToGainCoins(std::function<void()> actionIfNoGain, std::function<void(int)> actionIfGain);
-  bool IsClaiming() const { return claiming_; }
+  /// Until the claim's answer, or until the claim was dropped without one (a forced logout, say).
+  bool IsClaiming() const;
 
   /// Seconds until the bonus; -1 while that is not known.
   const ObservableValue<qint64>& RemainingTime() const { return remainingTime_; }
@@ -32,7 +33,9 @@ class SvcDailyBonus : public QObject {
  private:
   static constexpr qint64 kUnknown = -1;
 
-  void RequestRemainingTime();
+  /// Unless `afterClaim`, a request under way for the same player serves this call. After a claim
+  /// the answer to one sent before it would be out of date.
+  void RequestRemainingTime(bool afterClaim = false);
   void RetryLater(const QString& errorMessage);
   void CountDown();
 
@@ -40,7 +43,7 @@ class SvcDailyBonus : public QObject {
   ObservableValue<DailyBonusState> state_;
   /// In whole seconds since the app started.
   std::optional<qint64> availableAt_;
-  bool claiming_ = false;
+  RequestPtr claim_;
   /// The latest request for the remaining time, the player it asks for, and its number, by which
   /// the answers of earlier ones are told and ignored.
   RequestPtr request_;

@@ -34,7 +34,6 @@ bool SvcReward::ShowPleaseComeBackPopupIfNeeded() {
   LogInfo("[ShowPleaseComeBackPopupIfNeeded] has reward to show ? {0}",
           reward ? Format("{0} #{1}", reward->type, reward->id) : QString());
   if (!reward) return false;
-  shown_ << reward->id;
   RemoveReward(reward->id);
   SvcPopup::Instance().ShowPleaseComeBackPopup(*reward);
   return true;
@@ -42,6 +41,10 @@ bool SvcReward::ShowPleaseComeBackPopupIfNeeded() {
 
 void SvcReward::AcceptReward(qint64 rewardId, std::function<void(const RewardRef&)> onSuccess) {
   LogInfo("AcceptReward {0}", rewardId);
+  // A popup taken away before it appeared accepts nothing, and the next list offers it again. One
+  // that accepts it keeps it out of the lists from now on, also one loaded while it appeared.
+  shown_ << rewardId;
+  RemoveReward(rewardId);
   const auto onAccepted = [this, rewardId, onSuccess = std::move(onSuccess)](const auto& reply) {
     RemoveReward(rewardId);
     if (onSuccess) onSuccess(reply->reward);

@@ -20,11 +20,11 @@ class SvcReward : public SvcPlayerDataDtoBase<SvcReward, dto::ListRewardDto> {
   std::vector<RewardRef> GetAvailableRewards() const { return Data().OrEmpty().rewards.NonNull(); }
   bool HasPleaseComeBackReward() const { return GetPleaseComeBackReward() != nullptr; }
   RewardRef GetPleaseComeBackReward() const;
-  /// Returns whether there was a reward, which then leaves the list, also the lists loaded while
-  /// its acceptance is under way.
+  /// Returns whether there was a reward, which then leaves the list.
   bool ShowPleaseComeBackPopupIfNeeded();
 
-  /// A failure is only logged.
+  /// The reward then leaves the list, also the lists loaded while it is accepted. A failure is only
+  /// logged.
   void AcceptReward(qint64 rewardId, std::function<void(const RewardRef&)> onSuccess = {});
   /// From the loaded list only.
   void RemoveReward(qint64 rewardId);
@@ -35,7 +35,7 @@ class SvcReward : public SvcPlayerDataDtoBase<SvcReward, dto::ListRewardDto> {
   /// The list is loaded at login and on request; a failed load is not repeated.
   bool Updatable() const override { return false; }
 
-  /// The rewards whose popup was shown; a failed acceptance gives one back to the next load.
+  /// The rewards whose acceptance was sent; a failed one gives its reward back to the next load.
   QSet<qint64> shown_;
 };
 

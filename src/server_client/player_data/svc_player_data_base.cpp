@@ -3,9 +3,11 @@
 #include <QScopedValueRollback>
 
 #include "engine/core/random.h"
+#include "engine/core/wiring.h"
 #include "foundation/time/date_time_utils.h"
 #include "protocol/dto/error.h"
 #include "server_client/config/svc_config_manager.h"
+#include "server_client/player_data/data_service_shell.h"
 #include "server_client/player_data/login_source.h"
 
 namespace tavlin {
@@ -34,6 +36,7 @@ void SvcPlayerDataBase::LoadData() {
     return;
   }
   activeRequest_ = CreateRequest();
+  activeLoadAwaited_ = loadAwaited_;
   dirty_ = true;
 }
 
@@ -46,7 +49,15 @@ void SvcPlayerDataBase::ClearData() {
 }
 
 void SvcPlayerDataBase::CancelActiveRequest() {
-  if (const auto request = std::exchange(activeRequest_, nullptr)) request->Cancel();
+  if (const auto request = TakeActiveRequest()) request->Cancel();
+}
+
+RequestPtr SvcPlayerDataBase::TakeActiveRequest() {
+  activeLoadAwaited_ = false;
+  if (std::exchange(waitSpinner_, false)) {
+    if (auto* shell = Wiring::Find<IDataServiceShell>()) shell->HideSpinner(GetTypeName());
+  }
+  return std::exchange(activeRequest_, nullptr);
 }
 
 void SvcPlayerDataBase::OnFixedUpdate() {
@@ -64,7 +75,7 @@ void SvcPlayerDataBase::FireDataChanged() {
 }
 
 bool SvcPlayerDataBase::OnSuccessConfig() {
-  if (!std::exchange(activeRequest_, nullptr)) return false;
+  if (!TakeActiveRequest()) return false;
   dirty_ = false;
   available_ = true;
   lastGoodResultTime_ = DateTimeUtils::UnixTimeFromUtcNowSeconds();
@@ -72,7 +83,7 @@ bool SvcPlayerDataBase::OnSuccessConfig() {
 }
 
 bool SvcPlayerDataBase::OnErrorConfig(const dto::ErrorResponseDto& error) {
-  if (!std::exchange(activeRequest_, nullptr)) return false;
+  if (!TakeActiveRequest()) return false;
   dirty_ = false;
   available_ = false;
   onPlayerDataFailed();
@@ -105,9 +116,14 @@ void SvcPlayerDataBase::AwaitLoad(std::function<void()> onUpdated, std::function
   };
   OnPlayerDataUpdated.Add(waiter, once(std::move(onUpdated)));
   onPlayerDataFailed.Add(waiter, once(std::move(onFailed)));
-  if (activeRequest_) return;
-  const QScopedValueRollback awaited(loadAwaited_, true);
-  LoadData();
+  if (!activeRequest_) {
+    const QScopedValueRollback awaited(loadAwaited_, true);
+    return LoadData();
+  }
+  // A reload in the background shows nothing, but now someone waits on it.
+  if (std::exchange(activeLoadAwaited_, true) || !SpinsWhileAwaited()) return;
+  waitSpinner_ = true;
+  if (auto* shell = Wiring::Find<IDataServiceShell>()) shell->ShowSpinner(GetTypeName());
 }
 
 }  // namespace tavlin

@@ -74,14 +74,24 @@ class SvcPlayerDataBase : public SvcBase {
   /// Within `CreateRequest`: whether a caller of `AwaitLoad` waits for this load, rather than it
   /// being one of the service's own reloads in the background.
   bool IsLoadAwaited() const { return loadAwaited_; }
+  /// Whether the service shows the spinner for a load that a caller waits on, which then holds it
+  /// also when the caller comes while a reload in the background is under way.
+  virtual bool SpinsWhileAwaited() const { return false; }
 
  private:
   static constexpr double kNever = std::numeric_limits<double>::max();
+
+  /// Ends the pending load, and the spinner that a caller came to wait on.
+  RequestPtr TakeActiveRequest();
 
   bool accessible_ = false;
   bool available_ = false;
   bool dirty_ = false;
   bool loadAwaited_ = false;
+  /// Someone waits on the pending load.
+  bool activeLoadAwaited_ = false;
+  /// The spinner shown for those who came to wait while the load ran in the background.
+  bool waitSpinner_ = false;
   /// Unix seconds.
   double lastGoodResultTime_ = 0;
   RequestPtr activeRequest_;

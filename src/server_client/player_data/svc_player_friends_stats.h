@@ -28,6 +28,7 @@ class SvcPlayerFriendsStats
 
  private:
   RequestPtr CreateRequest() override;
+  bool SpinsWhileAwaited() const override { return true; }
   double ExpirationTime() const override;
   void OnDataUpdated() override;
 };

@@ -27,6 +27,7 @@ class SvcPlayerStats : public SvcPlayerDataDtoBase<SvcPlayerStats, dto::UserStat
 
  private:
   RequestPtr CreateRequest() override;
+  bool SpinsWhileAwaited() const override { return true; }
   double ExpirationTime() const override;
 };
 

@@ -2,6 +2,7 @@
 #include "server_client/operations/svc_network_services.h"
 #include "server_client/player_data/additional_dto_with_key.h"
 #include "server_client/player_data/svc_player_inventory.h"
+#include "server_client/player_data/svc_player_stats.h"
 
 namespace tavlin::test {
 namespace {
@@ -113,6 +114,30 @@ TEST_F(DataService, WaitersShareALoadAndAreEachAnsweredOnce) {
   auth.OnLoginSuccess(*Player::CreateEmpty());
   Wait(200);
   EXPECT_THAT(TakeCalls(), ElementsAre("c"));
+}
+
+TEST_F(DataService, WaitersWhoJoinAReloadInTheBackgroundHoldTheSpinnerUntilItEnds) {
+  constexpr auto kStats = "/player/stats/user";
+  Serve(kStats, dto::UserStatsResponseDto{});
+  SvcPlayerStats& stats = LogIn<SvcPlayerStats>();
+  const auto joinAReload = [&] {
+    http.Hold(kStats);
+    stats.LoadData();
+    EXPECT_THAT(TakeCalls(), IsEmpty()) << "a reload of its own shows nothing";
+    stats.GetDataNowOrLater(Note("a"), Note("a failed"), /*forceRefresh=*/true);
+    stats.GetDataNowOrLater(Note("b"), Note("b failed"), /*forceRefresh=*/true);
+    EXPECT_THAT(TakeCalls(), ElementsAre("spin SvcPlayerStats"));
+    http.Release(kStats);
+  };
+
+  joinAReload();
+  Step();
+  EXPECT_THAT(TakeCalls(), ElementsAre("stop SvcPlayerStats", "a", "b"));
+
+  joinAReload();
+  auth.OnLogoutSuccess();
+  Step();
+  EXPECT_THAT(TakeCalls(), ElementsAre("stop SvcPlayerStats"));
 }
 
 TEST_F(DataService, AdFreeTimeCountsDownAndReloadsOnlyWhenItEndsTheFlag) {
