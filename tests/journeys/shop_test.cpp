@@ -319,38 +319,30 @@ TEST(ShopJourney, ACatalogueThatIsLateFailsOrIsEmptySaysSo) {
   EXPECT_TRUE(app.Shows("shopNotAvailable"));
 }
 
+// Once the catalogue in memory has grown old, the shop and the gifts panel's promotions both ask
+// with the version held, and keep what they show.
 TEST(ShopJourney, ALaterVisitAsksOnlyWhetherTheCatalogueHasChanged) {
-  App app({.scenario = "returning"});
-  ArriveHomeUndisturbed(app);
-  OpenShop(app);
-  const QStringList packs = Packs(app, "coinPacks");
-  app.Click("back");
-  app.WaitForLevel("Home");
+  for (const bool from_gifts : {false, true}) {
+    SCOPED_TRACE(from_gifts ? "gifts panel" : "shop");
+    App app({.scenario = "returning"});
+    ArriveHomeUndisturbed(app);
+    OpenShop(app);
+    const QStringList packs = Packs(app, "coinPacks");
+    app.Click("back");
+    app.WaitForLevel("Home");
 
-  // Long enough for the catalogue in memory to have grown old.
-  app.Advance(150, 1);
-  app.http().ClearRequests();
-  OpenShop(app);
-  app.Settle();
-  ASSERT_EQ(app.http().Count(kCatalogue), 1);
-  EXPECT_NE(app.http().Last(kCatalogue).Param("v"), "");
-  EXPECT_EQ(Packs(app, "coinPacks"), packs);
-}
-
-TEST(ShopJourney, TheGiftsPanelAsksForItsPromotionsWithTheVersionTheShopHolds) {
-  App app({.scenario = "returning"});
-  ArriveHomeUndisturbed(app);
-  OpenShop(app);
-  app.Click("back");
-  app.WaitForLevel("Home");
-
-  app.Advance(150, 1);
-  app.http().ClearRequests();
-  OpenGifts(app);
-  app.Settle();
-  ASSERT_EQ(app.http().Count(kCatalogue), 1);
-  EXPECT_NE(app.http().Last(kCatalogue).Param("v"), "");
-  EXPECT_TRUE(app.Shows("promotions/buy"));
+    app.Advance(150, 1);
+    app.http().ClearRequests();
+    from_gifts ? OpenGifts(app) : OpenShop(app);
+    app.Settle();
+    ASSERT_EQ(app.http().Count(kCatalogue), 1);
+    EXPECT_NE(app.http().Last(kCatalogue).Param("v"), "");
+    if (from_gifts) {
+      EXPECT_TRUE(app.Shows("promotions/buy"));
+    } else {
+      EXPECT_EQ(Packs(app, "coinPacks"), packs);
+    }
+  }
 }
 
 TEST(RatingJourney, ThePromptComesAfterEnoughWordsUntilItIsAnswered) {
