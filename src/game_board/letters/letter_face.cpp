@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPixmapCache>
 
+#include <tuple>
+
 #include "engine/core/format.h"
 #include "engine/scene/qml_type.h"
 #include "engine/scene/stage.h"
@@ -45,27 +47,38 @@ void LetterFace::Paint(QPainter& painter) const {
   }
   const QPixmap picture = Picture(qRound(width() * std::max(pixelsPerUnit, 0.75)));
   const double inset = width() * (1 - flip_) / 2;
+  // The picture's rim is clear, so its edges need no antialiasing; the smooth transform alone
+  // keeps a turning tile from looking ragged, at a fraction of the cost.
+  painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.drawPixmap(boundingRect().adjusted(inset, 0, -inset, 0), picture, picture.rect());
 }
 
 QPixmap LetterFace::Picture(int pixels) const {
+  if (pixels <= 0) return {};
   const QColor color = ColorUtil::GetRealColor(LetterColorAnimHelper::ColorOf(shade_));
-  const QString key = Format("tile {0} {1} {2} {3} {4}", pixels, color.rgb(), int{mark_},
-                             shade_ == dottedShade, letter);
-  QPixmap picture;
-  if (pixels <= 0 || QPixmapCache::find(key, &picture)) return picture;
-
-  picture = QPixmap(pixels, pixels);
-  picture.fill(Qt::transparent);
-  {
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(pixels / kSide, pixels / kSide);
-    Draw(painter, color, ColorUtil::GetRealDarkColor(LetterColorAnimHelper::ColorOf(shade_)));
+  Drawn wanted{pixels, color.rgb(), mark_, shade_ == dottedShade, letter, {}};
+  if (std::tie(wanted.pixels, wanted.color, wanted.mark, wanted.dotted, wanted.letter) ==
+          std::tie(drawn_.pixels, drawn_.color, drawn_.mark, drawn_.dotted, drawn_.letter) &&
+      !drawn_.picture.isNull()) {
+    return drawn_.picture;
   }
-  QPixmapCache::insert(key, picture);
-  return picture;
+
+  const QString key = Format("tile {0} {1} {2} {3} {4}", pixels, wanted.color, int{mark_},
+                             wanted.dotted, letter);
+  if (!QPixmapCache::find(key, &wanted.picture)) {
+    wanted.picture = QPixmap(pixels, pixels);
+    wanted.picture.fill(Qt::transparent);
+    {
+      QPainter painter(&wanted.picture);
+      painter.setRenderHint(QPainter::Antialiasing);
+      painter.scale(pixels / kSide, pixels / kSide);
+      Draw(painter, color, ColorUtil::GetRealDarkColor(LetterColorAnimHelper::ColorOf(shade_)));
+    }
+    QPixmapCache::insert(key, wanted.picture);
+  }
+  drawn_ = std::move(wanted);
+  return drawn_.picture;
 }
 
 void LetterFace::Draw(QPainter& painter, const QColor& color, const QColor& edge) const {

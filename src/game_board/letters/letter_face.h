@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
 #include <QPixmap>
 
 #include "engine/ui/painted_item.h"
@@ -40,6 +41,18 @@ class LetterFace : public PaintedItem {
   void Paint(QPainter& painter) const override;
   QPixmap Picture(int pixels) const;
   void Draw(QPainter& painter, const QColor& color, const QColor& edge) const;
+
+  /// The picture last drawn and what it was drawn for, so that a tile in motion neither names
+  /// nor looks up its picture again in every frame.
+  struct Drawn {
+    int pixels = 0;
+    QRgb color = 0;
+    Mark mark = Plain;
+    bool dotted = false;
+    QString letter;
+    QPixmap picture;
+  };
+  mutable Drawn drawn_;
 
   QString family_;
   QColor lightInk_;

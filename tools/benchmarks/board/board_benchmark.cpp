@@ -39,6 +39,8 @@ class FullTable : public PlayTable {
 
   /// Begins to time the frames that follow.
   void StartClock() { frame_.start(); }
+  /// Stops timing them.
+  void StopClock() { frame_.invalidate(); }
 
   void Report(benchmark::State& state) {
     std::ranges::sort(frames_);
@@ -89,13 +91,15 @@ void VortexMove(benchmark::State& state) {
   for (int x = 0; x < 3; ++x) delta.pendingLetters.push_back(dto::LetterDto{"A", x, 0});
   for (int y : {1, 3, 5, 7}) delta.stolenLetters.push_back(dto::LetterDto{"B", 1, y});
   for (auto _ : state) {
+    // The full board before the move is drawn untimed: it is not part of the move.
+    table.StopClock();
     table.Redraw();
+    table.Step();
+    table.StartClock();
     table.animator().UpdateBoard(delta, 0);
     table.animator().UpdateBoardEvents(delta, true);
     table.animator().UpdateScore(delta, {{10, 3}, {20, 0}}, {{9, 2}, {5, 0}});
     table.rack().ChangeRackOwner(1, {}, &table.queue());
-    table.Step();
-    table.StartClock();
     table.Finish();
   }
   table.Report(state);
