@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QDebug>
 
+#include <utility>
+
 #include "local_server/games/match.h"
 #include "local_server/operations/routes.h"
 #include "local_server/scenarios/scenarios.h"
@@ -13,14 +15,16 @@ namespace {
 
 /// Each game in a transaction of its own, so that one that fails (its word list may have been
 /// removed) holds up neither the others nor the request.
-void CatchUp(World& world) {
-  for (const Game& game : DueGames(world)) {
+bool CatchUp(World& world) {
+  const std::vector<Game> due = DueGames(world);
+  for (const Game& game : due) {
     try {
       world.Transact([&] { Match(world, game).CatchUp(); });
     } catch (const std::exception& error) {
       qWarning() << "[GameServer] Game" << game.id << "cannot go on:" << error.what();
     }
   }
+  return !due.empty();
 }
 
 }  // namespace
@@ -38,17 +42,32 @@ GameServer::~GameServer() = default;
 Reply GameServer::Handle(const Request& request) {
   const std::scoped_lock lock(mutex_);
   world_->now_ms = clock_();
+  Reply reply;
+  bool caught_up = false;
   try {
-    CatchUp(*world_);
-    Reply reply;
+    caught_up = CatchUp(*world_);
     world_->Transact([&] { reply = Dispatch(Call(*world_, request)); });
-    return reply;
   } catch (const Refusal& refusal) {
-    return ErrorReply(request, refusal);
+    reply = ErrorReply(request, refusal);
   } catch (const std::exception& error) {
     qWarning() << "[GameServer]" << request.path << "failed:" << error.what();
-    return ErrorReply(request, Refusal(code::kServerFault, error.what()));
+    reply = ErrorReply(request, Refusal(code::kServerFault, error.what()));
   }
+  changes_ += caught_up || !reply.nothing_yet;
+  try {
+    next_due_ms_ = FirstDueTime(*world_);
+  } catch (const std::exception&) {
+    // Polls then look again at every step, as if a game were due.
+    next_due_ms_ = world_->now_ms;
+  }
+  return reply;
+}
+
+bool GameServer::HasNewsSince(int64_t& seen) {
+  const std::scoped_lock lock(mutex_);
+  const bool news = std::exchange(seen, changes_) != changes_ ||
+                    (next_due_ms_ > 0 && clock_() >= next_due_ms_);
+  return news;
 }
 
 void GameServer::SetBaseUrl(const QString& url) {

@@ -41,6 +41,11 @@ class GameServer {
   /// Never throws and never waits, not even for a push poll.
   Reply Handle(const Request& request);
 
+  /// Whether anything that may have left a push message happened since `seen`, which it then
+  /// moves on: a request that was answered, or a game that fell due. -1 for "not known yet".
+  /// Cheap enough to ask often.
+  bool HasNewsSince(int64_t& seen);
+
   void SetBaseUrl(const QString& url);
 
   /// The latest analytics batches that the collector accepted, unzipped, the oldest first.
@@ -50,6 +55,10 @@ class GameServer {
   std::mutex mutex_;
   std::function<int64_t()> clock_;
   std::unique_ptr<World> world_;
+  /// Requests answered, or games caught up with, so far.
+  int64_t changes_ = 0;
+  /// On `clock_`; 0 when no game is waiting for a time.
+  int64_t next_due_ms_ = 0;
 };
 
 }  // namespace tavlin::server

@@ -45,7 +45,8 @@ constexpr auto kLongestPoll = 25s;
 // Polls held at once. Past them a poll is answered at once without messages, and the client asks
 // again a moment later.
 constexpr int kHeldPolls = kThreads / 4;
-// Some messages come of the clock and of no request, so a held poll also looks by itself.
+// Some messages come of the clock and of no request, so a held poll also looks by itself
+// whether a game has fallen due.
 constexpr auto kPollStep = 500ms;
 
 /// A request's body, as far as it was read.
@@ -283,6 +284,8 @@ class HttpFront::Listener : private httplib::Server {
 
   Reply Answer(const Request& request) {
     int64_t seen = answered_;
+    // The first step looks again, for what happened while the poll was being answered.
+    int64_t changes = -1;
     Reply reply = server_.Handle(request);
     if (reply.nothing_yet) {
       std::unique_lock lock(mutex_);
@@ -292,6 +295,8 @@ class HttpFront::Listener : private httplib::Server {
         changed_.wait_for(lock, kPollStep, [&] { return stopping_ || answered_ != seen; });
         if (stopping_ || Clock::now() >= deadline) break;
         seen = answered_;
+        // Unless something happened since, there is nothing new to look for.
+        if (!server_.HasNewsSince(changes)) continue;
         lock.unlock();
         reply = server_.Handle(request);
         lock.lock();

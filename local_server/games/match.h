@@ -85,6 +85,10 @@ class Match {
 
 std::vector<Game> DueGames(World& world);
 
+/// When, in milliseconds, the next game falls due if nothing else happens first; 0 when none
+/// will.
+int64_t FirstDueTime(World& world);
+
 /// Also those that are only on offer.
 std::vector<Game> UnfinishedGames(World& world, int64_t player);
 

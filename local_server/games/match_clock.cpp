@@ -14,15 +14,19 @@ constexpr int kWaitForHumanOpponent = 10;
 constexpr int kTimeOutsToForfeit = 3;
 
 /// A client asks only once when a turn runs out, and its clock may be a little ahead.
-int64_t DueBy(const World& world) {
-  constexpr int kLeewayMs = 300;
-  return (world.now_ms + kLeewayMs) / 1000;
-}
+constexpr int kLeewayMs = 300;
+
+int64_t DueBy(const World& world) { return (world.now_ms + kLeewayMs) / 1000; }
 
 }  // namespace
 
 std::vector<Game> DueGames(World& world) {
   return world.games.Where("due_at BETWEEN 1 AND ? ORDER BY due_at", {DueBy(world)});
+}
+
+int64_t FirstDueTime(World& world) {
+  const std::vector<Game> next = world.games.Where("due_at > 0 ORDER BY due_at LIMIT 1", {});
+  return next.empty() ? 0 : next.front().due_at * 1000 - kLeewayMs;
 }
 
 bool Match::IsMachinesTurn() const {

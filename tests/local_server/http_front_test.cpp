@@ -191,7 +191,9 @@ TEST_F(Front, HoldsAPollUntilThereIsAMessageOrItStops) {
   auto abandoned = Poll(ann);
   EXPECT_EQ(answered.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
   Play(ann, game);
-  EXPECT_THAT(answered.get()->body, testing::HasSubstr(R"("t":"0")"));
+  const auto reply = answered.get();
+  ASSERT_TRUE(reply);
+  EXPECT_THAT(reply->body, testing::HasSubstr(R"("t":"0")"));
 
   ASSERT_TRUE(client_.Get("/rest/settings/global"));
   front_.reset();
@@ -199,6 +201,20 @@ TEST_F(Front, HoldsAPollUntilThereIsAMessageOrItStops) {
 }
 
 // The client takes 404 for "update the app" and 503 for "maintenance".
+// No request brings a turn that runs out: the poll finds it when the turn falls due.
+TEST_F(Front, AHeldPollHearsOfATurnThatRanOut) {
+  const Account ann = SignUp();
+  const Account bob = SignUp();
+  Meet(ann, bob);
+  auto answered = Poll(bob);
+  EXPECT_EQ(answered.wait_for(1200ms), std::future_status::timeout);
+  Wait(kDay + 1);
+  ASSERT_EQ(answered.wait_for(2s), std::future_status::ready);
+  const auto reply = answered.get();
+  ASSERT_TRUE(reply);
+  EXPECT_THAT(reply->body, testing::HasSubstr(R"("t":")"));
+}
+
 TEST_F(Front, AnswersUnderRestOnlyWhatTheClientCanRead) {
   const auto code_of = [](const httplib::Result& reply) -> std::string {
     if (!reply || reply->status != 200)

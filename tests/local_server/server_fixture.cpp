@@ -28,7 +28,7 @@ server::Position PositionOf(const LoadedGame& game) {
 }
 
 void ServerTest::Start(server::ServerOptions options) {
-  options.clock = [this] { return now_ms_; };
+  options.clock = [this] { return now_ms_.load(); };
   server_.reset();
   server_ = std::make_unique<server::GameServer>(options);
   last_push_.clear();
