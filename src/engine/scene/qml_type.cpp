@@ -1,10 +1,11 @@
 #include "engine/scene/qml_type.h"
 
-#include <QDirIterator>
 #include <QSet>
 
 #include <mutex>
 #include <vector>
+
+#include "engine/scene/qml_files.h"
 
 namespace tavlin::detail {
 namespace {
@@ -27,16 +28,12 @@ void RegisterAll() {
     claim(name);
     register_type(name);
   }
-  for (QDirIterator files(":/qml", {"*.qml"}, QDir::Files, QDirIterator::Subdirectories);
-       files.hasNext();) {
-    QFile file(files.next());
-    const QUrl url("qrc" + file.fileName());
-    const QByteArray name = files.fileInfo().baseName().toUtf8();
-    claim(name);
-    if (file.open(QIODevice::ReadOnly) && file.readAll().contains("pragma Singleton")) {
-      qmlRegisterSingletonType(url, kQmlModule, 1, 0, name);
+  for (const QmlFile& file : QmlFiles()) {
+    claim(file.name);
+    if (file.singleton) {
+      qmlRegisterSingletonType(file.url, kQmlModule, 1, 0, file.name);
     } else {
-      qmlRegisterType(url, kQmlModule, 1, 0, name);
+      qmlRegisterType(file.url, kQmlModule, 1, 0, file.name);
     }
   }
 }

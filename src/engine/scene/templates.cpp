@@ -2,7 +2,6 @@
 
 #include <malloc.h>
 
-#include <QDirIterator>
 #include <QPixmapCache>
 #include <QQmlComponent>
 
@@ -10,24 +9,20 @@
 #include "engine/core/global.h"
 #include "engine/core/tasks.h"
 #include "engine/scene/component_host.h"
+#include "engine/scene/qml_files.h"
 #include "engine/scene/stage.h"
 
 namespace tavlin {
 namespace {
 
 QMap<QString, QUrl> FindTemplates() {
-  static constexpr QByteArrayView kMark = "// Template: ";
   QMap<QString, QUrl> urls;
-  for (QDirIterator files(":/qml", {"*.qml"}, QDir::Files, QDirIterator::Subdirectories);
-       files.hasNext();) {
-    QFile file(files.next());
-    if (!file.open(QIODevice::ReadOnly)) continue;
-    for (const QByteArray& line : file.readAll().split('\n')) {
-      if (!line.startsWith(kMark)) continue;
-      const QString path = QString::fromUtf8(line.sliced(kMark.size()).trimmed());
-      if (urls.contains(path)) qWarning("Two templates claim %s", qUtf8Printable(path));
-      urls.insert(path, QUrl("qrc" + file.fileName()));
+  for (const detail::QmlFile& file : detail::QmlFiles()) {
+    if (file.template_path.isEmpty()) continue;
+    if (urls.contains(file.template_path)) {
+      qWarning("Two templates claim %s", qUtf8Printable(file.template_path));
     }
+    urls.insert(file.template_path, file.url);
   }
   return urls;
 }
