@@ -65,8 +65,8 @@ Reply GameServer::Handle(const Request& request) {
 
 bool GameServer::HasNewsSince(int64_t& seen) {
   const std::scoped_lock lock(mutex_);
-  const bool news = std::exchange(seen, changes_) != changes_ ||
-                    (next_due_ms_ > 0 && clock_() >= next_due_ms_);
+  const bool news =
+      std::exchange(seen, changes_) != changes_ || (next_due_ms_ > 0 && clock_() >= next_due_ms_);
   return news;
 }
 

@@ -64,8 +64,8 @@ QPixmap LetterFace::Picture(int pixels) const {
     return drawn_.picture;
   }
 
-  const QString key = Format("tile {0} {1} {2} {3} {4}", pixels, wanted.color, int{mark_},
-                             wanted.dotted, letter);
+  const QString key =
+      Format("tile {0} {1} {2} {3} {4}", pixels, wanted.color, int{mark_}, wanted.dotted, letter);
   if (!QPixmapCache::find(key, &wanted.picture)) {
     wanted.picture = QPixmap(pixels, pixels);
     wanted.picture.fill(Qt::transparent);

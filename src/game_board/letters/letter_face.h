@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QColor>
-#include <QString>
 #include <QPixmap>
+#include <QString>
 
 #include "engine/ui/painted_item.h"
 
