@@ -34,6 +34,14 @@ TEST(UiLocalize, ShowsNothingWhenArgumentsAreMissing) {
   EXPECT_EQ(ui.LogLines(Log::Level::kError).size(), 2);
 }
 
+TEST(UiLocalize, NamesAnObjectWithNothingToTakeTheText) {
+  ShellScene ui;
+  ui.Load("Picture { objectName: 'flag'; UiLocalize { key: 'labelCoins' } }");
+  const QStringList errors = ui.LogLines(Log::Level::kError);
+  ASSERT_EQ(errors.size(), 1);
+  EXPECT_TRUE(errors[0].endsWith("Picture on: flag")) << errors[0].toStdString();
+}
+
 TEST(UiLocalizeCountdown, CountsDownAndThenStays) {
   ShellScene ui;
   auto* countdown = GetComponent<UiLocalizeCountdown>(ui.Load(
