@@ -6,6 +6,7 @@
 #include "engine/core/global.h"
 #include "engine/core/routine.h"
 #include "engine/core/tasks.h"
+#include "engine/core/weak.h"
 #include "support/sandbox.h"
 
 namespace tavlin::test {
@@ -154,6 +155,50 @@ TEST(FrameLoop, AtRestIsWokenOnceByAWishFromAnyThread) {
   StartRoutine(&owner, Waiting(Until([] { return false; })));
   EXPECT_EQ(wakes, 4);
   loop.SetWaker({});
+}
+
+// What starts after the frame has run its routines (in a later end-of-frame hook, or while dead
+// objects are freed) still tells the loop how soon it must tick again.
+TEST(FrameLoop, DoesNotRestPastWhatStartsLateInAFrame) {
+  constexpr double kFrame = 1.0 / 60;
+  const auto endless = [](QObject* owner) {
+    StartRoutine(owner, Waiting(Until([] { return false; })));
+  };
+  const auto soon = [](QObject* owner) { CallAfter(owner, 0.5, [] {}); };
+  const auto in_end_of_frame = [](QObject* owner, std::function<void(QObject*)> start) {
+    FrameLoop::Instance().EveryFrame(Phase::kEndOfFrame, owner,
+                                     [owner, start, once = true]() mutable {
+                                       if (std::exchange(once, false)) start(owner);
+                                     });
+  };
+  const auto when_freed = [](QObject* owner, std::function<void(QObject*)> start) {
+    auto* dead = new QObject;
+    QObject::connect(dead, &QObject::destroyed, owner, [owner, start] { start(owner); });
+    MarkDead(dead);
+  };
+  const struct {
+    const char* what;
+    std::function<void(QObject*, std::function<void(QObject*)>)> late;
+    std::function<void(QObject*)> start;
+    double rest;
+  } kCases[] = {
+      {"a routine from an end-of-frame hook", in_end_of_frame, endless, kFrame},
+      {"a timer from an end-of-frame hook", in_end_of_frame, soon, 0.5},
+      {"a routine while dead objects are freed", when_freed, endless, kFrame},
+      {"a timer while dead objects are freed", when_freed, soon, 0.5},
+      {"a tween while dead objects are freed", when_freed,
+       [](QObject* owner) { Tween::Value(owner, 0, 1, 5, [](double) {}); }, kFrame},
+  };
+  for (const auto& [what, late, start, rest] : kCases) {
+    Sandbox sandbox;
+    QObject owner;
+    // The scheduler's own end-of-frame step comes first.
+    CallAfter(&owner, 60, [] {});
+    ASSERT_GT(sandbox.RestAfter(0.2), kFrame) << what;
+    late(&owner, start);
+    sandbox.Step();
+    EXPECT_NEAR(FrameLoop::Instance().TimeToNextFrame(), rest, 1e-3) << what;
+  }
 }
 
 Routine Inner(QStringList* steps) {

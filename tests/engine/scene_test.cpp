@@ -3,6 +3,7 @@
 #include <QQmlComponent>
 #include <QQuickWindow>
 
+#include "engine/core/frame_loop.h"
 #include "engine/core/global.h"
 #include "engine/scene/component.h"
 #include "engine/scene/offscreen_stage.h"
@@ -73,6 +74,23 @@ TEST(Component, RunsItsHooksInOrder) {
   EXPECT_THAT(Probe::Take(),
               ElementsAre("child enable", "hidden awake", "hidden enable", "parent enable"));
   EXPECT_EQ(FindWithTag("Late"), FindChild(root, "hidden"));
+}
+
+// One that is shown after the frame's last starts has its start in the very next frame.
+TEST(Component, ShownAtTheEndOfAFrameStartsInTheNext) {
+  Ui ui;
+  SceneObject* root = ui.Load(R"(Item { Item { objectName: "late"; visible: false; Probe {} } })");
+  ASSERT_GT(ui.RestAfter(0.2), Sandbox::kFrame);
+  Probe::Take();
+  SceneObject* late = FindChild(root, "late");
+  FrameLoop::Instance().EveryFrame(Phase::kEndOfFrame, root, [late, once = true]() mutable {
+    if (std::exchange(once, false)) SetActive(late, true);
+  });
+  ui.Step();
+  EXPECT_NEAR(FrameLoop::Instance().TimeToNextFrame(), Sandbox::kFrame, 1e-9);
+  ui.Step();
+  EXPECT_THAT(Probe::Take(),
+              ElementsAre("late awake", "late enable", "late start", "late update", "late late"));
 }
 
 TEST(Component, CanDestroyItsSceneFromAHook) {

@@ -54,6 +54,7 @@ void FrameLoop::Wake() {
 void FrameLoop::WakeWithin(double seconds) { due_in_ = std::min(due_in_, seconds); }
 
 double FrameLoop::TimeToNextFrame() {
+  Log::Guarded([this] { OnRestDecision(); });
   const double now = Time::RealTime();
   const double frame = 1.0 / target_frame_rate_;
   if (wanted_.exchange(false)) wanted_at_ = now;

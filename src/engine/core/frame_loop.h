@@ -67,6 +67,9 @@ class FrameLoop {
   /// frame, `waker` is called, from any thread, at the first `Wake`.
   double TimeToNextFrame();
   void SetWaker(std::function<void()> waker);
+  /// Raised by `TimeToNextFrame` before it decides, so after the whole frame, frees included:
+  /// whatever waits for a frame or a time asks for it here, however late in the frame it began.
+  Event<> OnRestDecision;
   /// How far into a second a rest ends. Even at rest, the fixed step and the update hooks therefore
   /// run once a second.
   static constexpr double kPastTheSecond = 0.002;

@@ -49,6 +49,7 @@ class Scheduler : public QObject {
       FrameLoop::Instance().EveryFrame(phase, this, [this, phase] { Step(phase); });
     }
     FrameLoop::Instance().OnShutdown.Add(this, [this] { std::exchange(routines, {}); });
+    FrameLoop::Instance().OnRestDecision.Add(this, [this] { AskForFrames(); });
   }
 
   std::vector<std::shared_ptr<RunningRoutine>> routines;
@@ -68,10 +69,10 @@ class Scheduler : public QObject {
       }
     }
     std::erase_if(routines, [](const auto& routine) { return !routine->running(); });
-    if (phase == Phase::kEndOfFrame) AskForFrames();
   }
 
-  /// Once the frame has run its routines, their waits tell the loop when it must tick again.
+  /// Once the frame is over, the waits of the routines tell the loop when it must tick again:
+  /// also those of routines that started after their last step in the frame.
   void AskForFrames() const {
     FrameLoop& loop = FrameLoop::Instance();
     for (const auto& routine : routines) {
@@ -111,7 +112,8 @@ RoutineHandle StartRoutine(const QObject* owner, Routine routine) {
   const auto running = std::make_shared<RunningRoutine>(owner, std::move(routine));
   Global<Scheduler>().routines.push_back(running);
   running->Resume();
-  // One that starts between frames must be seen by the next.
+  // One that starts in a frame is asked for when that frame ends; one that starts between frames
+  // must be seen by the next, whatever rest has been decided.
   if (running->running() && !FrameLoop::Instance().in_frame()) FrameLoop::Instance().Wake();
   return RoutineHandle(running);
 }

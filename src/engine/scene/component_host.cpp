@@ -31,6 +31,10 @@ ComponentHost::ComponentHost() {
     StartNewcomers();
     RunHook(&Component::LateUpdate);
   });
+  // What became ready after the frame's last starts gets the next frame.
+  loop.OnRestDecision.Add(this, [this, &loop] {
+    if (!to_start_.empty() || !held_back_.empty()) loop.Wake();
+  });
   loop.OnPause.Add(this, [this](bool paused) {
     for (size_t i = 0, count = running_.size(); i < count; ++i) {
       if (running_[i]) Log::Guarded([&] { running_[i]->OnApplicationPause(paused); });
@@ -61,7 +65,7 @@ void ComponentHost::Attach(Component* component) {
 
   // One that QML is still building (in a repeater, say) waits at least for the next frame.
   if (qmlContext(component)) {
-    held_back_.emplace_back(component);
+    Queue(held_back_, component);
   } else {
     Refresh(component);
   }
@@ -82,7 +86,7 @@ void ComponentHost::Refresh(Component* component) {
   if (should_run) {
     component->slot_ = static_cast<int>(running_.size());
     running_.push_back(component);
-    if (!component->started_) to_start_.emplace_back(component);
+    if (!component->started_) Queue(to_start_, component);
     Log::Guarded([&] { component->OnEnable(); });
   } else {
     Unlist(component);
@@ -145,6 +149,11 @@ void ComponentHost::StartNewcomers() {
       }
     }
   }
+}
+
+void ComponentHost::Queue(Components& waiting, Component* component) {
+  waiting.emplace_back(component);
+  if (!FrameLoop::Instance().in_frame()) FrameLoop::Instance().Wake();
 }
 
 void ComponentHost::RunHook(void (Component::*hook)()) {

@@ -39,6 +39,8 @@ class ComponentHost : public QObject {
   void RefreshAll(const Components& components);
   Components Collect(const std::function<void()>& change);
   void StartNewcomers();
+  /// Between frames the rest is decided already, so a start that waits for the next frame wakes it.
+  static void Queue(Components& waiting, Component* component);
   void RunHook(void (Component::*hook)());
   void Compact();
 
