@@ -138,6 +138,39 @@ TEST_F(Faults, AnOutageHoldsTheBatchesThatCannotBeWritten) {
   EXPECT_TRUE(DeliveredEvents().contains(expected));
 }
 
+// The batches held in memory are pending as much as the files are: one limit counts both, and the
+// oldest go first, be they held or on file.
+TEST_F(Faults, HeldBatchesAndFilesKeepToOneLimit) {
+  PlantState(1001, 1);
+  for (int index = 1; index <= 10; ++index) PlantBatch(index);
+  collector_status = [] { return 503; };
+  Launch();
+  disk->refuses_batches = true;
+  const auto large = [](int batch) { return Format("large {0} ", batch) + QString(3100, 'x'); };
+  // Each of these finishes a batch by its size alone, which can be neither written nor sent.
+  for (int batch = 0; batch < 5; ++batch) {
+    Log(large(batch));
+    Run(0.6);
+  }
+  Run(0.4);
+  const auto [current, oldest] = StoredIndexes();
+  ASSERT_GT(current, 1003) << "Batches are held";
+  EXPECT_EQ(current - oldest, 1000);
+  EXPECT_FALSE(QFile::exists(BatchPath(oldest - 1)));
+  EXPECT_TRUE(QFile::exists(BatchPath(oldest)));
+
+  disk->refuses_batches = false;
+  collector_status = [] { return 200; };
+  Run(60);
+  QStringList held;
+  for (const SentRequest& upload : accepted) {
+    const quint64 index = upload.Param("b").toULongLong();
+    EXPECT_GE(index, oldest);
+    if (index >= 1001) held << DecodedBatch(upload.body).EventNames();
+  }
+  for (int batch = 0; batch < 5; ++batch) EXPECT_TRUE(held.contains(large(batch))) << batch;
+}
+
 TEST_F(Faults, AFolderThatCannotBeMadeStopsNothing) {
   WriteFile(sandbox.folder() + "/20200", "in the way");
   Launch();

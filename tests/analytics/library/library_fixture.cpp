@@ -71,6 +71,7 @@ void FailingDisk::Write(const QString& path, const QByteArray& bytes) {
 void FailingDisk::Rename(const QString& from, const QString& to) {
   const bool is_batch = to.endsWith(".bin");
   if (is_batch && while_writing_batch) while_writing_batch();
+  if (is_batch && refuses_batches) throw Error("No space left on device");
   TakeStep();
   FileSystem::Rename(from, to);
   if (!is_batch) return;
@@ -118,6 +119,16 @@ void AnalyticsLibrary::PlantState(quint64 current, quint64 oldest, quint32 schem
   stream.setByteOrder(QDataStream::LittleEndian);
   stream << quint16{2} << QUuid::createUuid() << current << oldest << schema;
   WriteFile(StatePath(), bytes);
+}
+
+std::pair<quint64, quint64> AnalyticsLibrary::StoredIndexes() const {
+  QDataStream stream(ReadFile(StatePath()));
+  stream.setByteOrder(QDataStream::LittleEndian);
+  quint16 format = 0;
+  QUuid guid;
+  std::pair<quint64, quint64> indexes;
+  stream >> format >> guid >> indexes.first >> indexes.second;
+  return indexes;
 }
 
 std::vector<quint64> AnalyticsLibrary::UploadedIndexes() {

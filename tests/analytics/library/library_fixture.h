@@ -46,6 +46,8 @@ struct FailingDisk final : analytics::FileSystem {
   QString undeletable;
   /// Runs on the worker, after a batch's bytes are written and before they replace its file.
   std::function<void()> while_writing_batch;
+  /// Takes no batch file, while the state and every deletion still go through.
+  std::atomic<bool> refuses_batches = false;
 
  private:
   void TakeStep();
@@ -69,6 +71,8 @@ class AnalyticsLibrary : public testing::Test {
   /// Leaves a file that passes for a batch, as an earlier launch would have.
   void PlantBatch(quint64 index, const QString& folder = "20200") const;
   void PlantState(quint64 current, quint64 oldest, quint32 schema = 20200) const;
+  /// The current and the oldest batch index, as the state file has them.
+  std::pair<quint64, quint64> StoredIndexes() const;
 
   /// The "b" of each upload, accepted or not.
   std::vector<quint64> UploadedIndexes();

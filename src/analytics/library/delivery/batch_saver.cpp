@@ -38,7 +38,7 @@ Routine BatchSaver::SaveBatchLoopAction(int loopCount, std::stop_token stop) {
   }
   if (finished) unsettled_.erase(batch->index);
   if (failure) std::rethrow_exception(failure);
-  if (finished) uploader_.TrimBacklog(FirstUnsettledIndex());
+  if (finished) uploader_.TrimBacklog();
 }
 
 // The write goes ahead even if the logger stops: a finished batch exists nowhere else.
@@ -66,7 +66,7 @@ Routine BatchSaver::WriteHeldBatches() {
     });
     if (!co_await writing) co_return;
     if (uploader_.Release(index)) continue;
-    // Delivered during the write: the file must not go out again.
+    // Delivered or dropped beyond the limit during the write: the file must not go out.
     co_await uploader_.DropDelivered(batch.file);
   }
 }

@@ -100,14 +100,20 @@ void BatchUploader::DeleteDelivered() {
   RunOnWorker(Worker::kSerial, [this] { backlog_.DeleteDelivered(); });
 }
 
-void BatchUploader::TrimBacklog(quint64 end) {
-  RunOnWorker(Worker::kSerial, [this, end] { backlog_.Trim(end, {}); });
+void BatchUploader::TrimBacklog() {
+  DropHeldBeyondLimit();
+  RunOnWorker(Worker::kSerial, [this] { backlog_.Trim(preferences_.CurrentBatchIndex(), {}); });
 }
 
 void BatchUploader::Hold(const BatchFile& file, const QByteArray& bytes) {
   held_.insert_or_assign(file.index, HeldBatch{file, bytes});
-  // Like the files, only the newest are kept.
-  while (held_.size() > Backlog::kMaxPending) held_.erase(held_.begin());
+  DropHeldBeyondLimit();
+}
+
+// A held batch counts as pending as much as a file does, so the limit goes by the indexes of both.
+void BatchUploader::DropHeldBeyondLimit() {
+  const quint64 first_kept = Backlog::FirstKept(preferences_.CurrentBatchIndex());
+  std::erase_if(held_, [&](const auto& held) { return held.first < first_kept; });
 }
 
 Routine BatchUploader::UploadPost(HttpRequest request, std::stop_token stop, bool& delivered) {

@@ -38,8 +38,9 @@ class BatchUploader {
   /// Deletes, on the file worker, what earlier launches delivered but could not delete.
   void DeleteDelivered();
 
-  /// Keeps the backlog below `end` to its limit, also while the uploads are minutes apart.
-  void TrimBacklog(quint64 end);
+  /// Keeps the pending batches, held and on file alike, to one limit, the oldest dropped first:
+  /// also while the uploads are minutes apart.
+  void TrimBacklog();
 
   /// A batch that could be neither written nor sent, with its compressed bytes. A file at its path
   /// is older than these bytes.
@@ -57,6 +58,8 @@ class BatchUploader {
   HttpRequest BuildRequest(const QByteArray& bytes, const BatchFile& file, bool isImmediate) const;
   TaskHelper::TaskRhythmTarget Pace(int failuresBefore, const std::stop_token& stop) const;
   void Hold(const BatchFile& file, const QByteArray& bytes);
+  /// Forgets the held batches that the limit leaves out; their files go with the next trim.
+  void DropHeldBeyondLimit();
   /// A run of failures logs one warning when it starts and one line when it ends.
   void NoteFailure(const HttpResponse& response);
   void NoteFailure(const QString& line);

@@ -8,7 +8,7 @@
 namespace tavlin::analytics {
 
 std::optional<BatchFile> Backlog::GetFilePathToSend(quint64 end, const std::stop_token& stop) {
-  Trim(end, stop);
+  Trim(preferences_.CurrentBatchIndex(), stop);
   std::erase_if(dropped_, [&](quint64 index) { return index < preferences_.OldestBatchIndex(); });
   try {
     for (quint64 above = end; above > preferences_.OldestBatchIndex(); --above) {
@@ -24,9 +24,9 @@ std::optional<BatchFile> Backlog::GetFilePathToSend(quint64 end, const std::stop
   return std::nullopt;
 }
 
-void Backlog::Trim(quint64 end, const std::stop_token& stop) {
+void Backlog::Trim(quint64 current, const std::stop_token& stop) {
   try {
-    DeleteTooOld(end, stop);
+    DeleteTooOld(current, stop);
   } catch (const Error&) {
     LogHelper::LogException(std::current_exception(),
                             "[Vintor] - GetFilePathToSend, delete too old error");
@@ -34,12 +34,12 @@ void Backlog::Trim(quint64 end, const std::stop_token& stop) {
 }
 
 // Goes by the files there are and not index by index, which a damaged state would make endless.
-void Backlog::DeleteTooOld(quint64 end, const std::stop_token& stop) {
-  if (end <= kMaxPending || end - kMaxPending <= preferences_.OldestBatchIndex()) return;
-  const quint64 first_kept = end - kMaxPending;
+void Backlog::DeleteTooOld(quint64 current, const std::stop_token& stop) {
+  const quint64 first_kept = FirstKept(current);
+  if (first_kept <= preferences_.OldestBatchIndex()) return;
   preferences_.SetOldestBatchIndex(first_kept);
   for (const quint32 schema : kKnownVersions) {
-    for (const quint64 index : files_.ListBatches(schema, end)) {
+    for (const quint64 index : files_.ListBatches(schema, current)) {
       if (stop.stop_requested()) return;
       if (index >= first_kept) continue;
       files_.disk().Remove(files_.GetBinaryFilePath(index, schema));

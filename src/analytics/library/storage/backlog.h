@@ -19,6 +19,10 @@ class Backlog {
  public:
   /// Beyond this many the oldest are deleted unsent.
   static constexpr quint64 kMaxPending = 1000;
+  /// The oldest batch that the limit keeps while `current` is the current batch.
+  static quint64 FirstKept(quint64 current) {
+    return current > kMaxPending ? current - kMaxPending : 0;
+  }
 
   /// The outcome of `Read`; there are no bytes unless it is `kRead`.
   struct Content {
@@ -31,12 +35,13 @@ class Backlog {
   Backlog(const FileHelper& files, Preferences& preferences)
       : files_(files), preferences_(preferences) {}
 
-  /// Trims the backlog and returns its newest file. Batches from `end` on are still to be written,
-  /// and are neither offered nor passed over.
+  /// Trims the backlog and returns its newest file. Batches from `end` on are still to be written
+  /// or are held, and are neither offered nor passed over; they count towards the limit all the
+  /// same.
   std::optional<BatchFile> GetFilePathToSend(quint64 end, const std::stop_token& stop);
 
-  /// Deletes the oldest files unsent, so that no more than the limit wait below `end`.
-  void Trim(quint64 end, const std::stop_token& stop);
+  /// Deletes the oldest files unsent, so that no more than the limit wait below `current`.
+  void Trim(quint64 current, const std::stop_token& stop);
 
   /// A corrupt file is dropped.
   Content Read(const BatchFile& file);
@@ -50,7 +55,7 @@ class Backlog {
   void DeleteDelivered();
 
  private:
-  void DeleteTooOld(quint64 end, const std::stop_token& stop);
+  void DeleteTooOld(quint64 current, const std::stop_token& stop);
   /// Deletes a delivered file, or at least moves it out of the batch names. Throws when it can do
   /// neither.
   void Discard(const QString& path);
