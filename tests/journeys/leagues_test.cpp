@@ -10,6 +10,7 @@
 #include "foundation/localization/locale_utils.h"
 #include "foundation/model/app_context.h"
 #include "leagues_shop/leagues/svc_leagues.h"
+#include "leagues_shop/leagues/tournament_theme_decorator.h"
 #include "leagues_shop/share_windows/congrats_hof_window.h"
 #include "shell/app_root/tavlin_app_root.h"
 #include "shell/popups/svc_popup.h"
@@ -119,6 +120,58 @@ TEST(LeaguesJourney, RowsLeadToProfilesAndTheOwnOneFollowsItsName) {
   Look(app, "leagues_far_behind");
   app.Click("topScores/pinnedRow/picture");
   app.WaitFor("PopupProfileMe");
+}
+
+// Far down a large table, a rank reads the same wherever it is written.
+TEST(LeaguesJourney, ARankPastTheLimitReadsTheSameEverywhere) {
+  using Status = dto::LeagueClientPlayerStatusDto;
+  for (const bool cup : {false, true}) {
+    SCOPED_TRACE(cup ? "cup" : "league");
+    App app({.scenario = cup ? "cup" : "returning"});
+    EditReplies<Status>(app, "/league/player/status", [](Status& status) {
+      if (status.currentLeagueId > 0) status.poolRank = 1000;
+    });
+    EditReplies<Ranking>(app, kRanking, [](Ranking& ranking) {
+      const QString me = AppContext::Instance().LocalPlayer()->PublicId;
+      for (const auto& row : ranking.poolRanking.NonNull()) {
+        if (row->publicId == me) row->rank = 1000;
+      }
+    });
+    if (cup) {
+      ArriveAtPopup(app, SvcPopup::POPUP_TAVLIN_CUP_PRESENTATION_KEY);
+      app.Click("valid");
+      DismissPopups(app);
+    } else {
+      ArriveHomeUndisturbed(app);
+    }
+    const QString banner = cup ? "cupBanner" : "leagueBanner";
+    Look(app, banner + "_far_down");
+    EXPECT_TRUE(app.Text(banner).contains("#999+")) << app.Text(banner).toStdString();
+
+    TavlinAppRoot::Root()->SwitchToLevel("Leagues_Main");
+    app.WaitForLevel("Leagues_Main");
+    app.WaitFor("pool/ownRow");
+    EXPECT_TRUE(app.Text("poolTab").contains("999+")) << app.Text("poolTab").toStdString();
+    EXPECT_TRUE(app.Text("pool/ownRow").startsWith("999+\n"));
+
+    app.Click("back");
+    app.WaitForLevel("Home");
+    DismissPopups(app);
+    const auto theme = SvcLeagues::Instance().Data()->theme;
+    if (cup) {
+      SvcPopup::Instance().ShowTavlinCupEnd(TournamentThemeDecorator(theme), 1000, 0, 0, 0, 0);
+    } else {
+      SvcLeagues::HasRewardsToShow.Set(true);
+      SvcLeagues::RewardsRank.Set(1000);
+      SvcLeagues::REWARDS_LEVELLEAGUE.Set(1);
+      ASSERT_TRUE(SvcLeagues::Instance().CheckEndOfLeague());
+    }
+    const QString popup =
+        cup ? SvcPopup::POPUP_TAVLIN_CUP_END_KEY : SvcPopup::LEAGUE_ENDOFLEAGUE_POPUP_KEY;
+    app.WaitForPopup(popup);
+    Look(app, popup + "_far_down");
+    EXPECT_TRUE(app.Text(popup).contains("#999+")) << app.Text(popup).toStdString();
+  }
 }
 
 TEST(LeaguesJourney, AFaultyRankingEndsInADefaultOrStaysHome) {

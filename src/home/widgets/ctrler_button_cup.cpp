@@ -3,6 +3,7 @@
 #include "analytics/tavlin_events.h"
 #include "foundation/app_globals.h"
 #include "foundation/localization/locale_utils.h"
+#include "leagues_shop/leagues/league_rules.h"
 #include "leagues_shop/leagues/svc_leagues.h"
 #include "leagues_shop/leagues/tournament_theme_decorator.h"
 #include "shell/app_root/tavlin_app_root.h"
@@ -49,7 +50,8 @@ void CtrlerButtonCup::Localize() {
   if (!IsRunning()) return;
   title_->SetText(LocaleUtils::Get("Txt.Cup.Name.Prefix").toUpper());
   name_->SetText(Theme().GetCityName());
-  if (const auto status = SvcLeagues::Instance().Data()) rank_->Localize(status->poolRank);
+  if (const auto status = SvcLeagues::Instance().Data())
+    rank_->Localize(RankHelper::TruncateRank(status->poolRank));
 }
 
 void CtrlerButtonCup::LocalizeCounter() {

@@ -5,6 +5,7 @@
 #include "foundation/app_globals.h"
 #include "foundation/colors/gui_colors.h"
 #include "foundation/localization/locale_utils.h"
+#include "leagues_shop/leagues/league_rules.h"
 #include "leagues_shop/leagues/svc_leagues.h"
 #include "shell/app_root/tavlin_app_root.h"
 #include "shell/labels/label_key_constants.h"
@@ -38,7 +39,8 @@ void CtrlerButtonLeague::Localize() {
   auto& leagues = SvcLeagues::Instance();
   title_->Show(IsRunning() ? leagues.LevelLabelKey() : leagues.OldLevelLabelKey());
   if (const auto status = leagues.Data(); status && IsRunning()) {
-    rank_->Localize(status->poolRank, LocalizeLeagueZone(status->leagueZone));
+    rank_->Localize(RankHelper::TruncateRank(status->poolRank),
+                    LocalizeLeagueZone(status->leagueZone));
   }
 }
 

@@ -41,7 +41,7 @@ std::optional<LeagueZoneDto> ComputeTournamentZone(const dto::LeagueClientRankin
   return ranking.rules->nbRankRelegate >= 1 ? LeagueZoneDto::RELEGATION : LeagueZoneDto::STAY;
 }
 
-QString RankHelper::TruncateRank(int rank) {
+QString RankHelper::TruncateRank(qint64 rank) {
   return rank <= RankLimit ? QString::number(rank) : Format("{0}+", RankLimit);
 }
 

@@ -24,8 +24,8 @@ std::optional<dto::LeagueZoneDto> ComputeTournamentZone(const dto::LeagueClientR
 namespace RankHelper {
 
 inline constexpr int RankLimit = 999;
-/// "999+" beyond the limit.
-QString TruncateRank(int rank);
+/// A rank as it is written everywhere: "999+" beyond the limit.
+QString TruncateRank(qint64 rank);
 
 }  // namespace RankHelper
 

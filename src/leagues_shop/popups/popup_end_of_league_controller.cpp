@@ -2,6 +2,7 @@
 
 #include "foundation/localization/locale_utils.h"
 #include "foundation/model/app_context.h"
+#include "leagues_shop/leagues/league_rules.h"
 #include "leagues_shop/widgets/league_looks.h"
 #include "shell/labels/label_key_constants.h"
 #include "shell/popups/svc_popup.h"
@@ -80,7 +81,8 @@ void PopupEndOfLeagueController::Show(LeagueResult result,
   if (const auto player = AppContext::Instance().LocalPlayer())
     result.pictureUrl = player->PictureLargeUrl();
   if (standing) {
-    result.position = LocaleUtils::Get(LEAGUE_POPUP_ENDOFLEAGUE_POSITION, standing->rank);
+    result.position = LocaleUtils::Get(LEAGUE_POPUP_ENDOFLEAGUE_POSITION,
+                                       RankHelper::TruncateRank(standing->rank));
     result.reward = GetCoinsJokersText(standing->coins, standing->jokers);
     result.topScoresReward =
         GetCoinsJokersText(standing->topScoresCoins, standing->topScoresJokers);

@@ -1,6 +1,7 @@
 #include "leagues_shop/results/cup_result_panel.h"
 
 #include "foundation/localization/locale_utils.h"
+#include "leagues_shop/leagues/league_rules.h"
 #include "leagues_shop/widgets/league_looks.h"
 #include "shell/labels/label_key_constants.h"
 
@@ -16,7 +17,8 @@ void CupResultPanel::Show(const TournamentThemeDecorator& theme, const CupResult
   Tint(titlePopup_, theme.GetPopupEndTitleTextColor());
 
   // A theme without their colour must not cost the player the result itself.
-  textPosition_->SetText(LocaleUtils::Get(TAVLIN_CUP_END_POSITION, result.position));
+  textPosition_->SetText(
+      LocaleUtils::Get(TAVLIN_CUP_END_POSITION, RankHelper::TruncateRank(result.position)));
   textTavlinCup_->SetText(LocaleUtils::Get(TAVLIN_CUP_END_POSITION_TAVLIN_CUP));
   textCityName_->SetText(theme.GetCityName());
   const auto description = theme.GetPopupEndDescriptionTextColor();

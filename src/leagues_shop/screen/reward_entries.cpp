@@ -1,6 +1,7 @@
 #include "leagues_shop/screen/reward_entries.h"
 
 #include "foundation/localization/locale_utils.h"
+#include "leagues_shop/leagues/league_rules.h"
 #include "leagues_shop/widgets/league_looks.h"
 #include "shell/labels/label_key_constants.h"
 
@@ -13,9 +14,10 @@ void Leagues_MainView_Reward_Entry::Init(int start, int end, int coins, int joke
                                          const std::optional<QColor>& color) {
   using namespace LabelKeyConstants;
   const qint64 first = qint64{start} + 1;
-  position_->SetText(first == end
-                         ? LocaleUtils::Get(LEAGUE_MAIN_REWARDS_REWARD_POSITION_ONE, end)
-                         : LocaleUtils::Get(LEAGUE_MAIN_REWARDS_REWARD_POSITION_TWO, first, end));
+  const QString last = RankHelper::TruncateRank(end);
+  position_->SetText(first == end ? LocaleUtils::Get(LEAGUE_MAIN_REWARDS_REWARD_POSITION_ONE, last)
+                                  : LocaleUtils::Get(LEAGUE_MAIN_REWARDS_REWARD_POSITION_TWO,
+                                                     RankHelper::TruncateRank(first), last));
   gain_->SetText(GetCoinsJokersText(coins, jokers));
   Tint(position_, color);
   Tint(gain_, color);
@@ -23,7 +25,8 @@ void Leagues_MainView_Reward_Entry::Init(int start, int end, int coins, int joke
 
 void Leagues_RewardsEntry::setRewardsEntry(int start, int end, int coins, int jokers, bool isLast) {
   const qint64 first = qint64{start} + 1;
-  rank_->SetText(first >= end ? ToText(end) : Format("{0} - {1}", first, end));
+  const QString last = RankHelper::TruncateRank(end);
+  rank_->SetText(first >= end ? last : Format("{0} - {1}", RankHelper::TruncateRank(first), last));
   for (const auto& [label, amount] : {std::pair(coins_, coins), std::pair(jokers_, jokers)}) {
     label->SetText(LocaleUtils::GetNumberFormatted(amount, 0));
     SetActive(label->parentItem(), amount > 0);
