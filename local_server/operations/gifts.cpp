@@ -9,9 +9,8 @@
 namespace tavlin::server {
 namespace {
 
+/// Coins only: the claim's reply, and so what the player is told, has room for nothing else.
 constexpr int kDailyCoins = 100;
-/// Nothing is sold for money here, so this is where rubies come from.
-constexpr int kDailyRubies = 5;
 
 dto::DailyBonusRemainingTimeResponseDto TimeToBonus(const Call& call) {
   if (call.IsAnonymous()) return {kDay};
@@ -25,7 +24,6 @@ dto::DailyBonusResponseDto ClaimBonus(const Call& call) {
   const int64_t now = call.world.Now();
   Require(now + kLeeway >= player.next_bonus_at, code::kBadRequest, "the bonus is not due");
   player.coins += kDailyCoins;
-  player.rubies += kDailyRubies;
   player.next_bonus_at = now + kDay;
   call.world.players.Save(player);
   return {kDailyCoins, player.next_bonus_at};

@@ -5,6 +5,8 @@
 #include "home/rewards/svc_reward.h"
 #include "protocol/dto/rewards.h"
 #include "protocol/pruvel_helper.h"
+#include "server_client/player_data/svc_player_inventory.h"
+#include "shell/app_root/tavlin_app_root.h"
 #include "shell/popups/svc_popup.h"
 #include "support/bet_steps.h"
 #include "support/home_steps.h"
@@ -49,6 +51,31 @@ TEST_F(Gifts, TheDailyBonusIsClaimedOnceAndGivesWayToItsCountdown) {
   EXPECT_EQ(app.http().Count(kClaim), 1);
   EXPECT_EQ(CoinsShown(app), 1100);
   EXPECT_EQ(CoinsOnServer(app), 1100);
+}
+
+// The entry announces coins alone, so coins are all that the purse gains: a purchase right after
+// must not look refunded by rubies that nobody mentioned.
+TEST_F(Gifts, TheDailyBonusGivesWhatItAnnouncesAndNothingElse) {
+  const dto::UserInventoryResponseDto before = *SvcPlayerInventory::Instance().Data();
+  app.Click("dailyBonus/collect");
+  app.WaitFor("dailyBonus/amount");
+  const int announced = app.Text("dailyBonus/amount").remove('+').toInt();
+  app.WaitUntilGone("dailyBonus");
+  app.WaitFor("dailyBonus");
+  const dto::UserInventoryResponseDto after = *SvcPlayerInventory::Instance().Data();
+  EXPECT_EQ(after.coinsCount - before.coinsCount, announced);
+  EXPECT_EQ(after.jokerCount, before.jokerCount);
+  EXPECT_EQ(after.rubyCount, before.rubyCount);
+
+  app.Back();
+  app.WaitUntilGone("GiftsPanel");
+  TavlinAppRoot::Root()->SwitchToLevel("Shop");
+  app.WaitForLevel("Shop");
+  app.Click("jokers.5/buy");
+  app.Click("valid");
+  app.Settle();
+  EXPECT_EQ(app.Text("rubies").toInt(), before.rubyCount - 5);
+  EXPECT_EQ(app.Text("jokers").toInt(), before.jokerCount + 5);
 }
 
 TEST_F(Gifts, AClaimOutlivesItsEntry) {

@@ -217,6 +217,58 @@ TEST_F(Players, GiftsAreGivenOnceAndComeBackWithTime) {
   EXPECT_EQ(Purse(ann_).coinsCount, kStartingCoins + 2 * (250 + 100 + 5 * 25));
 }
 
+// The client tells the player what a gift brings from its reply alone, so the reply must be the
+// whole of what the purse gains.
+struct Amounts {
+  int coins = 0, jokers = 0, rubies = 0;
+  bool operator==(const Amounts&) const = default;
+  friend void PrintTo(const Amounts& amounts, std::ostream* out) {
+    *out << amounts.coins << " coins, " << amounts.jokers << " jokers, " << amounts.rubies
+         << " rubies";
+  }
+};
+
+TEST_F(Players, EveryGiftGivesWhatItsReplySaysAndNothingElse) {
+  const auto purse = [&] {
+    const auto inventory = Purse(ann_);
+    return Amounts{inventory.coinsCount, inventory.jokerCount, inventory.rubyCount};
+  };
+  Wait(7 * kDay);
+  Ask(ann_, "/player/start");
+  const qint64 reward = Ask<dto::ListRewardDto>(ann_, "/reward/list").rewards.at(0)->id;
+  const std::pair<const char*, std::function<Amounts()>> kGifts[] = {
+      {"daily bonus",
+       [&] { return Amounts{Ask<dto::DailyBonusResponseDto>(ann_, "/player/dailybonus").coins}; }},
+      {"come-back reward",
+       [&] {
+         const auto accepted =
+             Ask<dto::AcceptRewardDto>(ann_, "/reward/accept", {{"rewardId", reward}}).reward;
+         return Amounts{accepted->coins, accepted->jokers};
+       }},
+  };
+  for (const auto& [gift, claim] : kGifts) {
+    const Amounts before = purse();
+    const Amounts told = claim();
+    const Amounts after = purse();
+    EXPECT_EQ((Amounts{after.coins - before.coins, after.jokers - before.jokers,
+                       after.rubies - before.rubies}),
+              told)
+        << gift;
+    EXPECT_NE(told, Amounts{}) << gift;
+  }
+  for (const char* category :
+       {"GIFT_COINS", "GIFT_JOKERS", "WRONG_WORD_JOKERS", "HELP_COINS_OR_JOKERS"}) {
+    const Amounts before = purse();
+    const auto told =
+        Ask<dto::RewardAdsResponseDto>(ann_, "/rewardads/give", {{"category", category}});
+    const Amounts after = purse();
+    EXPECT_EQ((Amounts{after.coins - before.coins, after.jokers - before.jokers,
+                       after.rubies - before.rubies}),
+              (Amounts{told.coinsAmount, told.jokersAmount}))
+        << category;
+  }
+}
+
 TEST_F(Players, APrivateAccountShowsNothingAndTakesNoChat) {
   const Parameters hello{{"roomId", Meet(ann_, bob_)}, {"message", "hello"}};
   Pushes(ann_);

@@ -102,6 +102,8 @@ TEST_F(Scenarios, ALeagueResultIsPaidAndSentOnce) {
     EXPECT_EQ(League().level, level);
     EXPECT_EQ(Purse(player_).coinsCount,
               kStartingCoins + result->poolReward->nbCoins + result->topScoresReward->nbCoins);
+    EXPECT_EQ(Purse(player_).jokerCount,
+              kStartingJokers + result->poolReward->nbJoker + result->topScoresReward->nbJoker);
     const auto stats = Ask<dto::UserStatsResponseDto>(player_, "/player/stats/user");
     EXPECT_EQ(stats.leagueCups.size() + stats.cupBadges.size(),
               result->poolRank->rank == 1 ? 1U : 0U);
