@@ -239,11 +239,11 @@ TEST_F(Players, EveryGiftGivesWhatItsReplySaysAndNothingElse) {
   const std::pair<const char*, std::function<Amounts()>> kGifts[] = {
       {"daily bonus",
        [&] { return Amounts{Ask<dto::DailyBonusResponseDto>(ann_, "/player/dailybonus").coins}; }},
+      // Its popup writes the coins alone.
       {"come-back reward",
        [&] {
-         const auto accepted =
-             Ask<dto::AcceptRewardDto>(ann_, "/reward/accept", {{"rewardId", reward}}).reward;
-         return Amounts{accepted->coins, accepted->jokers};
+         return Amounts{Ask<dto::AcceptRewardDto>(ann_, "/reward/accept", {{"rewardId", reward}})
+                            .reward->coins};
        }},
   };
   for (const auto& [gift, claim] : kGifts) {
