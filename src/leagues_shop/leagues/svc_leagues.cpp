@@ -80,7 +80,8 @@ void SvcLeagues::OnFixedUpdate() {
 }
 
 RequestPtr SvcLeagues::CreateRequest() {
-  return Get<dto::LeagueClientPlayerStatusDto>(LEAGUE_STATUS, {LocalPlayerId()},
+  // Asking settles a finished tournament, whose result only this answer brings.
+  return Get<dto::LeagueClientPlayerStatusDto>(LEAGUE_STATUS, Once({LocalPlayerId()}),
                                                Weak(this, &SvcLeagues::StatusResponseSuccess),
                                                RetryOnError());
 }
