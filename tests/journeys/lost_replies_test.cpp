@@ -91,6 +91,8 @@ struct Action {
   std::function<void(Journey&)> outcome;
 };
 
+void PrintTo(const Action& action, std::ostream* out) { *out << action.name; }
+
 void ExpectPurseShown(App& app) {
   app.Settle();
   const auto purse = Ask<dto::UserInventoryResponseDto>(app, "/player/inventory");
@@ -260,6 +262,7 @@ TEST_P(TimedOut, ThePlayerLearnsWhetherTheServerActed) {
   } else {
     const QString text = path.contains("purchase") ? "did not go through" : "was not created";
     app.Await("the news", [&] { return app.Text().contains(text); });
+    Inspect(app, path.contains("purchase") ? "purchase_not_made" : "game_not_created");
     EXPECT_NE(app.Level(), "Gameboard");
   }
   EXPECT_EQ(OnServer(app, 0), expected);

@@ -1,8 +1,10 @@
 // A request that comes again with its key, because the answer to it was lost, acts once.
 
+#include <batch_generated.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <QTemporaryDir>
 
@@ -66,6 +68,8 @@ struct Action {
   std::function<Parameters(Repeats&, const Account& who, const Account& other, QString& room)>
       prepare;
 };
+
+void PrintTo(const Action& action, std::ostream* out) { *out << action.path; }
 
 class EachAction : public Repeats, public testing::WithParamInterface<Action> {};
 
@@ -180,6 +184,40 @@ TEST_F(Repeats, AnAnswerIsKeptAcrossARestartForADayAndThenForgotten) {
   Call(who, kPurchase, Keyed({{"productId", "coins.250"}}, "later"));
   EXPECT_NE(Call(who, kPurchase, pack), first);
   EXPECT_EQ(Purse(who).rubyCount, 185);
+}
+
+QByteArray Gzip(const QByteArray& bytes) {
+  constexpr int kGzip = 16 + MAX_WBITS;
+  z_stream stream{};
+  deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzip, 8, Z_DEFAULT_STRATEGY);
+  QByteArray zipped(static_cast<qsizetype>(deflateBound(&stream, bytes.size())), 0);
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.constData()));
+  stream.avail_in = static_cast<uInt>(bytes.size());
+  stream.next_out = reinterpret_cast<Bytef*>(zipped.data());
+  stream.avail_out = static_cast<uInt>(zipped.size());
+  deflate(&stream, Z_FINISH);
+  zipped.truncate(static_cast<qsizetype>(stream.total_out));
+  deflateEnd(&stream);
+  return zipped;
+}
+
+TEST_F(Repeats, AnAnalyticsBatchSentAgainIsKeptOnce) {
+  const auto batch = [](int index) {
+    flatbuffers::FlatBufferBuilder builder;
+    Kestra::Analytics::Data::BatchBuilder fields(builder);
+    fields.add_batch_index(index);
+    builder.Finish(fields.Finish());
+    return QByteArray(reinterpret_cast<const char*>(builder.GetBufferPointer()),
+                      static_cast<qsizetype>(builder.GetSize()));
+  };
+  for (const int index : {1, 1, 2}) {
+    const server::Reply reply = server_->Handle({.method = "POST",
+                                                 .path = "/v1/event",
+                                                 .body = Gzip(batch(index)),
+                                                 .headers = {{"Api-Key", "tavlin-local"}}});
+    EXPECT_EQ(reply.status, 200);
+  }
+  EXPECT_THAT(server_->CollectedBatches(), testing::ElementsAre(batch(1), batch(2)));
 }
 
 // The process dies after the transaction and before any byte of the answer has left it.
