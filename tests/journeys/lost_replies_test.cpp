@@ -9,6 +9,7 @@
 #include "protocol/dto/inventory.h"
 #include "protocol/dto/rewards.h"
 #include "protocol/pruvel_helper.h"
+#include "server_client/player_data/svc_player_games.h"
 #include "shell/app_root/tavlin_app_root.h"
 #include "support/bet_steps.h"
 #include "support/game_steps.h"
@@ -185,7 +186,19 @@ const Action kActions[] = {
      }},
 };
 
-enum class Resend { kTryAgain, kFlushAfterAPause };
+enum class Resend { kTryAgain, kTryAgainForAnother, kFlushAfterAPause };
+
+std::string NameOf(Resend resend) {
+  switch (resend) {
+    case Resend::kTryAgain:
+      return "TryAgain";
+    case Resend::kTryAgainForAnother:
+      return "TryAgainForAnother";
+    case Resend::kFlushAfterAPause:
+      return "FlushAfterAPause";
+  }
+  return {};
+}
 
 class LostReply : public testing::TestWithParam<std::tuple<Action, Resend>> {};
 
@@ -213,8 +226,15 @@ TEST_P(LostReply, TakesEffectOnceAndThePlayerIsToldSo) {
     action.act(journey);
     app.Await("the request", [&] { return app.http().Count(path) == 1; });
     app.Serve(app.http().Last(path));
-    app.Pause();
-    app.Resume(120);
+    if (resend == Resend::kFlushAfterAPause) {
+      app.Pause();
+      app.Resume(120);
+    } else {
+      app.http().Script("/game/list", HttpFailure());
+      SvcPlayerGames::Refresh();
+      app.WaitForPopup("popupNetwork0");
+      app.Click("retry");
+    }
     app.Await("the request again", [&] { return app.http().Count(path) == 2; });
     app.http().Release(path);
   }
@@ -228,13 +248,32 @@ TEST_P(LostReply, TakesEffectOnceAndThePlayerIsToldSo) {
 INSTANTIATE_TEST_SUITE_P(Each, LostReply,
                          testing::Combine(testing::ValuesIn(kActions),
                                           testing::Values(Resend::kTryAgain,
+                                                          Resend::kTryAgainForAnother,
                                                           Resend::kFlushAfterAPause)),
                          [](const auto& info) {
-                           return std::string(std::get<Action>(info.param).name) +
-                                  (std::get<Resend>(info.param) == Resend::kTryAgain
-                                       ? "_TryAgain"
-                                       : "_FlushAfterAPause");
+                           return std::string(std::get<Action>(info.param).name) + '_' +
+                                  NameOf(std::get<Resend>(info.param));
                          });
+
+TEST(LostChatReply, AMessageThatThePlayerSendsAgainIsPostedOnce) {
+  Journey journey("returning");
+  App& app = journey.app;
+  journey.OpenChat();
+  auto lost = std::make_shared<bool>(false);
+  app.http().Handle("/chat/send2", [&app, lost](const SentRequest& request) {
+    const HttpResponse reply = app.Serve(request);
+    return std::exchange(*lost, true) ? reply : HttpFailure(HttpState::kTimedOut);
+  });
+  app.Click("chatInput");
+  app.Type("Thinking");
+  app.Click("sendChat");
+  EXPECT_TRUE(app.AdvanceUntil([&] { return app.Text("chat").contains("Not sent"); }));
+  app.Click("ownMessage");
+  EXPECT_TRUE(app.AdvanceUntil([&] { return app.Text("chat").contains("Sent"); }));
+  app.Settle();
+  EXPECT_EQ(OnServer(app, journey.room).messages, 1);
+  EXPECT_EQ(app.http().Count("/chat/send2"), 2);
+}
 
 // The app gives up waiting, and first asks the server what became of the act.
 class TimedOut : public testing::TestWithParam<std::tuple<int, bool>> {};
