@@ -22,6 +22,9 @@ class Call {
   /// Empty for a parameter that is missing.
   QString OptionalText(const QString& key) const { return Has(key) ? Text(key) : QString(); }
 
+  /// Decoded, whatever way they came.
+  const std::map<QString, QByteArray>& Parameters() const { return parameters_; }
+
   /// Empty for a header that is missing.
   QByteArray Header(const QByteArray& name) const;
 

@@ -72,6 +72,8 @@ Reply Collect(const Call& call) {
   flatbuffers::Verifier verifier(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
   Require(Kestra::Analytics::Data::VerifyBatchBuffer(verifier), code::kBadRequest,
           "the body is no batch");
+  // A batch sent again, because the answer to it was lost, is kept once.
+  if (call.world.batches.Count("bytes = ?", {bytes}) > 0) return {.content_type = "text/plain"};
   const int64_t id = call.world.batches.Add({.bytes = bytes}).id;
   call.world.batches.Remove("id <= ?", {id - kBatchesKept});
   return {.content_type = "text/plain"};

@@ -30,7 +30,7 @@ Reply Dispatch(const Call& call) {
           "only GET and POST are answered");
   const auto found = kRoutes.find(call.request.path);
   Require(found != kRoutes.end(), code::kNotFound, "there is no such path");
-  return found->second.answer(call);
+  return AnswerOnce(call, [&] { return found->second.answer(call); });
 }
 
 Reply ErrorReply(const Request& request, const Refusal& refusal) {

@@ -37,6 +37,12 @@ Routes SettingsRoutes();
 Routes ShopRoutes();
 Routes SocialRoutes();
 
+/// Acts on a request with the parameter "requestKey" once: the same request sent again with that
+/// key, because its answer was lost on the way, gets the answer of the first without acting again.
+/// The key and the answer are stored with the effect, in its transaction, and kept for two days.
+/// A refusal changes nothing and is not kept, so a request that was refused is judged again.
+Reply AnswerOnce(const Call& call, const std::function<Reply()>& act);
+
 Reply Dispatch(const Call& call);
 Reply ErrorReply(const Request& request, const Refusal& refusal);
 

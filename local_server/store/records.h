@@ -162,4 +162,34 @@ struct Entry {
   }
 };
 
+/// What the server answered to a request that carried a key, so that the same request sent again
+/// gets that answer without acting a second time.
+struct Answer {
+  static constexpr auto kTable = "answers";
+  static constexpr auto kIndexes = "request_key answered_at";
+
+  int64_t id = 0;
+  QString request_key;
+  /// The caller when it was asked; 0 before the sign-in.
+  int64_t player = 0;
+  QString path;
+  /// Of the other parameters, which a request sent again repeats.
+  QByteArray fingerprint;
+  int64_t answered_at = 0;
+  int status = 0;
+  QByteArray content_type;
+  QByteArray body;
+
+  void Columns(const auto& column) {
+    column("request_key", request_key);
+    column("player", player);
+    column("path", path);
+    column("fingerprint", fingerprint);
+    column("answered_at", answered_at);
+    column("status", status);
+    column("content_type", content_type);
+    column("body", body);
+  }
+};
+
 }  // namespace tavlin::server

@@ -126,6 +126,7 @@ void Table<Record>::Remove(Clause clause, const Row& parameters) {
 }
 
 template class Table<AdView>;
+template class Table<Answer>;
 template class Table<Batch>;
 template class Table<ChatMessage>;
 template class Table<Entry>;

@@ -48,6 +48,7 @@ struct World : Database {
   Table<Entry> entries{*this};
   Table<PushMessage> push_messages{*this};
   Table<Batch> batches{*this};
+  Table<Answer> answers{*this};
 };
 
 }  // namespace tavlin::server

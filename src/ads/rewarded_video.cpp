@@ -50,7 +50,8 @@ void OnAnswer(const RewardedVideo& video, const dto::RewardAdsResponseDto& rewar
       video.successPopupKey, Get(kTitle),
       coins ? Get("Txt.Popup.Shop.VideoRewarded.ContentCoins", reward.coinsAmount)
             : Get("Txt.Popup.Shop.VideoRewarded.ContentJokers", reward.jokersAmount),
-      CloseAtOnce(video.successPopupKey, SvcPlayerInventory::Refresh));
+      CloseAtOnce(video.successPopupKey));
+  SvcPlayerInventory::Refresh();
   SvcIncentive::Refresh();
 }
 
@@ -59,6 +60,8 @@ void Claim(const RewardedVideo& video) {
       video.category, [video](const auto& reward) { OnAnswer(video, *reward); },
       [key = video.errorPopupKey](const auto& error) {
         Log::Error("Rewarded video error, code: {0}, message: {1}", error->code, error->message);
+        // The server may have paid for it all the same.
+        SvcPlayerInventory::Refresh();
         ShowError(key);
       });
 }

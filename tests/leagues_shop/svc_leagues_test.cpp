@@ -110,6 +110,22 @@ TEST_F(Leagues, ReloadsOnceWhenTheTournamentEndsAndWhenItsResultIsDue) {
   EXPECT_EQ(leagues.LevelLabelKey(), "Txt.League.Level.None");
 }
 
+// Asking settles a finished tournament, and only the answer tells its result.
+TEST_F(Leagues, AsksAgainAfterAFailureWithTheSameKeyAndAfterAnAnswerWithANewOne) {
+  foundation.http().ClearRequests();
+  foundation.http().Script(kStatus, HttpFailure(HttpState::kTimedOut));
+  leagues.LoadData();
+  sandbox.Step(2);
+  sandbox.Advance(60, 0.5);
+  leagues.LoadData();
+  sandbox.Step(2);
+  const auto sent = foundation.http().Requests(kStatus);
+  ASSERT_EQ(sent.size(), 3);
+  EXPECT_FALSE(sent[0].Param("requestKey").isEmpty());
+  EXPECT_EQ(sent[1].Param("requestKey"), sent[0].Param("requestKey"));
+  EXPECT_NE(sent[2].Param("requestKey"), sent[1].Param("requestKey"));
+}
+
 TEST_F(Leagues, TakesItsRankFromALaterRankingOfTheSameLeagueOnly) {
   Receive({.currentLeagueId = 5, .remainingTime = 9000, .poolRank = 20});
   FetchRanking(5, 9000, 1);

@@ -3,6 +3,7 @@
 #include "engine/core/format.h"
 #include "foundation/model/app_context.h"
 #include "protocol/dto/chat.h"
+#include "server_client/operations/svc_network_services.h"
 
 namespace tavlin {
 
@@ -10,7 +11,10 @@ ChatMessage::ChatMessage(const dto::ChatMessageDto& fetched)
     : Id(fetched.id), UserId(fetched.userId), Timestamp(fetched.time), Content(fetched.content) {}
 
 ChatMessage::ChatMessage(qint64 userId, qint64 timestamp, QString content)
-    : UserId(userId), Timestamp(timestamp), Content(std::move(content)) {}
+    : UserId(userId),
+      Timestamp(timestamp),
+      Content(std::move(content)),
+      RequestKey(NewRequestKey()) {}
 
 bool ChatMessage::IsCurrentUser() const { return UserId == AppContext::Instance().LocalUserId(); }
 

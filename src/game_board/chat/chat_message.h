@@ -36,6 +36,8 @@ class ChatMessage {
   /// The server's time, or the local clock's ticks of 100 ns for a message written here.
   const qint64 Timestamp;
   const QString Content;
+  /// Made as the player wrote it, so that sending it again cannot post it twice.
+  const QString RequestKey;
 
   Event<ChatMessageStatus> OnStatusChanged;
 

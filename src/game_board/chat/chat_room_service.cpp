@@ -133,8 +133,8 @@ void ChatRoomService::RequestSendMsg(const ChatMessagePtr& message) {
     MarkAsRead(room);
   };
   SvcNetworkServices::SendChatMsgUncrypted(
-      PlayerId(), chatRoom_->RoomId(), message->Content, chatRoom_->GameId(), Weak(this, sent),
-      [message](const auto&) { message->SetStatus(ChatMessageStatus::ERROR); });
+      PlayerId(), chatRoom_->RoomId(), message->Content, chatRoom_->GameId(), message->RequestKey,
+      Weak(this, sent), [message](const auto&) { message->SetStatus(ChatMessageStatus::ERROR); });
 }
 
 void ChatRoomService::RequestTrashHistoric(Action onSuccess, Action onFail) {

@@ -78,6 +78,18 @@ void GameLauncherService::CreateGameAndStart(GameType type, const QString& oppon
                                              const QString& betId, OnServiceError onError) {
   if (!onError) onError = defaultErrorAction_;
   if (type != GameType::PASS_AND_PLAY) SvcPlayServices::Instance().Bet(betId);
+  if (const auto& list = SvcPlayerGames::Instance().Data()) {
+    std::set<qint64> known;
+    for (const auto& games : {list->yourMoves, list->theirMoves}) {
+      for (const auto& game : games) known.insert(game.OrEmpty().id);
+    }
+    onError = Weak(this, [=, this](const ServerError& error) {
+      if (error && error->code == QString::number(ErrorCodes::REQUEST_TIMEOUT_CODE)) {
+        return LearnWhetherCreated(type, opponent, known, error, onError);
+      }
+      onError(error);
+    });
+  }
 
   const auto onGame = Weak(this, &GameLauncherService::OnCreateGameSuccess);
   switch (type) {
@@ -95,6 +107,26 @@ void GameLauncherService::CreateGameAndStart(GameType type, const QString& oppon
     default:
       Log::Warning("GameLauncherService - CreateGameAndStart, unkown type : {0}", type);
   }
+}
+
+void GameLauncherService::LearnWhetherCreated(GameType type, const QString& opponent,
+                                              const std::set<qint64>& known,
+                                              const ServerError& error,
+                                              const OnServiceError& onError) {
+  SvcPlayerInventory::Refresh();
+  const auto listed = [=, this](const std::shared_ptr<dto::ListGameResponseDto>& list) {
+    for (const auto& games : {list->yourMoves, list->theirMoves}) {
+      for (const auto& game : games) {
+        const bool isNew = game && !known.contains(game->id) &&
+                           ExtensionUtils::ToGameType(game->type) == type &&
+                           (opponent.isEmpty() || game->opponentPublicId == opponent);
+        if (isNew) return LoadGameAndStartNoConfirmation(game->id, 0);
+      }
+    }
+    SvcPopup::Instance().ShowErrorCanvasPopup("Txt.Popup.Message.GameNotCreated");
+  };
+  SvcPlayerGames::Instance().GetDataNowOrLater(
+      Weak(this, listed), [onError, error] { onError(error); }, /*forceRefresh=*/true);
 }
 
 void GameLauncherService::CreateTutorialGame() {

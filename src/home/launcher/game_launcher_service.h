@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include <optional>
+#include <set>
 
 #include "foundation/model/game_type.h"
 #include "protocol/dto/values.h"
@@ -54,6 +55,10 @@ class GameLauncherService : public QObject {
   using Game = std::shared_ptr<dto::GameDataWithReplayResponseDto>;
 
   void OnCreateGameSuccess(const Game& game);
+  /// After a creation that timed out: opens the game if the server's list now holds it.
+  void LearnWhetherCreated(GameType type, const QString& opponent, const std::set<qint64>& known,
+                           const std::shared_ptr<dto::ErrorResponseDto>& error,
+                           const OnServiceError& onError);
   void ConfirmBetThenLoadGameAndStart(qint64 gameId, int price, int turnDuration,
                                       bool isRemoteAiGame);
   void LoadGameAndStartNoConfirmation(qint64 gameId, int price);

@@ -96,6 +96,8 @@ void SvcDailyBonus::TryToGainCoins(std::function<void()> actionIfNoGain,
   };
   const auto onError = [this, actionIfNoGain = std::move(actionIfNoGain)](const auto& error) {
     actionIfNoGain();
+    // Only the server knows whether the bonus was granted.
+    SvcPlayerInventory::Refresh();
     RequestRemainingTime(/*afterClaim=*/true);
     Log::Warning("[SvcDailyBonus] error when trying to retrieve dailybonus: {0} - {1}", error->code,
                  error->message);

@@ -53,6 +53,7 @@ void SvcReward::AcceptReward(qint64 rewardId, std::function<void(const RewardRef
   };
   const auto onError = [this, rewardId](const auto& error) {
     shown_.remove(rewardId);
+    SvcPlayerInventory::Refresh();
     LogError("Error when try to accept reward#{0}. Code: {1}, msg: {2}", rewardId, error->code,
              error->message);
   };

@@ -80,7 +80,8 @@ void SvcLeagues::OnFixedUpdate() {
 }
 
 RequestPtr SvcLeagues::CreateRequest() {
-  return Get<dto::LeagueClientPlayerStatusDto>(LEAGUE_STATUS, {LocalPlayerId()},
+  if (statusKey_.isEmpty()) statusKey_ = NewRequestKey();
+  return Get<dto::LeagueClientPlayerStatusDto>(LEAGUE_STATUS, Once({LocalPlayerId()}, statusKey_),
                                                Weak(this, &SvcLeagues::StatusResponseSuccess),
                                                RetryOnError());
 }
@@ -107,6 +108,7 @@ void SvcLeagues::OnLoggedOut() {
 }
 
 void SvcLeagues::ClearData() {
+  statusKey_.clear();
   leaguesRewards_.Clear();
   SvcPlayerDataDtoBase::ClearData();
 }

@@ -74,6 +74,9 @@ class SvcLeagues : public SvcPlayerDataDtoBase<SvcLeagues, dto::LeagueClientPlay
   void LeagueRankingLoaded(const dto::LeagueClientRankingDto& ranking);
   void ShowCupEnd();
 
+  /// Kept until an answer comes, since asking settles a finished tournament whose result only
+  /// that answer brings.
+  QString statusKey_;
   QDateTime tournamentEndDate_;
   QDateTime waitRewardsTime_;
   bool hasCurrentTournament_ = false;

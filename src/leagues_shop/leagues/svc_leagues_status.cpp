@@ -6,6 +6,7 @@ namespace tavlin {
 
 void SvcLeagues::StatusResponseSuccess(
     const std::shared_ptr<dto::LeagueClientPlayerStatusDto>& status) {
+  statusKey_.clear();
   if (const auto& change = status->levelEvolve; change && change->lastLevel != change->nextLevel) {
     ABS_LASTLEVEL.Set(change->lastLevel);
     ABS_NEXTLEVEL.Set(change->nextLevel);

@@ -54,6 +54,9 @@ class InAppController : public Component, public IShopCatalogListener {
   void OnPurchased(const ProductPtr& item, const QString& category);
   void OnPurchaseFailed(const ProductPtr& item,
                         const std::shared_ptr<dto::ErrorResponseDto>& error);
+  /// After a purchase that timed out: the server's purse tells whether it went through.
+  void LearnWhetherPurchased(const ProductPtr& item, const QString& category, int rubiesBefore,
+                             const std::shared_ptr<dto::ErrorResponseDto>& error);
 
   IShopCatalogService* catalog_ = nullptr;
   ProductList rubyItems_;

@@ -43,13 +43,36 @@ void InAppController::PurchaseItem(const ProductPtr& item) {
 }
 
 void InAppController::DoPurchaseVirtualItem(const ProductPtr& item) {
+  const QString category = GetLocalizedItemCategory(item);
+  const auto& purse = SvcPlayerInventory::Instance().Data();
+  const std::optional<int> rubies = purse ? std::optional(purse->rubyCount) : std::nullopt;
   SvcNetworkServices::PurchaseVirtualItem(
-      item->id,
-      Weak(this, [this, item,
-                  category = GetLocalizedItemCategory(item)] { OnPurchased(item, category); }),
-      Weak(this, [this, item](const std::shared_ptr<dto::ErrorResponseDto>& error) {
-        OnPurchaseFailed(item, error);
-      }));
+      item->id, Weak(this, [this, item, category] { OnPurchased(item, category); }),
+      Weak(this,
+           [this, item, category, rubies](const std::shared_ptr<dto::ErrorResponseDto>& error) {
+             const bool timedOut = error->code == QString::number(ErrorCodes::REQUEST_TIMEOUT_CODE);
+             if (timedOut && rubies) return LearnWhetherPurchased(item, category, *rubies, error);
+             OnPurchaseFailed(item, error);
+           }));
+}
+
+// Nothing but a purchase spends rubies.
+void InAppController::LearnWhetherPurchased(const ProductPtr& item, const QString& category,
+                                            int rubiesBefore,
+                                            const std::shared_ptr<dto::ErrorResponseDto>& error) {
+  const auto known = [this, item, category, rubiesBefore,
+                      error](const std::shared_ptr<dto::UserInventoryResponseDto>& purse) {
+    if (purse->rubyCount <= rubiesBefore - static_cast<int>(item->price)) {
+      return OnPurchased(item, category);
+    }
+    SvcPopup::Instance().ShowErrorCanvasPopup(
+        "Txt.Popup.Message.PurchaseNotMade",
+        Weak(this, [this, item, error] { OnInAppPurchaseFailed(item, {}, error, OK_DISMISSED); }));
+    OnInAppPurchaseFailed(item, {}, error, PENDING);
+  };
+  SvcPlayerInventory::Instance().GetDataNowOrLater(
+      Weak(this, known), Weak(this, [this, item, error] { OnPurchaseFailed(item, error); }),
+      /*forceRefresh=*/true);
 }
 
 void InAppController::OnPurchased(const ProductPtr& item, const QString& category) {
@@ -73,6 +96,8 @@ void InAppController::OnPurchaseFailed(const ProductPtr& item,
                                               Weak(this, [raise] { raise(OK_DISMISSED); }));
     raise(PENDING);
   } else {
+    // Only the server knows what became of the purse.
+    SvcPlayerInventory::Refresh();
     TavlinAppRoot::Root()->OnResponseError(error);
     raise(NO_POPUP);
   }

@@ -129,5 +129,6 @@ inline constexpr auto CHAT_DATA_LOCK = "lock";
 inline constexpr auto REWARD_ID_PARAMETER_KEY = "rewardId";
 inline constexpr auto REWARD_CATEGORY_PARAMETER_KEY = "category";
 inline constexpr auto LAST_STORY_ID_PARAMETER_KEY = "lastStoryId";
+inline constexpr auto REQUEST_KEY_PARAMETER_KEY = "requestKey";
 
 }  // namespace tavlin::CC

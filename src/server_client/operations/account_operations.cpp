@@ -13,35 +13,35 @@ RequestPtr SvcNetworkServices::ConnectPlayer(qint64 player_id, bool is_fake,
                                              OnSuccess<dto::FacebookConnectResponseDto> on_success,
                                              OnServiceError on_error) {
   return Get(CC::CONNECT_PLAYER_PATH,
-             {IfPositive(CC::PLAYER_ID_PARAMETER_KEY, player_id),
-              When(is_fake, {CC::FAKE_FACEBOOK_PARAMETER_KEY, true}),
-              Udid(),
-              AppPackage(),
-              {CC::OS_NAME_PARAMETER_KEY, SystemUtils::GetOSName()}},
+             Once({IfPositive(CC::PLAYER_ID_PARAMETER_KEY, player_id),
+                   When(is_fake, {CC::FAKE_FACEBOOK_PARAMETER_KEY, true}),
+                   Udid(),
+                   AppPackage(),
+                   {CC::OS_NAME_PARAMETER_KEY, SystemUtils::GetOSName()}}),
              std::move(on_success), std::move(on_error), kSpinner);
 }
 
 RequestPtr SvcNetworkServices::QuickConnectApplePlayer(
     qint64 player_id, const AppleSignInData& data,
     OnSuccess<dto::AppleQuickAuthenticationResponseDto> on_success, OnServiceError on_error) {
-  return Post(
-      CC::APPLE_QUICK_CONNECT_PLAYER_PATH,
-      {IfPositive(CC::PLAYER_ID_PARAMETER_KEY, player_id), {CC::ID_PARAMETER_KEY, data.UserId}},
-      std::move(on_success), std::move(on_error), kSpinner);
+  return Post(CC::APPLE_QUICK_CONNECT_PLAYER_PATH,
+              Once({IfPositive(CC::PLAYER_ID_PARAMETER_KEY, player_id),
+                    {CC::ID_PARAMETER_KEY, data.UserId}}),
+              std::move(on_success), std::move(on_error), kSpinner);
 }
 
 RequestPtr SvcNetworkServices::ConnectApplePlayer(
     qint64 player_id, const AppleSignInData& data,
     OnSuccess<dto::AuthenticationResponseDto> on_success, OnServiceError on_error) {
   return Post(CC::APPLE_CONNECT_PLAYER_PATH,
-              {IfPositive(CC::PLAYER_ID_PARAMETER_KEY, player_id),
-               {CC::ID_PARAMETER_KEY, data.UserId},
-               When(data.Connected, {CC::NONCE_PARAMETER_KEY, data.Nonce}),
-               When(data.Connected, {CC::ID_TOKEN_PARAMETER_KEY, data.IdentityToken}),
-               IfNotEmpty(CC::PLAYER_NAME_PARAMETER_KEY, data.UserName),
-               Udid(),
-               AppPackage(),
-               {CC::PLATFORM_PARAMETER_KEY, SystemUtils::GetOSName()}},
+              Once({IfPositive(CC::PLAYER_ID_PARAMETER_KEY, player_id),
+                    {CC::ID_PARAMETER_KEY, data.UserId},
+                    When(data.Connected, {CC::NONCE_PARAMETER_KEY, data.Nonce}),
+                    When(data.Connected, {CC::ID_TOKEN_PARAMETER_KEY, data.IdentityToken}),
+                    IfNotEmpty(CC::PLAYER_NAME_PARAMETER_KEY, data.UserName),
+                    Udid(),
+                    AppPackage(),
+                    {CC::PLATFORM_PARAMETER_KEY, SystemUtils::GetOSName()}}),
               std::move(on_success), std::move(on_error), kSpinner);
 }
 
@@ -49,14 +49,14 @@ RequestPtr SvcNetworkServices::ConnectGooglePlayer(
     qint64 player_id, const GoogleSignInData& data,
     OnSuccess<dto::AuthenticationResponseDto> on_success, OnServiceError on_error) {
   return Post(CC::GOOGLE_CONNECT_PLAYER_PATH,
-              {IfPositive(CC::PLAYER_ID_PARAMETER_KEY, player_id),
-               {CC::ID_PARAMETER_KEY, data.UserId},
-               When(data.Connected, {CC::ID_TOKEN_PARAMETER_KEY, data.IdentityToken}),
-               IfNotEmpty(CC::PLAYER_NAME_PARAMETER_KEY, data.UserName),
-               IfNotEmpty(CC::PLAYER_PICTURE_URL_PARAMETER_KEY, data.UserPicture),
-               Udid(),
-               AppPackage(),
-               {CC::PLATFORM_PARAMETER_KEY, SystemUtils::GetOSName()}},
+              Once({IfPositive(CC::PLAYER_ID_PARAMETER_KEY, player_id),
+                    {CC::ID_PARAMETER_KEY, data.UserId},
+                    When(data.Connected, {CC::ID_TOKEN_PARAMETER_KEY, data.IdentityToken}),
+                    IfNotEmpty(CC::PLAYER_NAME_PARAMETER_KEY, data.UserName),
+                    IfNotEmpty(CC::PLAYER_PICTURE_URL_PARAMETER_KEY, data.UserPicture),
+                    Udid(),
+                    AppPackage(),
+                    {CC::PLATFORM_PARAMETER_KEY, SystemUtils::GetOSName()}}),
               std::move(on_success), std::move(on_error), kSpinner);
 }
 
@@ -80,19 +80,19 @@ void SvcNetworkServices::DisconnectPlayer(OnSuccess<dto::LogoutInfoResponseDto> 
                                           OnServiceError on_error) {
   const auto& player = AppContext::Instance().LocalPlayer();
   const bool is_facebook = player && player->HasFbToken();
-  Get(CC::DISCONNECT_PLAYER_PATH, {LocalPlayerId(), {CC::FACEBOOK_PLAYER, is_facebook}},
+  Get(CC::DISCONNECT_PLAYER_PATH, Once({LocalPlayerId(), {CC::FACEBOOK_PLAYER, is_facebook}}),
       std::move(on_success), std::move(on_error), kSpinnerHiddenAtOnce);
 }
 
 void SvcNetworkServices::RecoveryPlayer(OnSuccess<dto::RecoveryResponseDto> on_success,
                                         OnServiceError on_error) {
-  Get(CC::PLAYER_RECOVERY_PATH, {SettingsVersion(), LocalPlayerId()}, std::move(on_success),
+  Get(CC::PLAYER_RECOVERY_PATH, Once({SettingsVersion(), LocalPlayerId()}), std::move(on_success),
       std::move(on_error), kSpinner);
 }
 
 void SvcNetworkServices::DeletePlayer(OnSuccess<dto::DefaultResponseDto> on_success,
                                       OnServiceError on_error) {
-  Get(CC::PLAYER_DELETE_PATH, {SettingsVersion(), LocalPlayerId()}, std::move(on_success),
+  Get(CC::PLAYER_DELETE_PATH, Once({SettingsVersion(), LocalPlayerId()}), std::move(on_success),
       std::move(on_error), kSpinner);
 }
 

@@ -26,13 +26,15 @@ void SvcNetworkServices::GetChatUnreadMsgCount(
 
 void SvcNetworkServices::SendChatMsgUncrypted(qint64 player_id, const QString& room_id,
                                               const QString& message, qint64 game_id,
+                                              const QString& request_key,
                                               OnSuccess<dto::ChatSendMessageResponseDto> on_success,
                                               OnServiceError on_error) {
   Get(CC::CHAT_SEND_UNCRYPTED,
-      {PlayerId(player_id),
-       {CC::CHATROOM_ID_PARAMETER_KEY, room_id},
-       {CC::CHAT_DATA_MESSAGE, message},
-       {CC::GAME_ID_PARAMETER_KEY, game_id}},
+      Once({PlayerId(player_id),
+            {CC::CHATROOM_ID_PARAMETER_KEY, room_id},
+            {CC::CHAT_DATA_MESSAGE, message},
+            {CC::GAME_ID_PARAMETER_KEY, game_id}},
+           request_key),
       std::move(on_success), std::move(on_error));
 }
 
@@ -41,9 +43,9 @@ void SvcNetworkServices::SetChatRoomAsRead(qint64 player_id, const QString& room
                                            OnSuccess<dto::ChatMarkAsReadResponseDto> on_success,
                                            OnServiceError on_error) {
   Get(CC::CHAT_MARK,
-      {PlayerId(player_id),
-       {CC::CHATROOM_ID_PARAMETER_KEY, room_id},
-       {CC::CHATROOM_LASTMESSAGE_ID_PARAMETER_KEY, last_message_id}},
+      Once({PlayerId(player_id),
+            {CC::CHATROOM_ID_PARAMETER_KEY, room_id},
+            {CC::CHATROOM_LASTMESSAGE_ID_PARAMETER_KEY, last_message_id}}),
       std::move(on_success), std::move(on_error));
 }
 
@@ -51,17 +53,18 @@ void SvcNetworkServices::LockChatRoom(qint64 player_id, const QString& room_id, 
                                       OnSuccess<dto::ChatLockResponseDto> on_success,
                                       OnServiceError on_error) {
   Get(CC::CHAT_LOCK,
-      {PlayerId(player_id),
-       {CC::CHATROOM_ID_PARAMETER_KEY, room_id},
-       {CC::CHAT_DATA_LOCK, must_lock}},
+      Once({PlayerId(player_id),
+            {CC::CHATROOM_ID_PARAMETER_KEY, room_id},
+            {CC::CHAT_DATA_LOCK, must_lock}}),
       std::move(on_success), std::move(on_error));
 }
 
 void SvcNetworkServices::TrashChatHistoric(qint64 player_id, const QString& room_id,
                                            OnSuccess<dto::ChatHideMessageResponseDto> on_success,
                                            OnServiceError on_error) {
-  Get(CC::CHAT_TRASH_HISTORIC, {PlayerId(player_id), {CC::CHATROOM_ID_PARAMETER_KEY, room_id}},
-      std::move(on_success), std::move(on_error));
+  Get(CC::CHAT_TRASH_HISTORIC,
+      Once({PlayerId(player_id), {CC::CHATROOM_ID_PARAMETER_KEY, room_id}}), std::move(on_success),
+      std::move(on_error));
 }
 
 }  // namespace tavlin

@@ -17,21 +17,21 @@ RequestPtr SvcNetworkServices::GetFriendsUserStats(
 void SvcNetworkServices::NewFriend(const QString& opponent_id,
                                    OnSuccess<dto::AddFriendResponseDto> on_success,
                                    OnServiceError on_error) {
-  Get(CC::FRIEND_ADD, {LocalPlayerId(), {CC::OPPONENT_ID_PARAMETER_KEY, opponent_id}},
+  Get(CC::FRIEND_ADD, Once({LocalPlayerId(), {CC::OPPONENT_ID_PARAMETER_KEY, opponent_id}}),
       std::move(on_success), std::move(on_error));
 }
 
 void SvcNetworkServices::DeleteFriend(const QString& opponent_id,
                                       OnSuccess<dto::DeleteFriendResponseDto> on_success,
                                       OnServiceError on_error) {
-  Get(CC::FRIEND_DELETE, {LocalPlayerId(), {CC::OPPONENT_ID_PARAMETER_KEY, opponent_id}},
+  Get(CC::FRIEND_DELETE, Once({LocalPlayerId(), {CC::OPPONENT_ID_PARAMETER_KEY, opponent_id}}),
       std::move(on_success), std::move(on_error));
 }
 
 void SvcNetworkServices::BlackListFriend(const QString& opponent_id,
                                          OnSuccess<dto::BlockPlayerResponseDto> on_success,
                                          OnServiceError on_error) {
-  Get(CC::FRIEND_BLACKLIST, {LocalPlayerId(), {CC::OPPONENT_ID_PARAMETER_KEY, opponent_id}},
+  Get(CC::FRIEND_BLACKLIST, Once({LocalPlayerId(), {CC::OPPONENT_ID_PARAMETER_KEY, opponent_id}}),
       std::move(on_success), std::move(on_error));
 }
 

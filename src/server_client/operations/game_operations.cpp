@@ -18,7 +18,8 @@ void Create(const char* path, RequestParameters parameters, SvcNetworkServices::
     if (on_success)
       on_success(std::make_shared<dto::GameDataWithReplayResponseDto>(Adapt(*created)));
   };
-  Get<dto::GameDataResponseDto>(path, std::move(parameters), adapt, std::move(on_error), spinner);
+  Get<dto::GameDataResponseDto>(path, Once(std::move(parameters)), adapt, std::move(on_error),
+                                spinner);
 }
 
 RequestParameters Invitation(qint64 player_id, const QString& opponent_public_id,

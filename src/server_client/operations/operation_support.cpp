@@ -1,5 +1,6 @@
 #include "server_client/operations/operation_support.h"
 
+#include "engine/core/random.h"
 #include "foundation/config/config_manager.h"
 #include "foundation/model/app_context.h"
 #include "foundation/system/system_utils.h"
@@ -40,4 +41,15 @@ Parameter AppPackage() {
   return {CC::APP_PACKAGE_PARAMETER_KEY, ConfigManager::BUNDLE_IDENTIFIER()};
 }
 
+RequestParameters Once(RequestParameters parameters, const QString& key) {
+  parameters.Add({CC::REQUEST_KEY_PARAMETER_KEY, key});
+  return parameters;
+}
+
 }  // namespace tavlin::operations
+
+namespace tavlin {
+
+QString NewRequestKey() { return Random::Guid().toString(QUuid::Id128); }
+
+}  // namespace tavlin

@@ -2,6 +2,7 @@
 
 #include "server_client/network/cc.h"
 #include "server_client/network/svc_network.h"
+#include "server_client/operations/svc_network_services.h"
 
 /// The words in which the operations of `SvcNetworkServices` are written.
 namespace tavlin::operations {
@@ -20,6 +21,11 @@ Parameter InterfaceLanguage();
 Parameter SettingsVersion();
 Parameter Udid();
 Parameter AppPackage();
+
+/// The parameters of an operation that changes something on the server, with a key that is made
+/// as the player acts. Every re-send of the request carries the same key, so the server acts on
+/// it once and answers it again as it first did.
+RequestParameters Once(RequestParameters parameters, const QString& key = NewRequestKey());
 
 template <typename TResult>
 RequestPtr Get(const char* path, RequestParameters parameters, OnSuccess<TResult> on_success,

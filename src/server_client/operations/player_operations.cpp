@@ -27,22 +27,23 @@ QByteArray EncodeJpeg(const QImage& picture) {
 void SvcNetworkServices::UpdatePlayerData(qint64 player_id, const QString& locale,
                                           OnSuccess<dto::DefaultResponseDto> on_success,
                                           OnServiceError on_error) {
-  Get(CC::UPDATE_PLAYER_DATA_PATH, {PlayerId(player_id), {CC::LOCALE_PARAMETER_KEY, locale}},
+  Get(CC::UPDATE_PLAYER_DATA_PATH, Once({PlayerId(player_id), {CC::LOCALE_PARAMETER_KEY, locale}}),
       std::move(on_success), std::move(on_error));
 }
 
 void SvcNetworkServices::UpdatePlayerName(const QString& new_name,
                                           OnSuccess<dto::DefaultResponseDto> on_success,
                                           OnServiceError on_error) {
-  Get(CC::UPDATE_PLAYER_DATA_PATH, {LocalPlayerId(), {CC::PLAYER_NAME_PARAMETER_KEY, new_name}},
-      std::move(on_success), std::move(on_error));
+  Get(CC::UPDATE_PLAYER_DATA_PATH,
+      Once({LocalPlayerId(), {CC::PLAYER_NAME_PARAMETER_KEY, new_name}}), std::move(on_success),
+      std::move(on_error));
 }
 
 void SvcNetworkServices::UpdatePlayerIsPrivateAccount(bool is_private_account,
                                                       OnSuccess<dto::DefaultResponseDto> on_success,
                                                       OnServiceError on_error) {
   Get(CC::UPDATE_PLAYER_PRIVATE_ACCOUNT_PATH,
-      {LocalPlayerId(), {CC::PLAYER_IS_PRIVATE_ACCOUNT_PARAMETER_KEY, is_private_account}},
+      Once({LocalPlayerId(), {CC::PLAYER_IS_PRIVATE_ACCOUNT_PARAMETER_KEY, is_private_account}}),
       std::move(on_success), std::move(on_error));
 }
 
@@ -52,14 +53,14 @@ void SvcNetworkServices::UpdatePlayerPicture(const QImage& picture,
   // Not the registered "image/jpeg": this is the type that the server expects.
   const HttpForm::BinaryPart part{CC::PLAYER_PICTURE_PARAMETER_KEY, EncodeJpeg(picture),
                                   "profile.jpg", "image/jpg"};
-  Post(CC::UPDATE_PLAYER_PICTURE_PATH, {LocalPlayerId()}, std::move(on_success),
+  Post(CC::UPDATE_PLAYER_PICTURE_PATH, Once({LocalPlayerId()}), std::move(on_success),
        std::move(on_error), kSpinnerHiddenAtOnce, {.binary_part = part});
 }
 
 void SvcNetworkServices::RemovePlayerPicture(OnSuccess<dto::DefaultResponseDto> on_success,
                                              OnServiceError on_error) {
-  Get(CC::REMOVE_PLAYER_PICTURE_PATH, {LocalPlayerId()}, std::move(on_success), std::move(on_error),
-      kSpinnerHiddenAtOnce);
+  Get(CC::REMOVE_PLAYER_PICTURE_PATH, Once({LocalPlayerId()}), std::move(on_success),
+      std::move(on_error), kSpinnerHiddenAtOnce);
 }
 
 RequestPtr SvcNetworkServices::GetUserStats(bool show_spinner,
@@ -89,24 +90,24 @@ RequestPtr SvcNetworkServices::GetPlayerSuggestions(
 
 void SvcNetworkServices::PlayerStart(OnSuccess<dto::DefaultResponseDto> on_success,
                                      OnServiceError on_error) {
-  Get(CC::PLAYER_START_PATH, {LocalPlayerId()}, std::move(on_success), std::move(on_error));
+  Get(CC::PLAYER_START_PATH, Once({LocalPlayerId()}), std::move(on_success), std::move(on_error));
 }
 
 void SvcNetworkServices::UpdateData(OnSuccess<dto::DefaultResponseDto> on_success,
                                     OnServiceError on_error) {
   Get(CC::DATA_UPDATE_PATH,
-      {LocalPlayerId(),
-       {CC::APP_NAME_PARAMETER_KEY, ConfigManager::PRODUCT_NAME()},
-       AppPackage(),
-       {CC::APP_VERSION_PARAMETER_KEY, ConfigManager::BUNDLE_VERSION()},
-       InterfaceLanguage(),
-       {CC::DEVICE_BRAND_PARAMETER_KEY, SystemUtils::GetDeviceBrand()},
-       {CC::DEVICE_FAMILY_PARAMETER_KEY, SystemUtils::GetDeviceFamily()},
-       {CC::DEVICE_LAYOUT_PARAMETER_KEY, SystemUtils::GetDeviceLayout()},
-       {CC::DEVICE_VERSION_PARAMETER_KEY, SystemUtils::GetDeviceVersion()},
-       Udid(),
-       {CC::OS_NAME_PARAMETER_KEY, SystemUtils::GetOSName()},
-       {CC::OS_VERSION_PARAMETER_KEY, SystemUtils::GetOSVersion()}},
+      Once({LocalPlayerId(),
+            {CC::APP_NAME_PARAMETER_KEY, ConfigManager::PRODUCT_NAME()},
+            AppPackage(),
+            {CC::APP_VERSION_PARAMETER_KEY, ConfigManager::BUNDLE_VERSION()},
+            InterfaceLanguage(),
+            {CC::DEVICE_BRAND_PARAMETER_KEY, SystemUtils::GetDeviceBrand()},
+            {CC::DEVICE_FAMILY_PARAMETER_KEY, SystemUtils::GetDeviceFamily()},
+            {CC::DEVICE_LAYOUT_PARAMETER_KEY, SystemUtils::GetDeviceLayout()},
+            {CC::DEVICE_VERSION_PARAMETER_KEY, SystemUtils::GetDeviceVersion()},
+            Udid(),
+            {CC::OS_NAME_PARAMETER_KEY, SystemUtils::GetOSName()},
+            {CC::OS_VERSION_PARAMETER_KEY, SystemUtils::GetOSVersion()}}),
       std::move(on_success), std::move(on_error));
 }
 
@@ -115,15 +116,15 @@ void SvcNetworkServices::UpdateAndroidPushSettings(qint64 player_id, const QStri
                                                    OnSuccess<dto::DefaultResponseDto> on_success,
                                                    OnServiceError on_error) {
   Get(CC::UPDATE_ANDROID_PUSH_SETTINGS_PATH,
-      {PlayerId(player_id),
-       {CC::REGISTRATION_ID_PARAMETER_KEY, registration_id},
-       {CC::ANDROID_ACCEPT_PARAMETER_KEY, accepted}},
+      Once({PlayerId(player_id),
+            {CC::REGISTRATION_ID_PARAMETER_KEY, registration_id},
+            {CC::ANDROID_ACCEPT_PARAMETER_KEY, accepted}}),
       std::move(on_success), std::move(on_error));
 }
 
 RequestPtr SvcNetworkServices::GetDailyBonusGained(OnSuccess<dto::DailyBonusResponseDto> on_success,
                                                    OnServiceError on_error) {
-  return Get(CC::DAILY_BONUS_PLAYER_PATH, {LocalPlayerId()}, std::move(on_success),
+  return Get(CC::DAILY_BONUS_PLAYER_PATH, Once({LocalPlayerId()}), std::move(on_success),
              std::move(on_error));
 }
 

@@ -38,8 +38,9 @@ RequestPtr SvcNetworkServices::GetUserInventory(OnSuccess<dto::UserInventoryResp
 void SvcNetworkServices::PurchaseVirtualItem(const QString& product_id,
                                              OnSuccess<dto::UserInventoryResponseDto> on_success,
                                              OnServiceError on_error) {
-  Get(CC::SHOP_VIRTUAL_PURCHASE_PATH, {LocalPlayerId(), {CC::PRODUCT_ID_PARAMETER_KEY, product_id}},
-      std::move(on_success), std::move(on_error), kSpinnerHiddenAtOnce);
+  Get(CC::SHOP_VIRTUAL_PURCHASE_PATH,
+      Once({LocalPlayerId(), {CC::PRODUCT_ID_PARAMETER_KEY, product_id}}), std::move(on_success),
+      std::move(on_error), kSpinnerHiddenAtOnce);
 }
 
 RequestPtr SvcNetworkServices::GetRewardList(OnSuccess<dto::ListRewardDto> on_success,
@@ -49,7 +50,7 @@ RequestPtr SvcNetworkServices::GetRewardList(OnSuccess<dto::ListRewardDto> on_su
 
 void SvcNetworkServices::GetReward(qint64 reward_id, OnSuccess<dto::AcceptRewardDto> on_success,
                                    OnServiceError on_error) {
-  Get(CC::ACCEPT_REWARD, {LocalPlayerId(), {CC::REWARD_ID_PARAMETER_KEY, reward_id}},
+  Get(CC::ACCEPT_REWARD, Once({LocalPlayerId(), {CC::REWARD_ID_PARAMETER_KEY, reward_id}}),
       std::move(on_success), std::move(on_error));
 }
 
@@ -61,7 +62,7 @@ RequestPtr SvcNetworkServices::GetRewardedAdsList(
 void SvcNetworkServices::GetRewardedAdsRewards(RewardAdsCategory category,
                                                OnSuccess<dto::RewardAdsResponseDto> on_success,
                                                OnServiceError on_error) {
-  Get(CC::REWARDED_ADS_GIVE, {LocalPlayerId(), {CC::REWARD_CATEGORY_PARAMETER_KEY, category}},
+  Get(CC::REWARDED_ADS_GIVE, Once({LocalPlayerId(), {CC::REWARD_CATEGORY_PARAMETER_KEY, category}}),
       std::move(on_success), std::move(on_error));
 }
 

@@ -10,6 +10,9 @@ class QImage;
 
 namespace tavlin {
 
+/// Made once for one act of the player, and sent with each request that carries it out.
+QString NewRequestKey();
+
 /// One operation for each endpoint of the game server. Each ends in its success and error callback,
 /// of which at most one runs (see `SvcNetwork`); one without a `player_id` acts for the local
 /// player.
@@ -120,9 +123,10 @@ class SvcNetworkServices {
   static void GetChatUnreadMsgCount(qint64 player_id, const QStringList& room_ids,
                                     OnSuccess<dto::ChatUnreadMessageCountResponseDto>,
                                     OnServiceError);
+  /// `request_key` stays with the message, however often it is sent.
   static void SendChatMsgUncrypted(qint64 player_id, const QString& room_id, const QString& message,
-                                   qint64 game_id, OnSuccess<dto::ChatSendMessageResponseDto>,
-                                   OnServiceError);
+                                   qint64 game_id, const QString& request_key,
+                                   OnSuccess<dto::ChatSendMessageResponseDto>, OnServiceError);
   static void SetChatRoomAsRead(qint64 player_id, const QString& room_id, qint64 last_message_id,
                                 OnSuccess<dto::ChatMarkAsReadResponseDto>, OnServiceError);
   static void LockChatRoom(qint64 player_id, const QString& room_id, bool must_lock,

@@ -4,6 +4,7 @@
 #include "foundation/model/app_context.h"
 #include "protocol/dto/game.h"
 #include "protocol/pruvel_helper.h"
+#include "server_client/network/svc_network.h"
 #include "server_client/operations/svc_network_services.h"
 #include "support/fake_network_shell.h"
 #include "support/fake_platform.h"
@@ -26,7 +27,8 @@ struct Operations : testing::Test, Sandbox {
     platform.http().Handle("", HttpReply(""));
   }
 
-  /// Checks what an operation sends, less the version. A POST's fields follow a blank.
+  /// Checks what an operation sends, less the version. A POST's fields follow a blank. A key
+  /// made for the request reads "K".
   template <typename Operation, typename... Args>
   void Expect(const QString& expected, SpinnerOptions spinner, Operation operation,
               const Args&... args) {
@@ -41,6 +43,7 @@ struct Operations : testing::Test, Sandbox {
       for (const auto& [key, value] : request.form->fields) fields << key + '=' + value;
       sent += ' ' + fields.join('&');
     }
+    sent.replace(QRegularExpression("requestKey=[0-9a-f]{32}&"), "requestKey=K&");
     EXPECT_EQ(sent.remove(QRegularExpression("[?&]version=1.0.0$")), expected);
     const auto flags = [](SpinnerOptions s) {
       return std::tuple(s.show, s.hide_immediately, s.show_immediately);
@@ -59,62 +62,70 @@ struct Operations : testing::Test, Sandbox {
 
 TEST_F(Operations, Accounts) {
   const QString app = "udid=U&applicationPackage=app";
-  Expect("/facebook/connect/fbid?" + app + "&osName=android", kShown, S::ConnectPlayer, 0, false);
-  Expect("/facebook/connect/fbid?playerId=7&mayBeFacebookConnected=True&" + app + "&osName=android",
+  Expect("/facebook/connect/fbid?" + app + "&osName=android&requestKey=K", kShown, S::ConnectPlayer,
+         0, false);
+  Expect("/facebook/connect/fbid?playerId=7&mayBeFacebookConnected=True&" + app +
+             "&osName=android&requestKey=K",
          kShown, S::ConnectPlayer, 7, true);
 
   const QString tail = '&' + app + "&platform=android";
   const AppleSignInData apple{true, "N", "T", "A", "Ann"};
-  Expect("/player/auth/apple/quick playerId=7&id=A", kShown, S::QuickConnectApplePlayer, 7, apple);
-  Expect("/player/auth/apple playerId=7&id=A&nonce=N&idToken=T&name=Ann" + tail, kShown,
-         S::ConnectApplePlayer, 7, apple);
-  Expect("/player/auth/apple id=A" + tail, kShown, S::ConnectApplePlayer, 0,
+  Expect("/player/auth/apple/quick playerId=7&id=A&requestKey=K", kShown,
+         S::QuickConnectApplePlayer, 7, apple);
+  Expect("/player/auth/apple playerId=7&id=A&nonce=N&idToken=T&name=Ann" + tail + "&requestKey=K",
+         kShown, S::ConnectApplePlayer, 7, apple);
+  Expect("/player/auth/apple id=A" + tail + "&requestKey=K", kShown, S::ConnectApplePlayer, 0,
          AppleSignInData{false, "N", "T", "A", ""});
-  Expect("/player/auth/google playerId=7&id=G&idToken=T&name=Ann&pictureUrl=P" + tail, kShown,
-         S::ConnectGooglePlayer, 7, GoogleSignInData{true, "T", "G", "Ann", "P"});
-  Expect("/player/auth/google id=G" + tail, kShown, S::ConnectGooglePlayer, 0,
+  Expect("/player/auth/google playerId=7&id=G&idToken=T&name=Ann&pictureUrl=P" + tail +
+             "&requestKey=K",
+         kShown, S::ConnectGooglePlayer, 7, GoogleSignInData{true, "T", "G", "Ann", "P"});
+  Expect("/player/auth/google id=G" + tail + "&requestKey=K", kShown, S::ConnectGooglePlayer, 0,
          GoogleSignInData{false, "T", "G", "", ""});
 
   Expect("/player/account/apple/check?playerId=0&id=A", kNone, S::AlreadyAssociateToApple, 0, "A");
   Expect("/player/account/google/check?playerId=7&id=G", kNone, S::AlreadyAssociateToGoogle, 7,
          "G");
-  Expect("/player/logout/withinfo?playerId=42&isFacebook=False", kBrief, S::DisconnectPlayer);
-  Expect("/player/account/recovery?playerId=42", kShown, S::RecoveryPlayer);
-  Expect("/player/account/delete?playerId=42", kShown, S::DeletePlayer);
+  Expect("/player/logout/withinfo?playerId=42&isFacebook=False&requestKey=K", kBrief,
+         S::DisconnectPlayer);
+  Expect("/player/account/recovery?playerId=42&requestKey=K", kShown, S::RecoveryPlayer);
+  Expect("/player/account/delete?playerId=42&requestKey=K", kShown, S::DeletePlayer);
 }
 
 TEST_F(Operations, ProfileAndFriends) {
-  Expect("/player/update/data?playerId=7&locale=it_IT", kNone, S::UpdatePlayerData, 7, "it_IT");
-  Expect("/player/update/data?playerId=42&name=a+b%26c", kNone, S::UpdatePlayerName, "a b&c");
-  Expect("/player/update/private/account?playerId=42&isPrivateAccount=True", kNone,
+  Expect("/player/update/data?playerId=7&locale=it_IT&requestKey=K", kNone, S::UpdatePlayerData, 7,
+         "it_IT");
+  Expect("/player/update/data?playerId=42&name=a+b%26c&requestKey=K", kNone, S::UpdatePlayerName,
+         "a b&c");
+  Expect("/player/update/private/account?playerId=42&isPrivateAccount=True&requestKey=K", kNone,
          S::UpdatePlayerIsPrivateAccount, true);
-  Expect("/player/picture/remove?playerId=42", kBrief, S::RemovePlayerPicture);
+  Expect("/player/picture/remove?playerId=42&requestKey=K", kBrief, S::RemovePlayerPicture);
   Expect("/player/stats/user?playerId=42", kBrief, S::GetUserStats, true);
   Expect("/player/stats/user?playerId=42", kNone, S::GetUserStats, false);
   Expect("/player/profile?playerId=42&opponentId=O", kBrief, S::GetOpponentStats, "O");
   Expect("/player/opponents?playerId=42", kNone, S::GetOpponents);
   Expect("/player/suggestions?playerId=42", kNone, S::GetPlayerSuggestions);
-  Expect("/player/start?playerId=42", kNone, S::PlayerStart);
+  Expect("/player/start?playerId=42&requestKey=K", kNone, S::PlayerStart);
   Expect(
       "/data/update?playerId=42&applicationName=Tavlin&applicationPackage=app"
       "&applicationVersion=1.0.0&locale=fr_FR&deviceBrand=Acme&deviceFamily=Slate"
-      "&deviceLayout=HANDHELD&deviceVersion=3&udid=U&osName=android&osVersion=12",
+      "&deviceLayout=HANDHELD&deviceVersion=3&udid=U&osName=android&osVersion=12&requestKey=K",
       kNone, S::UpdateData);
-  Expect("/settings/push/android?playerId=7&registrationId=R&accept=True", kNone,
+  Expect("/settings/push/android?playerId=7&registrationId=R&accept=True&requestKey=K", kNone,
          S::UpdateAndroidPushSettings, 7, "R", true);
-  Expect("/player/dailybonus?playerId=42", kNone, S::GetDailyBonusGained);
+  Expect("/player/dailybonus?playerId=42&requestKey=K", kNone, S::GetDailyBonusGained);
   Expect("/player/dailybonus/remaining_time_ex?playerId=42", kNone, S::GetDailyBonusRemainingTime);
   Expect("/friend/stats?playerId=42", kBrief, S::GetFriendsUserStats, true);
   Expect("/friend/stats?playerId=42", kNone, S::GetFriendsUserStats, false);
-  Expect("/friend/new?playerId=42&opponentId=O", kNone, S::NewFriend, "O");
-  Expect("/friend/delete?playerId=42&opponentId=O", kNone, S::DeleteFriend, "O");
-  Expect("/block/player?playerId=42&opponentId=O", kNone, S::BlackListFriend, "O");
+  Expect("/friend/new?playerId=42&opponentId=O&requestKey=K", kNone, S::NewFriend, "O");
+  Expect("/friend/delete?playerId=42&opponentId=O&requestKey=K", kNone, S::DeleteFriend, "O");
+  Expect("/block/player?playerId=42&opponentId=O&requestKey=K", kNone, S::BlackListFriend, "O");
 }
 
 TEST_F(Operations, ThePictureGoesAsAJpegPart) {
   QImage picture(8, 4, QImage::Format_RGB32);
   picture.fill(Qt::red);
-  Expect("/player/update/picture playerId=42", kBrief, S::UpdatePlayerPicture, picture);
+  Expect("/player/update/picture playerId=42&requestKey=K", kBrief, S::UpdatePlayerPicture,
+         picture);
   const auto part = platform.http().Last().form->binary_part.value();
   EXPECT_THAT(std::tie(part.name, part.file_name, part.content_type),
               testing::FieldsAre("picture", "profile.jpg", "image/jpg"));
@@ -122,16 +133,20 @@ TEST_F(Operations, ThePictureGoesAsAJpegPart) {
 }
 
 TEST_F(Operations, GamesAndMoves) {
-  Expect("/game/new/pass_and_play?playerId=7&locale=de_DE", kAtOnce, S::CreateGameLocal, 7);
-  Expect("/game/new/player_code?playerId=7&opponentPublicId=O&locale=de_DE", kAtOnce,
+  Expect("/game/new/pass_and_play?playerId=7&locale=de_DE&requestKey=K", kAtOnce,
+         S::CreateGameLocal, 7);
+  Expect("/game/new/player_code?playerId=7&opponentPublicId=O&locale=de_DE&requestKey=K", kAtOnce,
          S::CreateGamePlayerCode, 7, "O", "");
-  Expect("/game/new/friend_code?playerId=7&opponentPublicId=O&locale=de_DE&betId=B", kAtOnce,
-         S::CreateGameFriendCode, 7, "O", "B");
-  Expect("/game/new/bet_and_win?playerId=7&locale=de_DE&betId=B", kAtOnce, S::CreateGameBetAndWin,
-         7, "B");
-  Expect("/game/new/remote_ai?playerId=7&locale=de_DE", kAtOnce, S::CreateGameRemoteAi, 7, true);
-  Expect("/game/new/remote_ai?playerId=7&locale=de_DE", kNone, S::CreateGameRemoteAi, 7, false);
-  Expect("/game/new/tutorial?playerId=7&locale=de_DE", kAtOnce, S::CreateGameTutorial, 7);
+  Expect("/game/new/friend_code?playerId=7&opponentPublicId=O&locale=de_DE&betId=B&requestKey=K",
+         kAtOnce, S::CreateGameFriendCode, 7, "O", "B");
+  Expect("/game/new/bet_and_win?playerId=7&locale=de_DE&betId=B&requestKey=K", kAtOnce,
+         S::CreateGameBetAndWin, 7, "B");
+  Expect("/game/new/remote_ai?playerId=7&locale=de_DE&requestKey=K", kAtOnce, S::CreateGameRemoteAi,
+         7, true);
+  Expect("/game/new/remote_ai?playerId=7&locale=de_DE&requestKey=K", kNone, S::CreateGameRemoteAi,
+         7, false);
+  Expect("/game/new/tutorial?playerId=7&locale=de_DE&requestKey=K", kAtOnce, S::CreateGameTutorial,
+         7);
   Expect("/game/load2?playerId=7&gameId=12", kAtOnce, S::LoadGame, 7, 12);
   Expect("/game/list?playerId=42", kNone, S::GetGameList);
   Expect("/gamereplay/hof/load?playerId=7&hofPlayerPublicId=H", kAtOnce, S::LoadReplayGame, 7, "H",
@@ -141,13 +156,13 @@ TEST_F(Operations, GamesAndMoves) {
   Expect("/game/conf?playerId=42&locale=de_DE", kNone, S::GetConfigBet, false);
 
   const QString move = "?playerId=42&gameId=12&gameVer=3";
-  Expect("/play/word2" + move + "&word=4.4.A", kBrief, S::PlayWord, 12, 3, "4.4.A");
-  Expect("/play/skip2" + move, kBrief, S::SkipWord, 12, 3);
-  Expect("/play/joker" + move, kBrief, S::UseJoker, 12, 3);
-  Expect("/play/hint" + move, kShown, S::UseHint, 12, 3);
-  Expect("/play/autoplay" + move, kShown, S::UseAutoplay, 12, 3);
-  Expect("/play/resign?playerId=42&gameId=12", kNone, S::ResignGame, 12);
-  Expect("/play/nudge?playerId=7&gameId=12", kNone, S::AlertGame, 7, 12);
+  Expect("/play/word2" + move + "&word=4.4.A&requestKey=K", kBrief, S::PlayWord, 12, 3, "4.4.A");
+  Expect("/play/skip2" + move + "&requestKey=K", kBrief, S::SkipWord, 12, 3);
+  Expect("/play/joker" + move + "&requestKey=K", kBrief, S::UseJoker, 12, 3);
+  Expect("/play/hint" + move + "&requestKey=K", kShown, S::UseHint, 12, 3);
+  Expect("/play/autoplay" + move + "&requestKey=K", kShown, S::UseAutoplay, 12, 3);
+  Expect("/play/resign?playerId=42&gameId=12&requestKey=K", kNone, S::ResignGame, 12);
+  Expect("/play/nudge?playerId=7&gameId=12&requestKey=K", kNone, S::AlertGame, 7, 12);
 }
 
 TEST_F(Operations, Chat) {
@@ -159,11 +174,12 @@ TEST_F(Operations, Chat) {
   const QString room = "?playerId=7&roomId=R";
   Expect("/chat/messages2" + room + "&lastMessageId=5", kNone, S::GetChatMsgListUncrypted, 7, "R",
          5);
-  Expect("/chat/send2" + room + "&message=Hi&gameId=12", kNone, S::SendChatMsgUncrypted, 7, "R",
-         "Hi", 12);
-  Expect("/chat/mark" + room + "&lastMessageId=5", kNone, S::SetChatRoomAsRead, 7, "R", 5);
-  Expect("/chat/lock" + room + "&lock=False", kNone, S::LockChatRoom, 7, "R", false);
-  Expect("/chat/hide" + room, kNone, S::TrashChatHistoric, 7, "R");
+  Expect("/chat/send2" + room + "&message=Hi&gameId=12&requestKey=K1", kNone,
+         S::SendChatMsgUncrypted, 7, "R", "Hi", 12, "K1");
+  Expect("/chat/mark" + room + "&lastMessageId=5&requestKey=K", kNone, S::SetChatRoomAsRead, 7, "R",
+         5);
+  Expect("/chat/lock" + room + "&lock=False&requestKey=K", kNone, S::LockChatRoom, 7, "R", false);
+  Expect("/chat/hide" + room + "&requestKey=K", kNone, S::TrashChatHistoric, 7, "R");
 }
 
 TEST_F(Operations, SettingsShopAndRewards) {
@@ -177,16 +193,31 @@ TEST_F(Operations, SettingsShopAndRewards) {
   Expect(shop + "&v=3", kBrief, S::GetStoreProducts, 7, "3");
   Expect("/settings/shop/version", kNone, S::GetStoreVersion);
   Expect("/player/inventory?playerId=42", kNone, S::GetUserInventory);
-  Expect("/shop/virtual/purchase?playerId=42&productId=P", kBrief, S::PurchaseVirtualItem, "P");
+  Expect("/shop/virtual/purchase?playerId=42&productId=P&requestKey=K", kBrief,
+         S::PurchaseVirtualItem, "P");
   Expect("/reward/list?playerId=42", kNone, S::GetRewardList);
-  Expect("/reward/accept?playerId=42&rewardId=5", kNone, S::GetReward, 5);
+  Expect("/reward/accept?playerId=42&rewardId=5&requestKey=K", kNone, S::GetReward, 5);
   Expect("/rewardads/list?playerId=42", kNone, S::GetRewardedAdsList);
-  Expect("/rewardads/give?playerId=42&category=WRONG_WORD_JOKERS", kNone, S::GetRewardedAdsRewards,
-         RewardAdsCategory::WRONG_WORD_JOKERS);
+  Expect("/rewardads/give?playerId=42&category=WRONG_WORD_JOKERS&requestKey=K", kNone,
+         S::GetRewardedAdsRewards, RewardAdsCategory::WRONG_WORD_JOKERS);
   Expect("/news/current?playerId=42&lastStoryId=5&locale=it_IT", kNone, S::GetNewsCurrentStory, 5,
          "it_IT");
   Expect("/settings/share/twitter?playerId=42&locale=fr_FR", kShown, S::GetTwitterText);
   Expect("/settings/share/deep_link?playerId=42&locale=fr_FR", kShown, S::GetDeeplinkText);
+}
+
+TEST_F(Operations, EachActHasAKeyOfItsOwnWhichEveryResendKeeps) {
+  platform.http().Handle("", HttpFailure());
+  S::PurchaseVirtualItem("P", {}, {});
+  S::PurchaseVirtualItem("P", {}, {});
+  Step();
+  SvcNetwork::Instance().FlushAndRetry();
+  Step();
+  QStringList keys;
+  for (const SentRequest& request : platform.http().Requests()) keys << request.Param("requestKey");
+  ASSERT_EQ(keys.size(), 4);
+  EXPECT_NE(keys[0], keys[1]);
+  EXPECT_EQ(keys.mid(2), keys.mid(0, 2));
 }
 
 TEST_F(Operations, ACreatedGameArrivesInTheFormOfALoadedOne) {

@@ -1,0 +1,61 @@
+// Requests that must not act twice, however often a client sends them.
+
+#include <QCryptographicHash>
+
+#include "local_server/operations/routes.h"
+
+namespace tavlin::server {
+namespace {
+
+constexpr auto kKeyParameter = "requestKey";
+constexpr int kLongestKey = 64;
+/// At least the day for which a client may still be sending a request again.
+constexpr int kKeptFor = 2 * kDay;
+
+QByteArray Fingerprint(const Call& call) {
+  QCryptographicHash hash(QCryptographicHash::Sha256);
+  for (const auto& [name, value] : call.Parameters()) {
+    if (name == kKeyParameter) continue;
+    for (const QByteArray& part : {name.toUtf8(), value}) {
+      hash.addData(QByteArray::number(part.size()) + ':');
+      hash.addData(part);
+    }
+  }
+  return hash.result();
+}
+
+}  // namespace
+
+Reply AnswerOnce(const Call& call, const std::function<Reply()>& act) {
+  if (!call.Has(kKeyParameter)) return act();
+  const QString key = call.Text(kKeyParameter, kLongestKey);
+  Require(!key.isEmpty(), code::kBadRequest, "the request key is empty");
+
+  World& world = call.world;
+  const auto caller = call.FindCaller();
+  const int64_t player = caller ? caller->id : 0;
+  const QString& path = call.request.path;
+  const QByteArray fingerprint = Fingerprint(call);
+  if (const auto answer =
+          world.answers.First("request_key = ? AND player = ? AND path = ?", {key, player, path})) {
+    Require(answer->fingerprint == fingerprint, code::kBadRequest,
+            "the request key was used for another request");
+    return {answer->status, answer->content_type, answer->body};
+  }
+
+  Reply reply = act();
+  if (reply.status >= 200 && reply.status < 300) {
+    world.answers.Remove("answered_at < ?", {world.Now() - kKeptFor});
+    world.answers.Add({.request_key = key,
+                       .player = player,
+                       .path = path,
+                       .fingerprint = fingerprint,
+                       .answered_at = world.Now(),
+                       .status = reply.status,
+                       .content_type = reply.content_type,
+                       .body = reply.body});
+  }
+  return reply;
+}
+
+}  // namespace tavlin::server

@@ -1,0 +1,255 @@
+// A request that comes again with its key, because the answer to it was lost, acts once.
+
+#include <batch_generated.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <QTemporaryDir>
+
+#include "local_server/server_fixture.h"
+#include "protocol/dto/chat.h"
+#include "protocol/dto/friends.h"
+#include "protocol/dto/rewards.h"
+
+namespace tavlin::test {
+namespace {
+
+constexpr auto kPurchase = "/shop/virtual/purchase";
+
+class Repeats : public ServerTest {
+ public:
+  using ServerTest::Ask;
+  using ServerTest::Load;
+  using ServerTest::Meet;
+  using ServerTest::Wait;
+
+ protected:
+  /// All that the player can see of their account, in one text.
+  QString Summary(const Account& who, const QString& room = {}) {
+    const auto purse = Purse(who);
+    const auto games = List(who);
+    QStringList videos;
+    for (const auto& video : Ask<dto::ListRewardAdsResponseDto>(who, "/rewardads/list").rewards) {
+      videos << video->category + '=' + QString::number(video->amount);
+    }
+    const int messages = room.isEmpty()
+                             ? 0
+                             : static_cast<int>(Ask<dto::ChatMessageListResponseDto>(
+                                                    who, "/chat/messages2",
+                                                    {{"roomId", room}, {"lastMessageId", -1}})
+                                                    .messages.size());
+    return QString(
+               "rubies %1, coins %2, jokers %3, games %4, rewards %5, favourites %6, "
+               "messages %7, videos %8")
+        .arg(purse.rubyCount)
+        .arg(purse.coinsCount)
+        .arg(purse.jokerCount)
+        .arg(games.yourMoves.size() + games.theirMoves.size())
+        .arg(Ask<dto::ListRewardDto>(who, "/reward/list").rewards.size())
+        .arg(Ask<dto::FriendsStatsListResponseDto>(who, "/friend/stats").items.size())
+        .arg(messages)
+        .arg(videos.join(' '));
+  }
+
+  static Parameters Keyed(Parameters parameters, const char* key = "a1b2") {
+    parameters["requestKey"] = key;
+    return parameters;
+  }
+
+  Account ann_ = SignUp();
+  Account bob_ = SignUp();
+};
+
+struct Action {
+  const char* path;
+  /// Prepares the account and returns the request's parameters.
+  std::function<Parameters(Repeats&, const Account& who, const Account& other, QString& room)>
+      prepare;
+};
+
+void PrintTo(const Action& action, std::ostream* out) { *out << action.path; }
+
+class EachAction : public Repeats, public testing::WithParamInterface<Action> {};
+
+TEST_P(EachAction, ActsOnceAndAnswersItsRepeatAsItFirstDid) {
+  QString room;
+  const Parameters parameters = Keyed(GetParam().prepare(*this, ann_, bob_, room));
+  const QString before = Summary(ann_, room);
+  const QByteArray first = Call(ann_, GetParam().path, parameters);
+  ASSERT_EQ(Error(ann_, "/player/inventory"), "");
+  const QString after = Summary(ann_, room);
+  ASSERT_NE(after, before);
+  ASSERT_FALSE(PruvelHelper::Holds<dto::ErrorResponseDto>(first));
+
+  for (int repeat = 0; repeat < 2; ++repeat) {
+    EXPECT_EQ(Call(ann_, GetParam().path, parameters), first);
+  }
+  EXPECT_EQ(Summary(ann_, room), after);
+}
+
+const Action kActions[] = {
+    {kPurchase,
+     [](auto&, auto&, auto&, auto&) {
+       return Parameters{{"productId", "coins.250"}};
+     }},
+    {"/player/dailybonus", [](auto&, auto&, auto&, auto&) { return Parameters{}; }},
+    {"/rewardads/give",
+     [](auto&, auto&, auto&, auto&) {
+       return Parameters{{"category", "GIFT_COINS"}};
+     }},
+    {"/reward/accept",
+     [](Repeats& test, const Account& who, auto&, auto&) {
+       test.Wait(8 * kDay);
+       test.Ask(who, "/player/start");
+       const auto rewards = test.Ask<dto::ListRewardDto>(who, "/reward/list").rewards;
+       return Parameters{{"rewardId", rewards.at(0)->id}};
+     }},
+    {"/game/new/remote_ai", [](auto&, auto&, auto&, auto&) { return Parameters{}; }},
+    {"/game/new/bet_and_win", [](auto&, auto&, auto&, auto&) { return Parameters{}; }},
+    {"/game/new/pass_and_play", [](auto&, auto&, auto&, auto&) { return Parameters{}; }},
+    {"/game/new/friend_code",
+     [](auto&, auto&, const Account& other, auto&) {
+       return Parameters{{"opponentPublicId", other.publicId}};
+     }},
+    {"/friend/new",
+     [](auto&, auto&, const Account& other, auto&) {
+       return Parameters{{"opponentId", other.publicId}};
+     }},
+    {"/chat/send2",
+     [](Repeats& test, const Account& who, const Account& other, QString& room) {
+       room = test.Load(who, test.Meet(who, other)).info->roomId;
+       return Parameters{{"roomId", room}, {"message", "Hello"}};
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keyed, EachAction, testing::ValuesIn(kActions), [](const auto& info) {
+  std::string name = info.param.path;
+  std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+  return name;
+});
+
+TEST_F(Repeats, OnlyTheSameRequestWithTheSameKeyIsAnsweredFromMemory) {
+  const int rubies = Purse(ann_).rubyCount;
+  const Parameters pack{{"productId", "coins.250"}};
+  Ask<dto::UserInventoryResponseDto>(ann_, kPurchase, pack);
+  Ask<dto::UserInventoryResponseDto>(ann_, kPurchase, pack);
+  EXPECT_EQ(Purse(ann_).rubyCount, rubies - 10) << "without a key, as before";
+
+  Ask<dto::UserInventoryResponseDto>(ann_, kPurchase, Keyed(pack, "one"));
+  Ask<dto::UserInventoryResponseDto>(ann_, kPurchase, Keyed(pack, "two"));
+  EXPECT_EQ(Purse(ann_).rubyCount, rubies - 20);
+
+  EXPECT_EQ(Error(ann_, kPurchase, Keyed({{"productId", "jokers.5"}}, "one")), "UK0000");
+  EXPECT_EQ(Error(bob_, kPurchase, Keyed(pack, "one")), "");
+  EXPECT_EQ(Purse(bob_).rubyCount, rubies - 5) << "a key belongs to its player";
+  EXPECT_EQ(Error(ann_, kPurchase, Keyed(pack, "")), "UK0000");
+  EXPECT_EQ(Error(ann_, kPurchase, Keyed(pack, QByteArray(65, 'k').constData())), "UK0000");
+  EXPECT_EQ(Purse(ann_).rubyCount, rubies - 20);
+}
+
+TEST_F(Repeats, ARefusalIsNotKeptSoTheRequestIsJudgedAgain) {
+  const Parameters claim = Keyed({});
+  Ask<dto::DailyBonusResponseDto>(ann_, "/player/dailybonus");
+  EXPECT_EQ(Error(ann_, "/player/dailybonus", claim), "UK0000");
+  const int coins = Purse(ann_).coinsCount;
+  Wait(kDay);
+  EXPECT_EQ(Error(ann_, "/player/dailybonus", claim), "");
+  EXPECT_GT(Purse(ann_).coinsCount, coins);
+}
+
+TEST_F(Repeats, AGuestSignedUpTwiceIsOneAccount) {
+  const Parameters sign_up = Keyed({{"udid", "device"}});
+  const auto first = Ask<Account>({}, "/facebook/connect/fbid", sign_up);
+  const auto again = Ask<Account>({}, "/facebook/connect/fbid", sign_up);
+  EXPECT_EQ(again.id, first.id);
+  EXPECT_NE(Ask<Account>({}, "/facebook/connect/fbid", Keyed({{"udid", "device"}}, "other")).id,
+            first.id);
+}
+
+TEST_F(Repeats, AnAnswerIsKeptAcrossARestartForADayAndThenForgotten) {
+  const QTemporaryDir folder;
+  Start({.data_folder = folder.path()});
+  const Account who = SignUp();
+  const Parameters pack = Keyed({{"productId", "coins.250"}});
+  const QByteArray first = Call(who, kPurchase, pack);
+
+  Start({.data_folder = folder.path()});
+  Wait(kDay + 60);
+  EXPECT_EQ(Call(who, kPurchase, pack), first);
+  EXPECT_EQ(Purse(who).rubyCount, 195);
+
+  Wait(2 * kDay);
+  Call(who, kPurchase, Keyed({{"productId", "coins.250"}}, "later"));
+  EXPECT_NE(Call(who, kPurchase, pack), first);
+  EXPECT_EQ(Purse(who).rubyCount, 185);
+}
+
+QByteArray Gzip(const QByteArray& bytes) {
+  constexpr int kGzip = 16 + MAX_WBITS;
+  z_stream stream{};
+  deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzip, 8, Z_DEFAULT_STRATEGY);
+  QByteArray zipped(static_cast<qsizetype>(deflateBound(&stream, bytes.size())), 0);
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.constData()));
+  stream.avail_in = static_cast<uInt>(bytes.size());
+  stream.next_out = reinterpret_cast<Bytef*>(zipped.data());
+  stream.avail_out = static_cast<uInt>(zipped.size());
+  deflate(&stream, Z_FINISH);
+  zipped.truncate(static_cast<qsizetype>(stream.total_out));
+  deflateEnd(&stream);
+  return zipped;
+}
+
+TEST_F(Repeats, AnAnalyticsBatchSentAgainIsKeptOnce) {
+  const auto batch = [](int index) {
+    flatbuffers::FlatBufferBuilder builder;
+    Kestra::Analytics::Data::BatchBuilder fields(builder);
+    fields.add_batch_index(index);
+    builder.Finish(fields.Finish());
+    return QByteArray(reinterpret_cast<const char*>(builder.GetBufferPointer()),
+                      static_cast<qsizetype>(builder.GetSize()));
+  };
+  for (const int index : {1, 1, 2}) {
+    const server::Reply reply = server_->Handle({.method = "POST",
+                                                 .path = "/v1/event",
+                                                 .body = Gzip(batch(index)),
+                                                 .headers = {{"Api-Key", "tavlin-local"}}});
+    EXPECT_EQ(reply.status, 200);
+  }
+  EXPECT_THAT(server_->CollectedBatches(), testing::ElementsAre(batch(1), batch(2)));
+}
+
+// The process dies after the transaction and before any byte of the answer has left it.
+TEST_F(Repeats, AKillBetweenTheEffectAndTheAnswerLosesNeither) {
+  const QTemporaryDir folder;
+  Start({.data_folder = folder.path()});
+  const Account who = SignUp();
+  const Parameters pack = Keyed({{"productId", "coins.250"}});
+  server_.reset();
+
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    Start({.data_folder = folder.path()});
+    server::Request request{.path = QString("/rest") + kPurchase};
+    Parameters parameters = pack;
+    parameters.insert({{"playerId", who.id}, {"locale", "en_US"}});
+    for (const auto& [key, value] : parameters) request.parameters[key] = value.toByteArray();
+    server_->Handle(request);
+    raise(SIGKILL);
+    _exit(1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+  Start({.data_folder = folder.path()});
+  EXPECT_EQ(Purse(who).rubyCount, 195);
+  const auto repeat = Ask<dto::UserInventoryResponseDto>(who, kPurchase, pack);
+  EXPECT_EQ(repeat.rubyCount, 195);
+  EXPECT_EQ(Purse(who).rubyCount, 195);
+}
+
+}  // namespace
+}  // namespace tavlin::test
