@@ -154,7 +154,7 @@ const Action kActions[] = {
        OpenGifts(j.app);
      },
      [](Journey& j) { j.app.Click("dailyBonus/collect"); },
-     [](Account& a) { a.coins += 100, a.rubies += 5; },
+     [](Account& a) { a.coins += 100; },
      [](Journey& j) {
        j.app.WaitFor("dailyBonus/amount");
        EXPECT_EQ(j.app.PopupKey(), "");
