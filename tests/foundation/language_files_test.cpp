@@ -103,7 +103,7 @@ TEST(LanguageFiles, HoldTheComputedKeys) {
   for (const QString& code : refusals) keys << "Error_NET_" + code;
   for (const int code : {3, 4, 5, 7, 8}) keys << Format("Error_PLAY_{0}", code);
   for (const QString& locale : AppGlobals::SUPPORTED_LOCALES + AppGlobals::SPECIAL_DEBUG_LOCALES) {
-    keys << "Txt.LangName." + locale;
+    keys << "Txt.LangName." + locale << "Txt.LangName.InSentence." + locale;
   }
   for (int level = 0; level < kLevels; ++level) {
     keys << GetLeagueLabelKeyByLevel(level, false) << GetLeagueLabelKeyByLevel(level, true);
