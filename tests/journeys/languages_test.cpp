@@ -1,9 +1,16 @@
 #include <gmock/gmock.h>
 
 #include "accounts/profile/svc_profile.h"
+#include "foundation/app_globals.h"
+#include "foundation/localization/byte_reader.h"
+#include "foundation/localization/language_file.h"
 #include "foundation/model/app_context.h"
 #include "game_board/game_data/current_game.h"
 #include "home/bets/choice/bet_entry_controller.h"
+#include "local_server/game_server.h"
+#include "protocol/dto/accounts.h"
+#include "protocol/dto/game_configs.h"
+#include "protocol/pruvel_helper.h"
 #include "shell/app_root/tavlin_app_root.h"
 #include "shell/popups/svc_popup.h"
 #include "support/bet_steps.h"
@@ -74,6 +81,35 @@ TEST(Languages, ABetIsNamedOnceInThePlayersLanguage) {
     // The offer keeps its ids in every language.
     app.Click("betCopper");
     app.WaitForLevel("Gameboard");
+  }
+}
+
+// The client names these itself, on the home screen's button and in the announcements.
+TEST(Languages, TheServerNamesASpecialBetAsTheClientDoesInEveryLanguage) {
+  const std::pair<const char*, const char*> kSpecials[]{
+      {"crazy-time", "Txt.Bet.Type.Name.Crazy.Time"},
+      {"happy-hour", "Txt.Bet.Type.Name.Happy.Hour"},
+      {"mode-seven", "Txt.Bet.Type.Name.Mode.Seven"},
+      {"flash-bet", "Txt.FlashBet.Popup.Title"}};
+  for (const auto& [scenario, key] : kSpecials) {
+    server::GameServer server({.scenario = scenario});
+    const auto guest = PruvelHelper::deserialize<dto::FacebookConnectResponseDto>(
+        server.Handle({.path = "/rest/facebook/connect/fbid", .query = "udid=device"}).body);
+    for (const QString& locale : AppGlobals::SUPPORTED_LOCALES) {
+      SCOPED_TRACE((scenario + (" " + locale)).toStdString());
+      const server::Request ask{.path = "/rest/game/conf",
+                                .query = "playerId=" + QByteArray::number(guest->id),
+                                .headers = {{"Accept-Language", locale.toLatin1()}}};
+      const auto offer = PruvelHelper::deserialize<dto::GameConfigsDto>(server.Handle(ask).body);
+      const auto special = std::ranges::find_if(offer->betConfs, [](const auto& bet) {
+        return bet->type != dto::BetTypeDto::STANDARD_BET;
+      });
+      ASSERT_NE(special, offer->betConfs.end());
+      const auto texts =
+          ByteReader(LanguageFile::Load("locale/" + LanguageFile::NameFor(locale))->bytes)
+              .ReadDictionary();
+      EXPECT_EQ((*special)->name, texts[key]);
+    }
   }
 }
 
