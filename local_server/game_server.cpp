@@ -42,6 +42,7 @@ GameServer::~GameServer() = default;
 Reply GameServer::Handle(const Request& request) {
   const std::scoped_lock lock(mutex_);
   world_->now_ms = clock_();
+  world_->tongue = TongueOf(request);
   Reply reply;
   bool caught_up = false;
   try {

@@ -12,6 +12,7 @@ inline constexpr int kAutoplayCost = 2;
 
 struct BetOffer {
   Bet bet;
+  /// In the language of whoever asks; the bet's id is the same in every language.
   QString name;
   int min_level = 1;
   /// When a special bet ends; 0 for one that is always there.

@@ -47,7 +47,10 @@ dto::PlayerInfoDto GameView::PlayerInfo(int seat) const {
   if (game_.seats[seat].player == 0) return info;
 
   const Player player = world_.players.Get(game_.seats[seat].player);
-  info.name = game_.IsPassAndPlay() ? QString("Player %1").arg(seat + 1) : player.name;
+  constexpr Wording kSeat{"Player %1",  "Joueur %1",  "Giocatore %1",
+                          "Jugador %1", "Spieler %1", "Jogador %1"};
+  info.name =
+      game_.IsPassAndPlay() ? In(world_.tongue, kSeat).arg(seat + 1) : ShownName(world_, player);
   info.picture = info.pictureMedium = world_.Url(player.picture);
   info.publicId = player.public_id;
   info.level = player.kind == Player::Kind::kComputer ? game_.machine_level : LevelOf(player);

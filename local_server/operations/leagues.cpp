@@ -34,7 +34,7 @@ struct EntryView {
   dto::Ref<dto::LeagueClientLeagueTheme> Theme() const {
     const Cup* cup = FindCup(tournament.city);
     if (!cup) return nullptr;
-    return dto::LeagueClientLeagueTheme{.name = cup->city,
+    return dto::LeagueClientLeagueTheme{.name = In(world.tongue, cup->name),
                                         .config = cup->ColourConfig(),
                                         .backgroundImagePath = world.Url(SkylinePath(cup->city)),
                                         .badgeImagePath = world.Url(BadgePath(cup->city))};
@@ -42,7 +42,8 @@ struct EntryView {
 
   dto::LeagueClientPlayerRankDto Row(const Standing& standing, int rank) const {
     const auto& [player, score] = standing;
-    return {player.name, world.Url(player.picture), player.public_id, rank, score, LevelOf(player)};
+    return {ShownName(world, player), world.Url(player.picture), player.public_id, rank, score,
+            LevelOf(player)};
   }
 
   dto::Ref<dto::LeagueClientPlayerRankDto> OwnRow(int rank) const {

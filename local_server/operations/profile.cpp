@@ -2,6 +2,7 @@
 
 #include "local_server/games/chat_lock.h"
 #include "local_server/games/match.h"
+#include "local_server/leagues/cups.h"
 #include "local_server/operations/routes.h"
 #include "local_server/pictures/pictures.h"
 #include "local_server/world/lists.h"
@@ -40,7 +41,9 @@ Dto Record(World& world, const Player& player) {
       .medals = {dto::MedalDto{dto::MedalTypeDto::BEST_PLAYER,
                                world.entries.Count("player = ? AND top_rank = 1", {player.id})}},
       .cupBadges = ListOf(cup_wins, [&](auto won) {
-        return dto::CupBadgeDto{won.first, won.second, world.Url(BadgePath(won.first))};
+        const Cup* cup = FindCup(won.first);
+        return dto::CupBadgeDto{cup ? In(world.tongue, cup->name) : won.first, won.second,
+                                world.Url(BadgePath(won.first))};
       })};
 }
 

@@ -39,7 +39,11 @@ Player Enrol(World& world, Player player) {
     while (player.public_id.size() < kCodeLength) player.public_id += dice.OneOf(kCodeAlphabet);
   } while (world.players.Count("secret = ? OR public_id = ?", {player.secret, player.public_id}));
 
-  if (player.name.isEmpty()) player.name = QString("Guest %1").arg(1000 + dice.Below(9000));
+  if (player.name.isEmpty()) {
+    constexpr Wording kGuest{"Guest %1",    "Invité %1", "Ospite %1",
+                             "Invitado %1", "Gast %1",   "Convidado %1"};
+    player.name = In(world.tongue, kGuest).arg(1000 + dice.Below(9000));
+  }
   // The client knows the computer by its lack of a code.
   if (player.kind == Player::Kind::kComputer) player.public_id.clear();
   player.created_at = player.seen_at = world.Now();
@@ -78,6 +82,19 @@ Player PlayerByPublicId(World& world, const QString& public_id) {
   const auto player = world.players.First("public_id = ? AND public_id != ''", {public_id});
   Require(player.has_value(), code::kUnknownOpponent, "nobody has this code");
   return *player;
+}
+
+QString ShownName(const World& world, const Player& player) {
+  constexpr Wording kFormerPlayer{"Former player",   "Ancien joueur",    "Ex giocatore",
+                                  "Antiguo jugador", "Früherer Spieler", "Ex-jogador"};
+  switch (player.kind) {
+    case Player::Kind::kComputer:
+      return In(world.tongue, kComputerName);
+    case Player::Kind::kDeleted:
+      return In(world.tongue, kFormerPlayer);
+    default:
+      return player.name;
+  }
 }
 
 int LevelOf(const Player& player) {

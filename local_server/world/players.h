@@ -10,6 +10,10 @@ inline constexpr int kLongestName = 40;
 /// Gives a new database the computer opponent and the simulated players.
 void Populate(World& world);
 
+inline constexpr Wording kComputerName{"Computer",  "Ordinateur", "Computer",
+                                       "Ordenador", "Computer",   "Computador"};
+
+/// A guest who gives no name is called after a number, in the language of the sign-in.
 Player CreateHuman(World& world, const QString& name = {});
 Player Computer(World& world);
 std::vector<Player> SimulatedPlayers(World& world);
@@ -20,6 +24,10 @@ Player PlayerByPublicId(World& world, const QString& public_id);
 /// The rating at which a level begins.
 constexpr int RatingFor(int level) { return 50 * level * (level - 1); }
 int LevelOf(const Player& player);
+
+/// The name that others read: a person's own, and for the computer or an account that is gone,
+/// what it is in the reader's language.
+QString ShownName(const World& world, const Player& player);
 
 void Credit(World& world, int64_t player, int coins, int jokers = 0);
 

@@ -6,6 +6,7 @@
 #include "local_server/store/records.h"
 #include "local_server/store/table.h"
 #include "local_server/world/refusal.h"
+#include "local_server/world/tongue.h"
 
 namespace tavlin::server {
 
@@ -16,7 +17,8 @@ inline constexpr int kDay = 24 * kHour;
 /// What chance is asked for. Each purpose has sequences of its own.
 enum class Chance { kAccount, kRack, kMachineMove, kOpponent, kLeagueScore };
 
-/// All that an operation can see and change: the stored records, and the time of its request.
+/// All that an operation can see and change: the stored records, and the time and the language of
+/// its request.
 struct World : Database {
   explicit World(ServerOptions server_options)
       : Database(server_options.data_folder), options(std::move(server_options)) {}
@@ -34,6 +36,8 @@ struct World : Database {
 
   ServerOptions options;
   int64_t now_ms = 0;
+  /// Whoever asks reads the reply in it.
+  Tongue tongue = Tongue::kEnglish;
 
   Table<Player> players{*this};
   Table<Relation> relations{*this};

@@ -103,7 +103,7 @@ TEST(LanguageFiles, HoldTheComputedKeys) {
   for (const QString& code : refusals) keys << "Error_NET_" + code;
   for (const int code : {3, 4, 5, 7, 8}) keys << Format("Error_PLAY_{0}", code);
   for (const QString& locale : AppGlobals::SUPPORTED_LOCALES + AppGlobals::SPECIAL_DEBUG_LOCALES) {
-    keys << "Txt.LangName." + locale;
+    keys << "Txt.LangName." + locale << "Txt.LangName.InSentence." + locale;
   }
   for (int level = 0; level < kLevels; ++level) {
     keys << GetLeagueLabelKeyByLevel(level, false) << GetLeagueLabelKeyByLevel(level, true);
@@ -114,6 +114,35 @@ TEST(LanguageFiles, HoldTheComputedKeys) {
 
   const Table english = TextsOf(AppGlobals::LOCALE_EN_US);
   for (const QString& key : keys) EXPECT_TRUE(english.contains(key)) << key;
+}
+
+TEST(LanguageFiles, AddressThePlayerInOneWay) {
+  // The other way, in each language: the polite form, or in Brazil the familiar one. German and
+  // Italian tell it by the capital.
+  const std::pair<QString, QString> kOtherForms[]{
+      {"fr_FR", R"((?i)\b(vous|votre|vos|veuillez)\b|\b\w+ez\b(?<!\bchez)(?<!\bassez))"},
+      {"de_DE", R"(\b(Sie|Ihnen|Ihr|Ihre[mnrs]?)\b)"},
+      {"es_ES", R"((?i)\b(usted|ustedes|vuelva|inténtelo|compruebe|pulse|toque)\b)"},
+      {"it_IT", R"(\b(Lei|Suo|Sua|Suoi|Sue)\b|(?i)\b(riprovi|controlli|torni)\b)"},
+      {"pt_BR", R"((?i)\b(tu|teu|tua|teus|tuas|contigo|vós)\b)"},
+  };
+  for (const auto& [locale, pattern] : kOtherForms) {
+    const QRegularExpression other(pattern, QRegularExpression::UseUnicodePropertiesOption);
+    for (const auto& [key, text] : TextsOf(locale).asKeyValueRange()) {
+      EXPECT_FALSE(other.match(text).hasMatch()) << locale << ": " << key << " = " << text;
+    }
+  }
+}
+
+TEST(LanguageFiles, PutASpaceBeforeAColonOnlyInFrenchAndThereOneThatHolds) {
+  const QRegularExpression french(R"((?<![\x{00A0}\x{202F}])[:;!?](?=\s|$))");
+  const QRegularExpression other(R"(\s[:;!?])");
+  for (const QString& locale : AppGlobals::SUPPORTED_LOCALES) {
+    const QRegularExpression& fault = locale == AppGlobals::LOCALE_FR_FR ? french : other;
+    for (const auto& [key, text] : TextsOf(locale).asKeyValueRange()) {
+      EXPECT_FALSE(fault.match(text).hasMatch()) << locale << ": " << key << " = " << text;
+    }
+  }
 }
 
 }  // namespace

@@ -35,8 +35,10 @@ std::optional<QString> GetSupportedLocaleCode(const QString& code);
 bool LocaleEquals(const QString& code);
 /// The language's name for analytics.
 QString GetNameByLocaleCode(const QString& code);
-/// The language's name for the player.
+/// The language's name for the player, as it stands on its own in a list or on a button.
 QString GetLocaleNameByKey(const QString& code);
+/// The same inside a sentence, where some languages write it in lower case.
+QString GetLocaleNameInSentence(const QString& code);
 
 QString GetErrorKeyWithPrefixAndCode(const QString& prefix, const QString& code);
 QString GetErrorWithPrefixAndCode(const QString& prefix, const QString& code);

@@ -71,4 +71,8 @@ QString GetLocaleNameByKey(const QString& code) {
   return Get("Txt.LangName." + GetSupportedLocaleCode(code).value_or(QString()));
 }
 
+QString GetLocaleNameInSentence(const QString& code) {
+  return Get("Txt.LangName.InSentence." + GetSupportedLocaleCode(code).value_or(QString()));
+}
+
 }  // namespace tavlin::LocaleUtils

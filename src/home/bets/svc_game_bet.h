@@ -53,6 +53,7 @@ class SvcGameBet : public SvcPlayerDataDtoBase<SvcGameBet, dto::GameConfigsDto> 
  private:
   RequestPtr CreateRequest() override;
   bool SpinsWhileAwaited() const override { return true; }
+  bool IsWordedByServer() const override { return true; }
   double ExpirationTime() const override;
   void OnDataUpdated() override;
 

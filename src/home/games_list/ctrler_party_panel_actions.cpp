@@ -27,7 +27,7 @@ bool IsInvitationInAnotherLanguage(const dto::ListGameItemDto& game) {
 
 void ConfirmLanguage(const dto::ListGameItemDto& game, Action open) {
   const QString reminder = LocaleUtils::Get("Txt.Popup.Message.ReminderOtherLanguage",
-                                            LocaleUtils::GetLocaleNameByKey(game.locale));
+                                            LocaleUtils::GetLocaleNameInSentence(game.locale));
   const auto decline = [id = game.id] {
     SvcPlayerGames::Instance().ResignGame(id, {}, /*withSpinner=*/false);
   };

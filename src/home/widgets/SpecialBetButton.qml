@@ -43,6 +43,7 @@ Clickable {
         }
         Label {
             id: betName
+            objectName: "betName"
             x: title.x
             y: 84
             width: title.width

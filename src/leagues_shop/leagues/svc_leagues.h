@@ -61,6 +61,7 @@ class SvcLeagues : public SvcPlayerDataDtoBase<SvcLeagues, dto::LeagueClientPlay
 
   RequestPtr CreateRequest() override;
   double ExpirationTime() const override;
+  bool IsWordedByServer() const override { return true; }
   void OnLoggedIn(const Player& player) override;
   void OnLoggedOut() override;
   void ClearData() override;

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/wiring.h"
 #include "foundation/config/config_manager.h"
+#include "foundation/model/app_context.h"
 #include "protocol/dto/error.h"
 #include "protocol/pruvel_helper.h"
 #include "server_client/network/cc.h"
@@ -13,6 +14,15 @@
 #include "server_client/network/network_shell.h"
 
 namespace tavlin {
+namespace {
+
+/// The server writes the names it gives (of bets, cities, the computer) in this language.
+std::pair<QString, QString> InterfaceLanguage() {
+  return {"Accept-Language",
+          QString(AppContext::Instance().UserSettings().Locale()).replace('_', '-')};
+}
+
+}  // namespace
 
 Request::Request(QString service, RequestParameters parameters, std::optional<HttpForm> form,
                  const pruvel::Schema& reply_type, Routes routes)
@@ -36,6 +46,7 @@ void Request::Send(SpinnerOptions spinner) {
   transfer_ = Wiring::Get<IHttpClient>().Send(
       {.url = form_ ? URLPostRequest() : URLRequest(),
        .method = form_ ? HttpMethod::kPost : HttpMethod::kGet,
+       .headers = {InterfaceLanguage()},
        .form = form_,
        .channel = HttpChannel::kManaged},
       [self = shared_from_this(), generation = generation_](const HttpResponse& response) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/random.h"
 #include "engine/core/wiring.h"
+#include "foundation/model/app_context.h"
 #include "foundation/time/date_time_utils.h"
 #include "protocol/dto/error.h"
 #include "server_client/config/svc_config_manager.h"
@@ -15,6 +16,12 @@ namespace tavlin {
 void SvcPlayerDataBase::Init(ILoginSource& auth) {
   auth.OnLoginSuccess.Add(this, &SvcPlayerDataBase::OnLoggedIn);
   auth.OnLogoutSuccess.Add(this, &SvcPlayerDataBase::OnLoggedOut);
+  AppContext::Instance().UserSettings().OnChanged.Add(this, [this](UserSettings::SettingKind kind) {
+    if (kind != UserSettings::SettingKind::LOCALE || !IsWordedByServer()) return;
+    // A reply under way would still be in the language it was asked in.
+    if (activeRequest_) return activeRequest_->Retry();
+    SetDirty();
+  });
   ClearData();
 }
 

@@ -49,6 +49,9 @@ class SvcPlayerDataBase : public SvcBase {
   virtual double ExpirationTime() const { return kNever; }
   /// Whether the fixed step may load on its own.
   virtual bool Updatable() const { return true; }
+  /// Whether the reply holds names that the server writes in the player's language, so that a
+  /// switch of language loads it again.
+  virtual bool IsWordedByServer() const { return false; }
   virtual void OnLoggedIn(const Player& player);
   virtual void OnLoggedOut();
   /// A retry that is already scheduled stays so.

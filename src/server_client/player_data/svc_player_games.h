@@ -50,6 +50,7 @@ class SvcPlayerGames : public SvcPlayerDataDtoBase<SvcPlayerGames, dto::ListGame
  private:
   RequestPtr CreateRequest() override;
   double ExpirationTime() const override;
+  bool IsWordedByServer() const override { return true; }
   void OnDataUpdated() override;
   void ClearData() override;
 

@@ -29,6 +29,7 @@ class SvcPlayerStats : public SvcPlayerDataDtoBase<SvcPlayerStats, dto::UserStat
   RequestPtr CreateRequest() override;
   bool SpinsWhileAwaited() const override { return true; }
   double ExpirationTime() const override;
+  bool IsWordedByServer() const override { return true; }
 };
 
 }  // namespace tavlin

@@ -2,6 +2,7 @@
 
 #include "engine/scene/qml_type.h"
 #include "foundation/colors/gui_colors.h"
+#include "foundation/localization/locale_utils.h"
 #include "home/bets/svc_game_bet.h"
 #include "server_client/player_data/svc_player_stats.h"
 #include "shell/images/player_image_controller.h"
@@ -15,6 +16,26 @@ void ShowAmount(int amount, const QColor& color, Label* text, SceneObject* coin)
   SetColor(coin, color);
 }
 
+/// How tests and tools find the entry in any language: a special bet by its type, of which there
+/// is one at a time, and another by its id.
+QString EntryName(const dto::BetConfDto& bet) {
+  using enum dto::BetTypeDto;
+  switch (bet.type) {
+    case PRO_BET:
+      return "betPro";
+    case CRAZY_TIME_BET:
+      return "betCrazy Time";
+    case HAPPY_HOUR_BET:
+      return "betHappy Hour";
+    case MODE_SEVEN_BET:
+      return "betMode Seven";
+    case FLASH_BET:
+      return "betFlash";
+    default:
+      return "bet" + bet.id.left(1).toUpper() + bet.id.mid(1);
+  }
+}
+
 }  // namespace
 
 TAVLIN_QML_TYPE(BetEntryController)
@@ -26,8 +47,8 @@ void BetEntryController::SetData(dto::Ref<dto::BetConfDto> data) {
 }
 
 void BetEntryController::SetStyle() {
-  object()->setObjectName("bet" + data_->name);
-  textBetName_->SetText(data_->name + " : ");
+  object()->setObjectName(EntryName(*data_));
+  textBetName_->SetText(LocaleUtils::Get("Txt.BetChoice.Entry.Name", data_->name));
   ShowAmount(data_->bet, GUIColors::GetColorForBetChoiceEntryText(data_->type), textBet_,
              textBetCoins_);
   ShowAmount(data_->gain, GUIColors::GetColorForBetChoiceEntryGain(data_->type), textGain_,
