@@ -6,6 +6,8 @@
 #include "local_server/server_fixture.h"
 #include "protocol/dto/chat.h"
 #include "protocol/dto/friends.h"
+#include "protocol/dto/moves.h"
+#include "protocol/dto/replay.h"
 #include "protocol/dto/rewards.h"
 #include "protocol/dto/settings.h"
 #include "protocol/dto/shop.h"
@@ -228,6 +230,33 @@ TEST_F(Players, APrivateAccountShowsNothingAndTakesNoChat) {
     EXPECT_EQ(profile.isPrivateAccount, is_private);
     EXPECT_EQ(profile.level, is_private ? 0 : 1);
   }
+}
+
+// Nobody else gets to read a private player's games, whose replays would name them.
+TEST_F(Players, APrivatePlayersGamesAreReplayedToItsTwoPlayersOnly) {
+  const Account carol = SignUp();
+  const qint64 game = Meet(ann_, bob_);
+  Ask<dto::GameResignResponseDto>(ann_, "/play/resign", {{"gameId", game}});
+  Ask(bob_, "/player/update/private/account", {{"isPrivateAccount", true}});
+  const auto replay = [&](const Account& viewer, const Parameters& parameters) {
+    const std::string error = Error(viewer, "/gamereplay/hof/load", parameters);
+    if (!error.empty()) return error;
+    const auto start =
+        Ask<dto::GameReplayResponseDto>(viewer, "/gamereplay/hof/load", parameters).startState;
+    return (start->player1Name + " " + start->player2Name).toStdString();
+  };
+  const std::string both = (ann_.username + " " + bob_.username).toStdString();
+  const Parameters named{{"hofPlayerPublicId", ann_.publicId}, {"gameId", game}};
+  const Parameters latest{{"hofPlayerPublicId", ann_.publicId}};
+  EXPECT_EQ(replay(carol, named), "ID1000");
+  EXPECT_EQ(replay(carol, latest), "ID1000");
+  EXPECT_EQ(replay(carol, {{"hofPlayerPublicId", bob_.publicId}}), "ID1000");
+  EXPECT_EQ(replay(ann_, named), both);
+  EXPECT_EQ(replay(bob_, named), both);
+  EXPECT_EQ(replay(bob_, {{"gameId", game}}), both);
+
+  Ask(bob_, "/player/update/private/account", {{"isPrivateAccount", false}});
+  EXPECT_EQ(replay(carol, latest), both);
 }
 
 }  // namespace
