@@ -48,6 +48,25 @@ Player Enrol(World& world, Player player) {
 
 }  // namespace
 
+QString DrawToken() {
+  std::array<quint32, 4> words{};
+  QRandomGenerator::system()->fillRange(words.data(), words.size());
+  return QByteArray(reinterpret_cast<const char*>(words.data()), sizeof(words)).toHex();
+}
+
+void Upgrade(World& world) {
+  // Pictures were once found by their number, which anybody could count up to.
+  for (Upload upload : world.uploads.Where("token = ''")) {
+    const QString numbered = QString("/pictures/upload?id=%1").arg(upload.id);
+    upload.token = DrawToken();
+    world.uploads.Save(upload);
+    for (Player owner : world.players.Where("id = ? AND picture = ?", {upload.player, numbered})) {
+      owner.picture = UploadPath(upload.token);
+      world.players.Save(owner);
+    }
+  }
+}
+
 void Populate(World& world) {
   if (world.players.Count("TRUE") > 0) return;
   Enrol(world, {.kind = Player::Kind::kComputer, .name = "Computer"});

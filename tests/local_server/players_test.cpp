@@ -4,8 +4,10 @@
 #include <QTemporaryDir>
 
 #include "local_server/server_fixture.h"
+#include "local_server/store/database.h"
 #include "protocol/dto/chat.h"
 #include "protocol/dto/friends.h"
+#include "protocol/dto/leagues.h"
 #include "protocol/dto/moves.h"
 #include "protocol/dto/replay.h"
 #include "protocol/dto/rewards.h"
@@ -124,6 +126,87 @@ TEST_F(Players, PicturesFollowTheServersAddress) {
 
   const auto list = Ask<dto::PlayerSuggestionsResponseDto>(ann_, "/player/suggestions").suggestions;
   EXPECT_FALSE(QImage::fromData(fetch(list.back()->pictureUrl).body).isNull());
+}
+
+TEST_F(Players, APictureIsServedOnlyAtItsOwnAddressWhichNobodyCanCountTo) {
+  const auto fetch = [&](const QString& address) {
+    const QUrl url(address);
+    return server_->Handle({.path = url.path(), .query = url.query().toUtf8()});
+  };
+  const auto upload = [&](const Account& who, const QByteArray& jpeg) {
+    return Ask<dto::PlayerPictureDto>(who, "/player/update/picture", {{"picture", jpeg}}).picture;
+  };
+  const QByteArray ann_jpeg("\xFF\xD8\xFF ann", 7);
+  const QByteArray bob_jpeg("\xFF\xD8\xFF bob", 7);
+  const QString first = upload(ann_, ann_jpeg);
+  Ask(bob_, "/player/update/private/account", {{"isPrivateAccount", true}});
+  const QString bobs = upload(bob_, bob_jpeg);
+  const QString ann_address = upload(ann_, ann_jpeg);
+
+  for (const QString& address : {ann_address, bobs}) {
+    EXPECT_THAT(QUrl(address).query().toStdString(), testing::MatchesRegex("token=[0-9a-f]{32}"));
+  }
+  EXPECT_EQ(fetch(ann_address).body, ann_jpeg);
+  EXPECT_EQ(fetch(bobs).body, bob_jpeg);
+  EXPECT_NE(first, ann_address);
+  for (int id = 0; id < 5; ++id) {
+    for (const QString& query : {QString("id=%1").arg(id), QString("token=%1").arg(id)}) {
+      EXPECT_EQ(fetch("/pictures/upload?" + query).status, 404) << query.toStdString();
+    }
+  }
+  for (const QString& wrong :
+       {first, QString("/pictures/upload?token="), QString("/pictures/upload"),
+        QString(bobs).replace(bobs.size() - 4, 4, "0000")}) {
+    EXPECT_EQ(fetch(wrong).status, 404) << wrong.toStdString();
+  }
+}
+
+// What an earlier version stored: pictures found by their number.
+TEST_F(Players, AnEarlierDatabaseLeadsNobodyToAPictureByGuessing) {
+  const QTemporaryDir folder;
+  Start({.data_folder = folder.path()});
+  const Account ann = SignUp();
+  const Account bob = SignUp();
+  const QByteArray jpeg("\xFF\xD8\xFF ann", 7);
+  Ask<dto::PlayerPictureDto>(ann, "/player/update/picture", {{"picture", jpeg}});
+  server_.reset();
+  {
+    server::Database earlier(folder.path());
+    earlier.Run("DROP INDEX uploads_by_token");
+    earlier.Run("ALTER TABLE uploads DROP COLUMN token");
+    earlier.Run(
+        "UPDATE players SET picture = '/pictures/upload?id=' || "
+        "(SELECT id FROM uploads WHERE player = players.id) WHERE id = ?",
+        {ann.userId});
+  }
+  Start({.data_folder = folder.path()});
+
+  const QUrl address(Profile(bob, ann).opponentPictureUrl);
+  EXPECT_THAT(address.query().toStdString(), testing::MatchesRegex("token=[0-9a-f]{32}"));
+  EXPECT_EQ(server_->Handle({.path = address.path(), .query = address.query().toUtf8()}).body,
+            jpeg);
+  EXPECT_EQ(server_->Handle({.path = "/pictures/upload", .query = "id=1"}).status, 404);
+}
+
+TEST_F(Players, APrivateAccountsRowInALeagueShowsNobodyElseItsPicture) {
+  const auto own_row = [&](const Account& viewer, const Account& of) {
+    const auto league = Ask<dto::LeagueClientPlayerStatusDto>(viewer, "/league/player/status");
+    const auto ranking = Ask<dto::LeagueClientRankingDto>(viewer, "/league/ranking",
+                                                          {{"leagueId", league.currentLeagueId}});
+    for (const auto& row : ranking.poolRanking) {
+      if (row->publicId == of.publicId) return *row;
+    }
+    throw std::runtime_error("not in the pool");
+  };
+  Ask<dto::PlayerPictureDto>(ann_, "/player/update/picture",
+                             {{"picture", QByteArray("\xFF\xD8\xFF")}});
+  own_row(ann_, ann_);
+  for (const bool is_private : {true, false}) {
+    Ask(ann_, "/player/update/private/account", {{"isPrivateAccount", is_private}});
+    EXPECT_EQ(own_row(bob_, ann_).picture.isEmpty(), is_private);
+    EXPECT_EQ(own_row(bob_, ann_).name, ann_.username);
+    EXPECT_FALSE(own_row(ann_, ann_).picture.isEmpty());
+  }
 }
 
 TEST_F(Players, ABlockEndsFriendshipGamesAndInvitations) {
