@@ -65,6 +65,13 @@ void Upgrade(World& world) {
       world.players.Save(owner);
     }
   }
+  // The desktop's stand-in for Google once made its accounts' ids of their names, which anybody
+  // can claim. Such a link is undone: the player's next sign-in, which comes with their player id,
+  // links the account's new id, which nobody else knows.
+  for (Player player : world.players.Where("google_id GLOB 'local-*'")) {
+    player.google_id.clear();
+    world.players.Save(player);
+  }
 }
 
 void Populate(World& world) {

@@ -161,14 +161,16 @@ TEST_F(Players, APictureIsServedOnlyAtItsOwnAddressWhichNobodyCanCountTo) {
   }
 }
 
-// What an earlier version stored: pictures found by their number.
-TEST_F(Players, AnEarlierDatabaseLeadsNobodyToAPictureByGuessing) {
+// What an earlier version stored: pictures found by their number, and Google links whose ids were
+// made of the names of the desktop's test accounts.
+TEST_F(Players, AnEarlierDatabaseLeadsNobodyToAPictureOrAGoogleLinkByGuessing) {
   const QTemporaryDir folder;
   Start({.data_folder = folder.path()});
   const Account ann = SignUp();
   const Account bob = SignUp();
   const QByteArray jpeg("\xFF\xD8\xFF ann", 7);
   Ask<dto::PlayerPictureDto>(ann, "/player/update/picture", {{"picture", jpeg}});
+  Google(ann, "local-alex-morgan");
   server_.reset();
   {
     server::Database earlier(folder.path());
@@ -186,6 +188,15 @@ TEST_F(Players, AnEarlierDatabaseLeadsNobodyToAPictureByGuessing) {
   EXPECT_EQ(server_->Handle({.path = address.path(), .query = address.query().toUtf8()}).body,
             jpeg);
   EXPECT_EQ(server_->Handle({.path = "/pictures/upload", .query = "id=1"}).status, 404);
+
+  const Parameters legacy{{"id", "local-alex-morgan"}, {"idToken", "anything"}};
+  EXPECT_FALSE(
+      Ask<dto::AccountCheckResponseDto>({}, "/player/account/google/check", legacy).hasAccount);
+  EXPECT_NE(Ask<dto::AuthenticationResponseDto>({}, "/player/auth/google", legacy).id, ann.id);
+  // The player's own installation signs in with the player id and the account's new id.
+  const auto relinked = Google(ann, "5f0c3b9e2d8a41c7b6e09f1a2d3c4b5a");
+  EXPECT_EQ(relinked.id, ann.id);
+  EXPECT_FALSE(relinked.isNewPlayer);
 }
 
 TEST_F(Players, APrivateAccountsRowInALeagueShowsNobodyElseItsPicture) {
