@@ -199,8 +199,10 @@ TEST_F(Players, AnEarlierDatabaseLeadsNobodyToAPictureOrAGoogleLinkByGuessing) {
   EXPECT_FALSE(relinked.isNewPlayer);
 }
 
-TEST_F(Players, APrivateAccountsRowInALeagueShowsNobodyElseItsPicture) {
-  const auto own_row = [&](const Account& viewer, const Account& of) {
+// Its profile shows nobody a private account's picture, and neither do the lists of others. The
+// games that it plays still show it to its opponents.
+TEST_F(Players, APrivateAccountsPictureIsInNobodyElsesListsButInItsGames) {
+  const auto league_row = [&](const Account& viewer, const Account& of) {
     const auto league = Ask<dto::LeagueClientPlayerStatusDto>(viewer, "/league/player/status");
     const auto ranking = Ask<dto::LeagueClientRankingDto>(viewer, "/league/ranking",
                                                           {{"leagueId", league.currentLeagueId}});
@@ -209,14 +211,22 @@ TEST_F(Players, APrivateAccountsRowInALeagueShowsNobodyElseItsPicture) {
     }
     throw std::runtime_error("not in the pool");
   };
+  const auto favourite = [&](const Account& viewer) {
+    return *Ask<dto::FriendsStatsListResponseDto>(viewer, "/friend/stats").items.at(0);
+  };
+  Ask<dto::AddFriendResponseDto>(bob_, "/friend/new", {{"opponentId", ann_.publicId}});
+  const qint64 game = Meet(ann_, bob_);
   Ask<dto::PlayerPictureDto>(ann_, "/player/update/picture",
                              {{"picture", QByteArray("\xFF\xD8\xFF")}});
-  own_row(ann_, ann_);
+  league_row(ann_, ann_);
   for (const bool is_private : {true, false}) {
     Ask(ann_, "/player/update/private/account", {{"isPrivateAccount", is_private}});
-    EXPECT_EQ(own_row(bob_, ann_).picture.isEmpty(), is_private);
-    EXPECT_EQ(own_row(bob_, ann_).name, ann_.username);
-    EXPECT_FALSE(own_row(ann_, ann_).picture.isEmpty());
+    EXPECT_EQ(league_row(bob_, ann_).picture.isEmpty(), is_private);
+    EXPECT_EQ(league_row(bob_, ann_).name, ann_.username);
+    EXPECT_EQ(favourite(bob_).opponentPictureUrl.isEmpty(), is_private);
+    EXPECT_EQ(favourite(bob_).opponentName, ann_.username);
+    EXPECT_FALSE(league_row(ann_, ann_).picture.isEmpty());
+    EXPECT_FALSE(Load(bob_, game).info->player1->picture.isEmpty());
   }
 }
 
