@@ -34,7 +34,10 @@ GameServer::GameServer(ServerOptions options)
   FindScenarios(options.scenario);
   world_ = std::make_unique<World>(std::move(options));
   world_->now_ms = clock_();
-  world_->Transact([&] { Populate(*world_); });
+  world_->Transact([&] {
+    Upgrade(*world_);
+    Populate(*world_);
+  });
 }
 
 GameServer::~GameServer() = default;

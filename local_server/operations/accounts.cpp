@@ -1,5 +1,6 @@
 // Signing in and out. A local server cannot ask Google or Apple whether a token is good, so it
-// takes the account id on trust, as it does the player id.
+// takes the account id on trust, as it does the player id: like that one, it is a credential, which
+// the sign-in on the desktop draws at random and keeps where only its user can read it.
 
 #include "protocol/dto/accounts.h"
 

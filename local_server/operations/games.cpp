@@ -113,9 +113,11 @@ dto::ListGameResponseDto List(const Call& call) {
   return list;
 }
 
-/// The named game or else the latest, of the named player or else the caller.
+/// The named game or else the latest, of the named player or else the caller. A game with a private
+/// account in it is shown to its own two players only, since a replay names both.
 dto::GameReplayResponseDto Replay(const Call& call) {
-  Player player = call.Caller();
+  const Player caller = call.Caller();
+  Player player = caller;
   if (call.Has("hofPlayerPublicId")) {
     const Player other = call.Opponent("hofPlayerPublicId");
     Require(!other.is_private || other.id == player.id, code::kUnknownGame, "a private account");
@@ -123,8 +125,11 @@ dto::GameReplayResponseDto Replay(const Call& call) {
   }
   const auto game = call.world.games.First(
       "(player0 = ?1 OR player1 = ?1) AND ?2 IN (0, id) AND phase BETWEEN ?3 AND ?4 "
+      "AND (?5 IN (player0, player1) OR NOT EXISTS "
+      "     (SELECT 1 FROM players WHERE is_private AND id IN (player0, player1))) "
       "ORDER BY played_at DESC, id DESC LIMIT 1",
-      {player.id, call.Has("gameId") ? call.Number("gameId") : 0, Phase::kWon, Phase::kTimedOut});
+      {player.id, call.Has("gameId") ? call.Number("gameId") : 0, Phase::kWon, Phase::kTimedOut,
+       caller.id});
   Require(game.has_value(), code::kUnknownGame, "there is no such finished game");
   return GameView(call.world, *game, player.id).Replay();
 }

@@ -40,9 +40,15 @@ struct EntryView {
                                         .badgeImagePath = world.Url(BadgePath(cup->city))};
   }
 
+  /// A private account's profile shows nobody its picture, and neither does its row.
   dto::LeagueClientPlayerRankDto Row(const Standing& standing, int rank) const {
     const auto& [player, score] = standing;
-    return {ShownName(world, player), world.Url(player.picture), player.public_id, rank, score,
+    const bool hides = player.is_private && player.id != entry.player;
+    return {ShownName(world, player),
+            hides ? QString() : world.Url(player.picture),
+            player.public_id,
+            rank,
+            score,
             LevelOf(player)};
   }
 

@@ -106,15 +106,20 @@ dto::PlayerPictureDto SetPicture(const Call& call) {
   Require(bytes.size() <= kLargestPicture, code::kPictureTooLarge, "the picture is too large");
   Require(bytes.startsWith("\xFF\xD8\xFF"), code::kBadRequest, "the picture is no JPEG");
   RemovePicture(call);
-  // Each upload has an address of its own, so no cache shows the one before.
+  // Each upload has an address of its own, so no cache shows the one before. Only those who are
+  // shown the picture learn it: no number leads from one player's picture to the next.
   Player player = call.Caller();
-  player.picture = UploadPath(call.world.uploads.Add({.player = player.id, .bytes = bytes}).id);
+  const QString token = DrawToken();
+  call.world.uploads.Add({.player = player.id, .bytes = bytes, .token = token});
+  player.picture = UploadPath(token);
   call.world.players.Save(player);
   return {call.world.Url(player.picture), call.world.Url(player.picture)};
 }
 
 Reply UploadedPicture(const Call& call) {
-  const auto upload = call.world.uploads.First("id = ?", {call.Number("id")});
+  const QString token = call.OptionalText("token");
+  const auto upload =
+      token.isEmpty() ? std::nullopt : call.world.uploads.First("token = ?", {token});
   Require(upload.has_value(), code::kNotFound, "there is no such picture");
   return {200, "image/jpeg", upload->bytes};
 }

@@ -15,6 +15,8 @@ namespace {
 constexpr int kLastOpponents = 20;
 constexpr int kSuggestions = 5;
 
+/// A favourite who has made their account private since keeps their picture to themselves, as their
+/// profile does.
 dto::FriendsStatsListResponseDto Favourites(const Call& call) {
   World& world = call.world;
   const int64_t player = call.CallerOrNobody().id;
@@ -23,7 +25,7 @@ dto::FriendsStatsListResponseDto Favourites(const Call& call) {
                    const Player other = world.players.Get(relation.other);
                    return dto::FriendsStatsListItemDto{
                        .opponentName = other.name,
-                       .opponentPictureUrl = world.Url(other.picture),
+                       .opponentPictureUrl = other.is_private ? "" : world.Url(other.picture),
                        .opponentScore = GamesWonAgainst(world, other.id, player),
                        .playerScore = GamesWonAgainst(world, player, other.id),
                        .publicId = other.public_id,

@@ -9,7 +9,7 @@
 namespace tavlin::server {
 
 inline QString AvatarPath(int number) { return QString("/pictures/avatar?id=%1").arg(number); }
-inline QString UploadPath(int64_t id) { return QString("/pictures/upload?id=%1").arg(id); }
+inline QString UploadPath(const QString& token) { return "/pictures/upload?token=" + token; }
 inline QString BadgePath(const QString& city) { return "/pictures/badge?city=" + city; }
 inline QString SkylinePath(const QString& city) { return "/pictures/skyline?city=" + city; }
 

@@ -79,15 +79,18 @@ struct WrongWord {
 /// A profile picture, as JPEG.
 struct Upload {
   static constexpr auto kTable = "uploads";
-  static constexpr auto kIndexes = "player";
+  static constexpr auto kIndexes = "player token";
 
   int64_t id = 0;
   int64_t player = 0;
   QByteArray bytes;
+  /// The part of its address that nobody can guess, and the only one that finds it.
+  QString token;
 
   void Columns(const auto& column) {
     column("player", player);
     column("bytes", bytes);
+    column("token", token);
   }
 };
 

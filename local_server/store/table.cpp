@@ -1,5 +1,6 @@
 #include "local_server/store/table.h"
 
+#include <set>
 #include <sstream>
 
 #include "local_server/store/game_records.h"
@@ -37,6 +38,15 @@ void Unpack(const Value& value, Position& p) {
   p.board = Board(board);
 }
 
+/// A value as SQL, for the default of a column.
+std::string Literal(const Value& value) {
+  if (const auto* number = std::get_if<int64_t>(&value.data)) return std::to_string(*number);
+  if (const auto* text = std::get_if<QString>(&value.data)) {
+    return "'" + QString(*text).replace('\'', "''").toStdString() + "'";
+  }
+  return "X'" + std::get<QByteArray>(value.data).toHex().toStdString() + "'";
+}
+
 Row ToRow(auto record) {
   Row row;
   record.Columns([&](std::string_view, const auto& field) { row.push_back(Pack(field)); });
@@ -60,6 +70,17 @@ Table<Record>::Table(Database& database) : database_(database) {
 
   database.Run("CREATE TABLE IF NOT EXISTS " + table + " (id INTEGER PRIMARY KEY AUTOINCREMENT, " +
                columns + ")");
+  // A column that a later version added reaches the rows of an earlier one with the field's value
+  // in a new record.
+  std::set<QString> present;
+  for (const Row& row : database.Run("SELECT name FROM pragma_table_info('" + table + "')")) {
+    present.insert(std::get<QString>(row.front().data));
+  }
+  Record().Columns([&](std::string_view name, const auto& field) {
+    if (present.contains(QString::fromUtf8(name.data(), std::ssize(name)))) return;
+    database.Run("ALTER TABLE " + table + " ADD COLUMN " + std::string(name) + " DEFAULT " +
+                 Literal(Pack(field)));
+  });
   std::istringstream indexes(Record::kIndexes);
   for (std::string column; indexes >> column;) {
     const QString index = "CREATE INDEX IF NOT EXISTS %1_by_%2 ON %1 (%2)";

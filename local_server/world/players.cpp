@@ -52,6 +52,32 @@ Player Enrol(World& world, Player player) {
 
 }  // namespace
 
+QString DrawToken() {
+  std::array<quint32, 4> words{};
+  QRandomGenerator::system()->fillRange(words.data(), words.size());
+  return QByteArray(reinterpret_cast<const char*>(words.data()), sizeof(words)).toHex();
+}
+
+void Upgrade(World& world) {
+  // Pictures were once found by their number, which anybody could count up to.
+  for (Upload upload : world.uploads.Where("token = ''")) {
+    const QString numbered = QString("/pictures/upload?id=%1").arg(upload.id);
+    upload.token = DrawToken();
+    world.uploads.Save(upload);
+    for (Player owner : world.players.Where("id = ? AND picture = ?", {upload.player, numbered})) {
+      owner.picture = UploadPath(upload.token);
+      world.players.Save(owner);
+    }
+  }
+  // The desktop's stand-in for Google once made its accounts' ids of their names, which anybody
+  // can claim. Such a link is undone: the player's next sign-in, which comes with their player id,
+  // links the account's new id, which nobody else knows.
+  for (Player player : world.players.Where("google_id GLOB 'local-*'")) {
+    player.google_id.clear();
+    world.players.Save(player);
+  }
+}
+
 void Populate(World& world) {
   if (world.players.Count("TRUE") > 0) return;
   Enrol(world, {.kind = Player::Kind::kComputer, .name = "Computer"});

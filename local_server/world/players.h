@@ -10,6 +10,13 @@ inline constexpr int kLongestName = 40;
 /// Gives a new database the computer opponent and the simulated players.
 void Populate(World& world);
 
+/// Brings what an earlier version stored up to date.
+void Upgrade(World& world);
+
+/// 128 bits from the system's random source, in hexadecimal, for an address that only those who
+/// were given it can know.
+QString DrawToken();
+
 inline constexpr Wording kComputerName{"Computer",  "Ordinateur", "Computer",
                                        "Ordenador", "Computer",   "Computador"};
 

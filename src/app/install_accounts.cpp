@@ -9,6 +9,7 @@
 #include "platform/pictures/desktop_picture_picker.h"
 #include "platform/sign_in/local_google_sign_in.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/user_folder.h"
 #include "platform/system/crash_reporter.h"
 #include "server_client/network/error_response_handler.h"
 #include "server_client/player_data/data_service_shell.h"
@@ -51,7 +52,8 @@ struct GuestAlert final : IGuestAlert {
 void InstallAccounts() {
   Wiring::ProvideDefault<ICrashReporter, LocalCrashReporter>();
   Wiring::ProvideDefault<IGoogleSignIn, LocalGoogleSignIn>(
-      Wiring::Get<IDataFolder>().FilePath("test_account"));
+      Wiring::Get<IDataFolder>().FilePath("test_account"),
+      Wiring::Get<IUserFolder>().FilePath("test_accounts.json"));
   Wiring::ProvideDefault<IPicturePicker, DesktopPicturePicker>();
 
   Wiring::ProvideDefault<IErrorAccount, ErrorAccount>();

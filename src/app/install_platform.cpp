@@ -7,6 +7,7 @@
 #include "platform/http/curl_http_client.h"
 #include "platform/share/desktop_share_sheet.h"
 #include "platform/storage/desktop_data_folder.h"
+#include "platform/storage/desktop_user_folder.h"
 #include "platform/storage/file_key_value_store.h"
 #include "platform/storage/keychain_credential_store.h"
 #include "platform/system/desktop_device.h"
@@ -20,6 +21,7 @@ void InstallPlatform(const QString& data_folder) {
   // First, so that its lock is held until everything else has written its last file.
   Wiring::ProvideDefault<IDataFolder, DesktopDataFolder>(data_folder);
   const IDataFolder& folder = Wiring::Get<IDataFolder>();
+  Wiring::ProvideDefault<IUserFolder, DesktopUserFolder>();
 
   Wiring::ProvideDefault<IKeyValueStore, FileKeyValueStore>(folder.FilePath("preferences.json"));
   Wiring::ProvideDefault<ICredentialStore, KeychainCredentialStore>(folder.Path());

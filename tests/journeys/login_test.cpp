@@ -139,6 +139,23 @@ TEST_F(SignedInGuest, LinksGoogleSignsOutAndIn) {
   EXPECT_FALSE(app.Logged(app.http().Last(kGoogleLogin).Param("idToken")));
 }
 
+// As a second phone finds a Google account's games, so does a second installation of the same
+// user of the computer find those of a test account.
+TEST_F(SignedInGuest, FindsTheLinkedAccountAgainOnAnotherInstallation) {
+  LinkGoogle(app);
+  const QString google_id = LocalPlayerOrEmpty()->GoogleUserId();
+  app.Reinstall();
+  app.WaitForLevel("Login");
+  ASSERT_EQ(UserData::Instance().GooglePlayerId(), 0);
+  app.Click("google");
+  app.Click("account0");
+  app.WaitForLevel("Home");
+  EXPECT_EQ(PlayerId(), guest);
+  EXPECT_EQ(LocalPlayerOrEmpty()->GoogleUserId(), google_id);
+  // Found by the account alone, since this installation knew no player.
+  EXPECT_THAT(app.http().Last(kGoogleLogin).Param("playerId"), testing::AnyOf("", "0"));
+}
+
 TEST_F(SignedInGuest, OffersTheLastGuestByNameOnlyWhileItCanComeBack) {
   const QString name = LocalPlayerOrEmpty()->Name();
   SignOut(app);

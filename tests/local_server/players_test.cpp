@@ -4,8 +4,12 @@
 #include <QTemporaryDir>
 
 #include "local_server/server_fixture.h"
+#include "local_server/store/database.h"
 #include "protocol/dto/chat.h"
 #include "protocol/dto/friends.h"
+#include "protocol/dto/leagues.h"
+#include "protocol/dto/moves.h"
+#include "protocol/dto/replay.h"
 #include "protocol/dto/rewards.h"
 #include "protocol/dto/settings.h"
 #include "protocol/dto/shop.h"
@@ -122,6 +126,108 @@ TEST_F(Players, PicturesFollowTheServersAddress) {
 
   const auto list = Ask<dto::PlayerSuggestionsResponseDto>(ann_, "/player/suggestions").suggestions;
   EXPECT_FALSE(QImage::fromData(fetch(list.back()->pictureUrl).body).isNull());
+}
+
+TEST_F(Players, APictureIsServedOnlyAtItsOwnAddressWhichNobodyCanCountTo) {
+  const auto fetch = [&](const QString& address) {
+    const QUrl url(address);
+    return server_->Handle({.path = url.path(), .query = url.query().toUtf8()});
+  };
+  const auto upload = [&](const Account& who, const QByteArray& jpeg) {
+    return Ask<dto::PlayerPictureDto>(who, "/player/update/picture", {{"picture", jpeg}}).picture;
+  };
+  const QByteArray ann_jpeg("\xFF\xD8\xFF ann", 7);
+  const QByteArray bob_jpeg("\xFF\xD8\xFF bob", 7);
+  const QString first = upload(ann_, ann_jpeg);
+  Ask(bob_, "/player/update/private/account", {{"isPrivateAccount", true}});
+  const QString bobs = upload(bob_, bob_jpeg);
+  const QString ann_address = upload(ann_, ann_jpeg);
+
+  for (const QString& address : {ann_address, bobs}) {
+    EXPECT_THAT(QUrl(address).query().toStdString(), testing::MatchesRegex("token=[0-9a-f]{32}"));
+  }
+  EXPECT_EQ(fetch(ann_address).body, ann_jpeg);
+  EXPECT_EQ(fetch(bobs).body, bob_jpeg);
+  EXPECT_NE(first, ann_address);
+  for (int id = 0; id < 5; ++id) {
+    for (const QString& query : {QString("id=%1").arg(id), QString("token=%1").arg(id)}) {
+      EXPECT_EQ(fetch("/pictures/upload?" + query).status, 404) << query.toStdString();
+    }
+  }
+  for (const QString& wrong :
+       {first, QString("/pictures/upload?token="), QString("/pictures/upload"),
+        QString(bobs).replace(bobs.size() - 4, 4, "0000")}) {
+    EXPECT_EQ(fetch(wrong).status, 404) << wrong.toStdString();
+  }
+}
+
+// What an earlier version stored: pictures found by their number, and Google links whose ids were
+// made of the names of the desktop's test accounts.
+TEST_F(Players, AnEarlierDatabaseLeadsNobodyToAPictureOrAGoogleLinkByGuessing) {
+  const QTemporaryDir folder;
+  Start({.data_folder = folder.path()});
+  const Account ann = SignUp();
+  const Account bob = SignUp();
+  const QByteArray jpeg("\xFF\xD8\xFF ann", 7);
+  Ask<dto::PlayerPictureDto>(ann, "/player/update/picture", {{"picture", jpeg}});
+  Google(ann, "local-alex-morgan");
+  server_.reset();
+  {
+    server::Database earlier(folder.path());
+    earlier.Run("DROP INDEX uploads_by_token");
+    earlier.Run("ALTER TABLE uploads DROP COLUMN token");
+    earlier.Run(
+        "UPDATE players SET picture = '/pictures/upload?id=' || "
+        "(SELECT id FROM uploads WHERE player = players.id) WHERE id = ?",
+        {ann.userId});
+  }
+  Start({.data_folder = folder.path()});
+
+  const QUrl address(Profile(bob, ann).opponentPictureUrl);
+  EXPECT_THAT(address.query().toStdString(), testing::MatchesRegex("token=[0-9a-f]{32}"));
+  EXPECT_EQ(server_->Handle({.path = address.path(), .query = address.query().toUtf8()}).body,
+            jpeg);
+  EXPECT_EQ(server_->Handle({.path = "/pictures/upload", .query = "id=1"}).status, 404);
+
+  const Parameters legacy{{"id", "local-alex-morgan"}, {"idToken", "anything"}};
+  EXPECT_FALSE(
+      Ask<dto::AccountCheckResponseDto>({}, "/player/account/google/check", legacy).hasAccount);
+  EXPECT_NE(Ask<dto::AuthenticationResponseDto>({}, "/player/auth/google", legacy).id, ann.id);
+  // The player's own installation signs in with the player id and the account's new id.
+  const auto relinked = Google(ann, "5f0c3b9e2d8a41c7b6e09f1a2d3c4b5a");
+  EXPECT_EQ(relinked.id, ann.id);
+  EXPECT_FALSE(relinked.isNewPlayer);
+}
+
+// Its profile shows nobody a private account's picture, and neither do the lists of others. The
+// games that it plays still show it to its opponents.
+TEST_F(Players, APrivateAccountsPictureIsInNobodyElsesListsButInItsGames) {
+  const auto league_row = [&](const Account& viewer, const Account& of) {
+    const auto league = Ask<dto::LeagueClientPlayerStatusDto>(viewer, "/league/player/status");
+    const auto ranking = Ask<dto::LeagueClientRankingDto>(viewer, "/league/ranking",
+                                                          {{"leagueId", league.currentLeagueId}});
+    for (const auto& row : ranking.poolRanking) {
+      if (row->publicId == of.publicId) return *row;
+    }
+    throw std::runtime_error("not in the pool");
+  };
+  const auto favourite = [&](const Account& viewer) {
+    return *Ask<dto::FriendsStatsListResponseDto>(viewer, "/friend/stats").items.at(0);
+  };
+  Ask<dto::AddFriendResponseDto>(bob_, "/friend/new", {{"opponentId", ann_.publicId}});
+  const qint64 game = Meet(ann_, bob_);
+  Ask<dto::PlayerPictureDto>(ann_, "/player/update/picture",
+                             {{"picture", QByteArray("\xFF\xD8\xFF")}});
+  league_row(ann_, ann_);
+  for (const bool is_private : {true, false}) {
+    Ask(ann_, "/player/update/private/account", {{"isPrivateAccount", is_private}});
+    EXPECT_EQ(league_row(bob_, ann_).picture.isEmpty(), is_private);
+    EXPECT_EQ(league_row(bob_, ann_).name, ann_.username);
+    EXPECT_EQ(favourite(bob_).opponentPictureUrl.isEmpty(), is_private);
+    EXPECT_EQ(favourite(bob_).opponentName, ann_.username);
+    EXPECT_FALSE(league_row(ann_, ann_).picture.isEmpty());
+    EXPECT_FALSE(Load(bob_, game).info->player1->picture.isEmpty());
+  }
 }
 
 TEST_F(Players, ABlockEndsFriendshipGamesAndInvitations) {
@@ -280,6 +386,33 @@ TEST_F(Players, APrivateAccountShowsNothingAndTakesNoChat) {
     EXPECT_EQ(profile.isPrivateAccount, is_private);
     EXPECT_EQ(profile.level, is_private ? 0 : 1);
   }
+}
+
+// Nobody else gets to read a private player's games, whose replays would name them.
+TEST_F(Players, APrivatePlayersGamesAreReplayedToItsTwoPlayersOnly) {
+  const Account carol = SignUp();
+  const qint64 game = Meet(ann_, bob_);
+  Ask<dto::GameResignResponseDto>(ann_, "/play/resign", {{"gameId", game}});
+  Ask(bob_, "/player/update/private/account", {{"isPrivateAccount", true}});
+  const auto replay = [&](const Account& viewer, const Parameters& parameters) {
+    const std::string error = Error(viewer, "/gamereplay/hof/load", parameters);
+    if (!error.empty()) return error;
+    const auto start =
+        Ask<dto::GameReplayResponseDto>(viewer, "/gamereplay/hof/load", parameters).startState;
+    return (start->player1Name + " " + start->player2Name).toStdString();
+  };
+  const std::string both = (ann_.username + " " + bob_.username).toStdString();
+  const Parameters named{{"hofPlayerPublicId", ann_.publicId}, {"gameId", game}};
+  const Parameters latest{{"hofPlayerPublicId", ann_.publicId}};
+  EXPECT_EQ(replay(carol, named), "ID1000");
+  EXPECT_EQ(replay(carol, latest), "ID1000");
+  EXPECT_EQ(replay(carol, {{"hofPlayerPublicId", bob_.publicId}}), "ID1000");
+  EXPECT_EQ(replay(ann_, named), both);
+  EXPECT_EQ(replay(bob_, named), both);
+  EXPECT_EQ(replay(bob_, {{"gameId", game}}), both);
+
+  Ask(bob_, "/player/update/private/account", {{"isPrivateAccount", false}});
+  EXPECT_EQ(replay(carol, latest), both);
 }
 
 }  // namespace

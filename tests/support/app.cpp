@@ -78,6 +78,13 @@ void App::Relaunch(const QString& launch_notification) {
   Start(launch_notification);
 }
 
+void App::Reinstall() {
+  FrameLoop::Instance().OnQuit();
+  platform_.Reinstall();
+  OpenWindow();
+  Start({});
+}
+
 void App::Pause() {
   FrameLoop::Instance().SetPaused(true);
   Step();

@@ -39,6 +39,8 @@ class App : public Ui {
   /// Quits and starts again on the same preferences, folder and server. `launch_notification` is
   /// the payload of a notification that launches it, as JSON.
   void Relaunch(const QString& launch_notification = {});
+  /// Quits and starts another installation of the same user of the computer, on the same server.
+  void Reinstall();
   void Pause();
   /// After that many seconds in the background.
   void Resume(double seconds = 0);

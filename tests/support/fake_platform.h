@@ -55,7 +55,8 @@ struct FakeDevice final : IDevice {
   int sleep_timeout = kSystemSleepSetting;
 };
 
-/// Wires every basic facility to a double, with the sandbox's folder as the data folder:
+/// Wires every basic facility to a double, with the sandbox's folder as the data folder and a
+/// folder of its own as the user's, which no test shares with another:
 ///
 ///     Sandbox sandbox;
 ///     FakePlatform platform{sandbox};
@@ -66,15 +67,19 @@ class FakePlatform {
   /// Wires the same doubles again after `Sandbox::ResetGlobals`: what they stored is still there.
   void Install();
   void Relaunch();
+  /// As a relaunch, but of another installation of the same user: only the user's folder stays.
+  void Reinstall();
 
   MemoryKeyValueStore& preferences() { return *preferences_; }
   MemoryCredentialStore& credentials() { return *credentials_; }
   RecordingUrlOpener& urls() { return *urls_; }
   FakeDevice& device() { return *device_; }
   FakeHttpClient& http() { return *http_; }
+  QString user_folder() const { return user_folder_.path(); }
 
  private:
   Sandbox& sandbox_;
+  QTemporaryDir user_folder_;
   std::shared_ptr<MemoryKeyValueStore> preferences_ = std::make_shared<MemoryKeyValueStore>();
   std::shared_ptr<MemoryCredentialStore> credentials_ = std::make_shared<MemoryCredentialStore>();
   std::shared_ptr<RecordingUrlOpener> urls_ = std::make_shared<RecordingUrlOpener>();

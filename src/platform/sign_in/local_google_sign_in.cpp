@@ -1,6 +1,12 @@
 #include "platform/sign_in/local_google_sign_in.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLockFile>
+#include <QRandomGenerator>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -12,7 +18,44 @@
 namespace tavlin {
 namespace {
 
+constexpr int kLockWaitMs = 5000;
+
 QStringList AccountNames() { return {"Alex Morgan", "Billie Chen", "Camille Okafor"}; }
+
+/// 128 bits in hexadecimal, which nothing of the account tells.
+QString DrawId() {
+  std::array<quint32, 4> words{};
+  QRandomGenerator::system()->fillRange(words.data(), words.size());
+  return QByteArray(reinterpret_cast<const char*>(words.data()), sizeof(words)).toHex();
+}
+
+/// Makes the folder, for its owner alone, unless it is there already.
+bool MakeFolder(const QString& path) {
+  if (QFileInfo(path).isDir()) return true;
+  const auto owner = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+  return QDir().mkpath(path) && QFile::setPermissions(path, owner);
+}
+
+/// The account's id in the file, added to it if it has none yet. Empty when the file cannot be
+/// read, or written to; a file that cannot be read is left as it is, since it may hold the ids of
+/// game accounts. Installations that start at once agree through the lock.
+QString IdOf(const QString& ids_path, const QString& name) {
+  if (!MakeFolder(QFileInfo(ids_path).absolutePath())) return {};
+  QLockFile lock(ids_path + ".lock");
+  if (!lock.tryLock(kLockWaitMs)) return {};
+
+  QJsonObject ids;
+  if (QFile file(ids_path); file.exists()) {
+    QJsonParseError error;
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    ids = QJsonDocument::fromJson(file.readAll(), &error).object();
+    if (error.error != QJsonParseError::NoError) return {};
+  }
+  if (const QString id = ids.value(name).toString(); !id.isEmpty()) return id;
+  const QString id = DrawId();
+  ids.insert(name, id);
+  return WritePrivateFile(ids_path, QJsonDocument(ids).toJson()) ? id : QString();
+}
 
 }  // namespace
 
@@ -46,8 +89,10 @@ std::optional<IGoogleSignIn::User> LocalGoogleSignIn::SignedInUser() const {
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
   const QString name = QString::fromUtf8(file.readLine());
   if (!AccountNames().contains(name)) return std::nullopt;
+  const QString id = IdOf(ids_path_, name);
+  if (id.isEmpty()) return std::nullopt;
 
-  User user{.UserId = "local-" + name.toLower().replace(' ', '-')};
+  User user{.UserId = id};
   if (configuration_.RequestProfile) user.DisplayName = name;
   if (configuration_.RequestIdToken) {
     user.IdToken = configuration_.WebClientId + '.' + Random::Guid().toString(QUuid::Id128);
@@ -59,10 +104,10 @@ void LocalGoogleSignIn::CloseChooser(const QString& chosen_name) {
   Destroy(chooser_);
   const Done done = std::exchange(pending_, {});
   if (chosen_name.isEmpty()) return done({});
-  if (!WritePrivateFile(account_path_, chosen_name.toUtf8())) {
-    return done({.error = "The account could not be saved"});
-  }
-  done({.user = SignedInUser()});
+  const auto user =
+      WritePrivateFile(account_path_, chosen_name.toUtf8()) ? SignedInUser() : std::nullopt;
+  if (!user) return done({.error = "The account could not be saved"});
+  done({.user = user});
 }
 
 void LocalGoogleSignIn::Trace(const char* step) const {

@@ -8,11 +8,18 @@
 
 namespace tavlin {
 
-/// Stands in for Google with a chooser of local test accounts. The chosen one stays signed in,
-/// across runs too, until `SignOut`.
+/// Stands in for Google with a chooser of local test accounts. The chosen one stays signed in on
+/// its installation, across runs too, until `SignOut`.
+///
+/// An account's id is drawn from the system's random source the first time that the user of the
+/// computer chooses it, and kept in a file that only this user can read. Every installation of the
+/// user that is given the same file finds the same id, and so the same game account, while nobody
+/// who knows only the account's name can claim it.
 class LocalGoogleSignIn final : public QObject, public IGoogleSignIn {
  public:
-  explicit LocalGoogleSignIn(QString account_path) : account_path_(std::move(account_path)) {}
+  /// `account_path` keeps this installation's choice; `ids_path`, the user's ids.
+  LocalGoogleSignIn(QString account_path, QString ids_path)
+      : account_path_(std::move(account_path)), ids_path_(std::move(ids_path)) {}
 
   void Configure(const Configuration& configuration) override { configuration_ = configuration; }
   void EnableDebugLogging(bool enabled) override { debug_logging_ = enabled; }
@@ -21,11 +28,13 @@ class LocalGoogleSignIn final : public QObject, public IGoogleSignIn {
   void SignOut() override;
 
  private:
+  /// Nobody when none was chosen, or when the account's id cannot be read or kept.
   std::optional<User> SignedInUser() const;
   void CloseChooser(const QString& chosen_name);
   void Trace(const char* step) const;
 
   QString account_path_;
+  QString ids_path_;
   Configuration configuration_;
   bool debug_logging_ = false;
   WeakRef<SceneObject> chooser_;
