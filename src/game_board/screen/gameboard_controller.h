@@ -168,7 +168,6 @@ class GameboardController : public Component {
   std::shared_ptr<GameContext> context_;
   RoutineHandle waitAndUpdateAiGame_;
   Action afterAd_;
-  QString tempLastWrongWord_;
 
   bool dataToUpdate_ = false;
   /// The replay of the last move is done, or not wanted.

@@ -188,7 +188,7 @@ void GameboardController::InvalidWordDetected(const QString& code, const QString
 }
 
 void GameboardController::RefuseInvalidWord(const QString& invalidWord) {
-  tempLastWrongWord_ = invalidWord;
+  LastRefusal() = {.game = GameId(), .version = Version(), .word = invalidWord};
   const std::vector<QPoint> cells = FindRefusedWord(
       invalidWord, boardLettersBuilder_->currentWord()->pendingLetters(), [this](QPoint cell) {
         const LetterBuilder* letter = GetLetterAt(cell.x(), cell.y());
