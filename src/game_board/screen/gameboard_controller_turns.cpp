@@ -132,6 +132,7 @@ void GameboardController::PlayServiceSuccess(
     const std::shared_ptr<dto::PlayWord2ResponseDto>& responseDto, bool wordLaid) {
   const bool hintHeld = HasGameHint(Game());
   if (!context_->PushNewData(*responseDto)) return;
+  if (IsFinished(Game())) gainDueAt_ = Version();
   if (responseDto->valid) {
     OnMoveAccepted(wordLaid);
   } else {
