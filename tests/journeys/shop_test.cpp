@@ -248,6 +248,7 @@ TEST(ShopJourney, TheRefusedWordIsShownAgainAfterTheShop) {
     app.WaitForPopup(popup);
     app.Advance(0.4);
     const QString word = app.Text("refusedWord");
+    const bool aboutValidWords = app.Shows("validWords");
     ASSERT_FALSE(word.isEmpty());
     app.Click("buyJokers");
     app.WaitForLevel("Shop");
@@ -263,6 +264,7 @@ TEST(ShopJourney, TheRefusedWordIsShownAgainAfterTheShop) {
     app.Advance(0.4);
     Look(app, buy ? "refused_word_after_purchase" : "refused_word_after_shop");
     EXPECT_EQ(app.Text("refusedWord"), word);
+    EXPECT_EQ(app.Shows("validWords"), aboutValidWords);
     EXPECT_TRUE(app.Text(popup).contains("This word is not in the dictionary."));
     EXPECT_EQ(app.Shows("useJoker"), buy || std::string(scenario) == "returning");
   }

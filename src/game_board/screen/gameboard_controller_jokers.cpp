@@ -7,6 +7,7 @@
 #include "foundation/colors/color_util.h"
 #include "foundation/localization/localization.h"
 #include "foundation/model/game_context.h"
+#include "foundation/preferences/user_preference_utils.h"
 #include "game_board/game_data/refused_word.h"
 #include "game_board/screen/gameboard_controller.h"
 #include "leagues_shop/shop/svc_special_shop.h"
@@ -53,6 +54,10 @@ void GameboardController::OfferJokerChoice(const GameData& game) {
   const bool canRetry = HasFreeJoker(game) || jokers >= 1;
   const bool explain =
       (refusal.asked ? refusal.explained : NeedDisplayDictionary(game)) && canRetry;
+  // The explanations take turns from one refused word to the next, not when one is asked again.
+  if (refusal.asked && refusal.explained && explain) {
+    UserPreferenceUtils::SetTextsFirstWrongWordPopup();
+  }
   refusal.asked = true;
   refusal.explained = explain;
 
