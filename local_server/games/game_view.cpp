@@ -14,11 +14,12 @@ QString RoomId(const Game& game) {
   return game.IsPassAndPlay() || game.IsAgainstComputer() ? "" : QString::number(game.id);
 }
 
-GameView::GameView(World& world, Game game, int64_t viewer)
+GameView::GameView(World& world, Game game, int64_t viewer, bool end_seen)
     : world_(world),
       game_(std::move(game)),
       viewer_(world.players.Get(viewer)),
-      seat_(game_.SeatOf(viewer)) {}
+      seat_(game_.SeatOf(viewer)),
+      end_seen_(end_seen) {}
 
 dto::GameDataResponseDto GameView::Created() const {
   const dto::GameInfo info = Info();
@@ -83,7 +84,8 @@ dto::PlayWord2ResponseDto GameView::Played() const {
   if (game_.IsOver()) {
     played.delta = played.delta.OrEmpty();
     played.delta->events.push_back(Finished());
-    if (game_.IsDecided() && game_.winner == seat_ && game_.bet.gain > 0) {
+    // The winner hears of the gain in the first answer that tells them of the end, and only there.
+    if (!end_seen_ && game_.IsDecided() && game_.winner == seat_ && game_.bet.gain > 0) {
       played.delta->events.push_back(dto::GainDto{game_.bet.gain});
     }
   }

@@ -14,7 +14,9 @@ QString RoomId(const Game& game);
 /// One game as one of its players gets to see it, in each of the protocol's forms.
 class GameView {
  public:
-  GameView(World& world, Game game, int64_t viewer);
+  /// `end_seen` tells that the viewer had been told of the game's end before this request, so
+  /// that its gain is no news to them.
+  GameView(World& world, Game game, int64_t viewer, bool end_seen = false);
 
   dto::GameDataResponseDto Created() const;
   dto::GameDataWithReplayResponseDto Loaded() const;
@@ -40,6 +42,7 @@ class GameView {
   Game game_;
   Player viewer_;
   int seat_;
+  bool end_seen_;
 };
 
 }  // namespace tavlin::server

@@ -39,9 +39,10 @@ Game Offer(const Call& call, dto::GameTypeDto type, const Bet& bet, int64_t oppo
 
 GameView Enter(const Call& call, const Game& game) {
   const int64_t player = call.Caller().id;
+  const bool end_seen = game.IsOver() && game.seats[game.SeatOf(player)].saw_end;
   Match match(call.world, game, player);
   match.Enter();
-  return {call.world, match.State(), player};
+  return {call.world, match.State(), player, end_seen};
 }
 
 dto::GameDataResponseDto NewPassAndPlay(const Call& call) {

@@ -32,9 +32,10 @@ Item {
     }
 
     function showPreview(cell, column, playerColor, opponentColor) {
-        pointsIcon.mover.MoveIcon(cell, column, playerColor, opponentColor)
-        stealIcon.mover.MoveIcon(cell, column, playerColor, opponentColor)
+        pointsIcon.mover.MoveIcon(playerColor, opponentColor)
+        stealIcon.mover.MoveIcon(playerColor, opponentColor)
         grid.letters.ComputeScore()
+        bubbles.Place(cell, column)
     }
 
     width: 1080
@@ -110,8 +111,9 @@ Item {
         anchors.fill: parent
         Scene.blocksRaycasts: false
 
-        LiveScoreIcon { id: pointsIcon; objectName: "pointsIcon"; boardBuilder: grid.builder }
-        LiveScoreIcon { id: stealIcon; objectName: "stealIcon"; boardBuilder: grid.builder; taken: true }
+        LiveScoreIcon { id: pointsIcon; objectName: "pointsIcon" }
+        LiveScoreIcon { id: stealIcon; objectName: "stealIcon"; taken: true }
+        PreviewBubblePlacer { id: bubbles; boardBuilder: grid.builder; bubbles: [pointsIcon, stealIcon] }
     }
 
     GameboardAnimManager {

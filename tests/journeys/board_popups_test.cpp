@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include "engine/scene/templates.h"
 #include "foundation/colors/player_color.h"
 #include "game_board/popups/ctrler_dico_point.h"
 #include "game_board/tutorial/popup_hint_tuto_controller.h"
 #include "server_client/player_data/svc_player_inventory.h"
 #include "shell/popups/canvas_popup_controller.h"
+#include "shell/popups/open_address.h"
 #include "shell/popups/svc_popup.h"
 #include "support/app.h"
 
@@ -145,6 +149,35 @@ TEST_F(BoardPopups, TheDictionaryPopupOpensTheRulesOrAnEmail) {
     app.Advance(0.4);
     EXPECT_EQ(app.PopupKey(), "");
     EXPECT_EQ(app.platform().urls().opened.value(choice).scheme(), scheme);
+  }
+}
+
+// Where nothing opens the rules or an e-mail, the player is told what to copy instead.
+TEST(DictionaryPopup, AnAddressThatNothingOpensIsToldAndCanBeCopied) {
+  for (const QString locale : {"en_US", "de_DE"}) {
+    App app{{.scenario = "returning", .locale = locale}};
+    app.WaitForLevel("Login");
+    app.platform().urls().refuses = true;
+    for (const int choice : {0, 1}) {
+      SvcPopup::Instance().ShowSupportDictionary();
+      app.Advance(0.4);
+      app.Click(
+          GetComponentsInChildren<Button>(SvcPopup::Instance().GetTopPopup()->object()).at(choice));
+      app.WaitForPopup(kAddressNotOpenedPopup);
+      app.Advance(0.4);
+      app.Screenshot(Format("address_not_opened_{0}_{1}", choice, locale));
+      EXPECT_EQ(app.CutOffTexts(), QStringList());
+      const QUrl tried = app.platform().urls().opened.value(choice);
+      const QString address = choice == 0 ? tried.toString() : tried.path();
+      ASSERT_FALSE(address.isEmpty());
+      EXPECT_THAT(app.Text(kAddressNotOpenedPopup).toStdString(), HasSubstr(address.toStdString()));
+
+      app.Click(QString(kAddressNotOpenedPopup) + "/valid");
+      EXPECT_EQ(QGuiApplication::clipboard()->text(), address);
+      app.Click(QString(kAddressNotOpenedPopup) + "/cancel");
+      app.Advance(0.4);
+      EXPECT_EQ(app.PopupKey(), "");
+    }
   }
 }
 

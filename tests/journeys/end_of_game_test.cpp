@@ -4,6 +4,7 @@
 #include "local_server/rules/position.h"
 #include "protocol/pruvel_helper.h"
 #include "server_client/player_data/svc_player_friends_stats.h"
+#include "server_client/player_data/svc_player_inventory.h"
 #include "shell/app_root/tavlin_app_delegate.h"
 #include "shell/app_root/tavlin_app_root.h"
 #include "shell/push/push_notifications.h"
@@ -58,6 +59,44 @@ TEST(EndOfGame, AWinShowsItsPrizeAndLeadsThroughTheReplayToARematch) {
   Proceed(app, "rematch", "Gameboard");
   EXPECT_EQ(CurrentGame()->info->id, finished->nextGameId);
   EXPECT_EQ(CoinsOnServer(app), coins - finished->nextBet);
+}
+
+/// The most coins that the counter shows until `until` holds.
+int MostCoinsShownUntil(App& app, const std::function<bool()>& until) {
+  int most = 0;
+  EXPECT_TRUE(app.AdvanceUntil(
+      [&] {
+        if (app.Shows("coins")) most = std::max(most, app.Text("coins").remove(',').toInt());
+        most = std::max(most, SvcPlayerInventory::Instance().CoinsCount());
+        return until();
+      },
+      60));
+  return most;
+}
+
+// The purse that the home screen has loaded holds the gain of a game won meanwhile already, and
+// the gain of one's own winning move arrives with it.
+TEST(EndOfGame, AGameAddsItsGainToThePurseOnce) {
+  App app({.scenario = "full-list"});
+  ArriveHome(app);
+  const int purse = CoinsShown(app);
+  ASSERT_EQ(purse, CoinsOnServer(app));
+  OpenGameFromList(app, GameAgainst("Edda")->id);
+  EXPECT_EQ(MostCoinsShownUntil(app, [&] { return app.Level() == "EndOfGame"; }), purse);
+  app.Click("close");
+  app.WaitForLevel("Home");
+  EXPECT_EQ(CoinsShown(app), purse);
+
+  App winner({.scenario = "match-point"});
+  ArriveHome(winner);
+  OpenGame(winner);
+  const int before = CoinsOnServer(winner);
+  const int gain = CurrentGame()->info->bet->gain;
+  ASSERT_GT(gain, 0);
+  PlayToEnd(winner);
+  EXPECT_EQ(MostCoinsShownUntil(winner, [&] { return winner.Level() == "EndOfGame"; }),
+            before + gain);
+  EXPECT_EQ(CoinsOnServer(winner), before + gain);
 }
 
 TEST(EndOfGame, LeavingALostGameDeclinesItsRematchOnce) {

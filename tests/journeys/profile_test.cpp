@@ -135,6 +135,43 @@ TEST_F(Profile, ChangesAndRemovesThePicture) {
   EXPECT_EQ(LocalPlayerOrEmpty()->PictureUrl(), "");
 }
 
+TEST_F(Profile, OffersToRemoveOnlyAPictureThatThereIs) {
+  OpenOwnProfile(app);
+  app.Click("editProfile");
+  ASSERT_EQ(LocalPlayerOrEmpty()->PictureUrl(), "");
+  EXPECT_FALSE(app.Shows("removePicture"));
+  ChoosePicture("beach.png");
+  EXPECT_TRUE(app.Shows("removePicture"));
+  app.Click("removePicture");
+  EXPECT_FALSE(app.Shows("removePicture"));
+
+  ChoosePicture("beach.png");
+  Save();
+  app.Click("editProfile");
+  app.Screenshot("profile_editing_picture");
+  EXPECT_TRUE(app.Shows("removePicture"));
+  app.Click("removePicture");
+  EXPECT_FALSE(app.Shows("removePicture"));
+  app.Click("cancelEditing");
+  app.Click("editProfile");
+  EXPECT_TRUE(app.Shows("removePicture"));
+}
+
+TEST_F(Profile, ThePictureBrowserGoesUpByTheFoldersNameToo) {
+  OpenOwnProfile(app);
+  app.Click("editProfile");
+  app.Click("choosePicture");
+  for (const char* up : {"parentFolder/folderName", "parentFolder"}) {
+    app.Click("Holiday");
+    EXPECT_EQ(app.Text("folderName"), "Holiday");
+    app.Click(up);
+    EXPECT_EQ(app.Text("folderName"), "photos") << up;
+    EXPECT_TRUE(app.Shows("Holiday"));
+  }
+  app.Screenshot("profile_picture_browser_top");
+  app.Click("pictureBrowser/close");
+}
+
 TEST_F(Profile, ReportsAndBlocksAPlayer) {
   const auto blocked = Favourite();
   OpenFavourite();

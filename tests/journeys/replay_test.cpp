@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "accounts/badges/badge_images.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/ui/toggle.h"
 #include "foundation/model/app_context.h"
 #include "game_board/letters/letter_builder.h"
 #include "game_board/replay/replay_controller.h"
 #include "protocol/dto/game_events.h"
 #include "protocol/pruvel_helper.h"
 #include "shell/app_root/tavlin_app_root.h"
+#include "shell/images/player_image_controller.h"
 #include "support/game_steps.h"
 #include "support/home_steps.h"
 #include "support/printers.h"
@@ -45,7 +48,8 @@ GameReplayResponseDto ShortGame() {
                                       0,
                                       1,
                                       rack,
-                                      AppContext::Instance().LocalPlayer()->PublicId},
+                                      AppContext::Instance().LocalPlayer()->PublicId,
+                                      "GR4CE"},
       {StepOf(0, {}, {5, 1},
               {{LetterDto{"S", 4, 4}, LetterDto{"T", 5, 4}, LetterDto{"A", 6, 4},
                 LetterDto{"I", 7, 4}, LetterDto{"R", 8, 4}},
@@ -161,7 +165,6 @@ TEST(Replay, ShowsARealGameAsItWasPlayedAndReturnsToItsEnd) {
   app.Advance(1);
   app.Screenshot("replay_real_outro");
 
-  app.Click("play");
   for (int step = steps - 1; step >= 0; --step) {
     app.Click("previous");
     expect_position(step);
@@ -177,6 +180,78 @@ TEST(Replay, ShowsARealGameAsItWasPlayedAndReturnsToItsEnd) {
   EXPECT_EQ(app.Text(), result);
   app.Click("close");
   app.WaitForLevel("Home");
+}
+
+/// What an avatar shows: the kind of picture, and the level on its badge when it has one.
+std::pair<RawImageLoader::EDisplayMode, std::optional<int>> Face(SceneObject* avatar) {
+  const auto* picture = GetComponentInChildren<RawImageLoader>(avatar);
+  const auto* badge = GetComponentInChildren<ApplyLevelImage>(avatar, Search::kIncludeInactive);
+  if (!IsActive(badge->object())) return {picture->displayMode(), std::nullopt};
+  return {picture->displayMode(), badge->currentLevel()};
+}
+
+std::vector<SceneObject*> Avatars(App& app, const QString& within) {
+  std::vector<SceneObject*> avatars;
+  for (auto* avatar : GetComponentsInChildren<PlayerImageController>(app.Find(within)))
+    avatars.push_back(avatar->object());
+  return avatars;
+}
+
+TEST(Replay, ShowsThePlayersAsTheBoardDidAndOffersToPlayAgainAtTheEnd) {
+  App app({.scenario = "match-point"});
+  ArriveHome(app);
+  OpenGame(app);
+  app.Settle();
+  const qint64 game = CurrentGame()->info->id;
+  const bool left = CurrentGame()->info->playerIndex == 0;
+  const auto mine = Face(Avatars(app, "playerPanel").at(0));
+  const auto computers = Face(Avatars(app, "opponentPanel").at(0));
+  ASSERT_EQ(computers.second, std::nullopt);
+  PlayToEnd(app);
+  app.WaitForLevel("EndOfGame", 60);
+
+  TavlinAppRoot::Root()->SwitchToLevel("ReplayGameboard", QString("rp=%1").arg(game));
+  app.WaitForLevel("ReplayGameboard");
+  app.WaitFor("ReplayBoard0");
+  app.Settle();
+  app.Advance(1);
+  app.Screenshot("replay_computer_intro");
+  const auto intro = Avatars(app, "intro");
+  EXPECT_EQ(Face(intro.at(0)), left ? mine : computers);
+  EXPECT_EQ(Face(intro.at(1)), left ? computers : mine);
+  EXPECT_EQ(Face(Avatars(app, "playerPanel").at(0)), left ? mine : computers);
+  EXPECT_EQ(Face(Avatars(app, "opponentPanel").at(0)), left ? computers : mine);
+
+  auto* play = GetComponent<Toggle>(app.Find("play"));
+  ASSERT_TRUE(app.AdvanceUntil([&] { return play->isOn(); }));
+  const int steps =
+      GetComponentInParent<ReplayController>(app.Find("board"))->property("maxStep").toInt() + 1;
+  ASSERT_TRUE(app.AdvanceUntil([&] { return CurrentStep(app) == steps; }, 120));
+  app.Advance(4);
+  app.Screenshot("replay_computer_end");
+  EXPECT_FALSE(play->isOn());
+  EXPECT_EQ(app.Find("play/sign")->property("name"), "play_arrow");
+
+  app.Click("play");
+  EXPECT_TRUE(play->isOn());
+  EXPECT_EQ(CurrentStep(app), 0);
+  ASSERT_TRUE(app.AdvanceUntil([&] { return CurrentStep(app) == 1; }, 60));
+}
+
+TEST(Replay, APassOfTheComputerShowsItsFace) {
+  App app;
+  ArriveHome(app);
+  GameReplayResponseDto replay = ShortGame();
+  replay.startState->player1PublicId.clear();
+  replay.startState->player2PublicId = AppContext::Instance().LocalPlayer()->PublicId;
+  OpenReplay(app, replay);
+  app.WaitForLevel("ReplayGameboard");
+  ASSERT_TRUE(app.AdvanceUntil([&] { return app.Find("passNote")->opacity() == 1; }));
+  app.Screenshot("replay_computer_pass");
+  const std::pair<RawImageLoader::EDisplayMode, std::optional<int>> computers{
+      RawImageLoader::EDisplayMode::REMOTE_AI_1, std::nullopt};
+  EXPECT_EQ(Face(Avatars(app, "passNote").at(0)), computers);
+  EXPECT_EQ(Face(Avatars(app, "playerPanel").at(0)), computers);
 }
 
 TEST(Replay, WithoutOneThePlayerIsSentBackWithAnError) {

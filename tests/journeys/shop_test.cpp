@@ -231,6 +231,45 @@ TEST(ShopJourney, AJokerIsBoughtInTheMiddleOfATurnWhetherTheGameReloadsFastOrSlo
   }
 }
 
+// Back from the shop, the board is loaded anew and asks again about the word it had refused.
+TEST(ShopJourney, TheRefusedWordIsShownAgainAfterTheShop) {
+  for (const auto& [scenario, buy] :
+       {std::pair{"no-jokers", false}, {"no-jokers", true}, {"returning", false}}) {
+    // A player who has jokers is told first what the dictionary holds.
+    const QString popup = std::string(scenario) == "returning"
+                              ? "PopupFirstWrongWordController"
+                              : "PopupWrongWordUseJokersController";
+    SCOPED_TRACE(std::string(scenario) + (buy ? ", bought" : ""));
+    App app({.scenario = scenario});
+    ArriveHomeUndisturbed(app);
+    StartGame(app);
+    LayWord(app, Gibberish());
+    app.Click("playWord");
+    app.WaitForPopup(popup);
+    app.Advance(0.4);
+    const QString word = app.Text("refusedWord");
+    const bool aboutValidWords = app.Shows("validWords");
+    ASSERT_FALSE(word.isEmpty());
+    app.Click("buyJokers");
+    app.WaitForLevel("Shop");
+    if (buy) {
+      app.Click("jokers.60/buy");
+      app.Click("valid");
+      app.Settle();
+      DismissPopups(app);
+    }
+    app.Back();
+    WaitForBoard(app);
+    app.WaitForPopup(popup);
+    app.Advance(0.4);
+    Look(app, buy ? "refused_word_after_purchase" : "refused_word_after_shop");
+    EXPECT_EQ(app.Text("refusedWord"), word);
+    EXPECT_EQ(app.Shows("validWords"), aboutValidWords);
+    EXPECT_TRUE(app.Text(popup).contains("This word is not in the dictionary."));
+    EXPECT_EQ(app.Shows("useJoker"), buy || std::string(scenario) == "returning");
+  }
+}
+
 TEST(ShopJourney, AWordRefusedWhileTheOutOfCoinsOfferIsOpenIsStillAskedAbout) {
   constexpr auto kWrongWord = "PopupWrongWordUseJokersController";
   constexpr auto kPlayWord = "/play/word2";

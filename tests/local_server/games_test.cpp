@@ -73,14 +73,19 @@ void Games::PlayAgainstTheComputer(const server::Language& language) {
   EXPECT_EQ(game.oldState->activePlayer, -1);
   EXPECT_NE(game.info->player1->color, game.info->player2->color);
 
+  const auto tellsGain = [](const auto& answer) {
+    return answer.delta && answer.delta->events.template Find<dto::GainDto>() != nullptr;
+  };
   int turns = 0;
+  int gainsTold = 0;
   for (; !game.newState->state->isFinished; ++turns) {
     ASSERT_LT(turns, 200);
     const server::Position before = PositionOf(game);
     const int mover = before.active;
-    if (mover == 0) Play(ann_, id, 3);
+    if (mover == 0) gainsTold += tellsGain(Play(ann_, id, 3));
     if (mover == 1) Wait(3);
     game = Load(ann_, id);
+    gainsTold += tellsGain(game);
     const server::Position after = PositionOf(game);
     ASSERT_EQ(after.active, 1 - mover);
     ASSERT_EQ(std::ssize(after.rack), server::kRackSize);
@@ -103,7 +108,8 @@ void Games::PlayAgainstTheComputer(const server::Language& language) {
 
   const bool won = End(game).winner == 0;
   EXPECT_GE(PositionOf(game).scores[End(game).winner], 30);
-  EXPECT_EQ(game.delta->events.Find<dto::GainDto>() != nullptr, won);
+  EXPECT_EQ(gainsTold, won ? 1 : 0);
+  EXPECT_FALSE(tellsGain(Load(ann_, id)));
   EXPECT_EQ(Purse(ann_).coinsCount, coins + (won ? 10 : -10));
   const auto replay = Ask<dto::GameReplayResponseDto>(ann_, "/gamereplay/hof/load");
   EXPECT_EQ(std::ssize(replay.steps), turns);
@@ -216,7 +222,11 @@ TEST_F(Games, AnInvitationIsPaidByLoadingItAndAResignationPaysTheOther) {
   Call(ann_, "/play/nudge", {{"gameId", game}});
   EXPECT_THAT(PushTypes(bob_), ElementsAre(5));
   for (int times = 0; times < 2; ++times) Call(bob_, "/play/resign", {{"gameId", game}});
-  EXPECT_EQ(End(Load(ann_, game)).winner, 0);
+  // The winner is told of the gain once, in the first answer after the end.
+  const LoadedGame ended = Load(ann_, game);
+  EXPECT_EQ(End(ended).winner, 0);
+  EXPECT_EQ(ended.delta->events.Find<dto::GainDto>().OrEmpty().gain, 40);
+  EXPECT_FALSE(Load(ann_, game).delta->events.Find<dto::GainDto>());
   EXPECT_FALSE(Load(bob_, game).delta->events.Find<dto::GainDto>());
   EXPECT_EQ(Purse(ann_).coinsCount, kStartingCoins + 20);
 }

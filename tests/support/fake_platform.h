@@ -30,10 +30,12 @@ struct MemoryCredentialStore final : ICredentialStore {
 struct RecordingUrlOpener final : IUrlOpener {
   bool OpenUrl(const QUrl& url) override {
     opened << url;
-    return true;
+    return !refuses;
   }
 
   QList<QUrl> opened;
+  /// As on a device without a browser or an e-mail program.
+  bool refuses = false;
 };
 
 struct FakeDevice final : IDevice {

@@ -94,7 +94,7 @@ Item {
 
                     Button {
                         objectName: "choosePicture"
-                        width: parent.width - remove.width - parent.spacing
+                        width: remove.visible ? parent.width - remove.width - parent.spacing : parent.width
                         height: 112
                         color: Theme.blue
                         icon: "image"
@@ -104,6 +104,7 @@ Item {
                     Button {
                         id: remove
                         objectName: "removePicture"
+                        visible: controller.hasPicture
                         width: 320
                         height: 112
                         color: Theme.paper

@@ -123,10 +123,17 @@ void MyProfileController::SetPicture(const QImage& texture) {
   DispatchPicture(avatarPicture_->GetTexture());
 }
 
+bool MyProfileController::hasPicture() const {
+  const SvcProfile& edits = SvcProfile::Instance();
+  if (!edits.tempPicture.isNull()) return true;
+  return !edits.deletingPicture && !LocalPlayerOrEmpty()->PictureLargeUrl().isEmpty();
+}
+
 void MyProfileController::DispatchPicture(const QImage& texture) {
   eloController_->SetPlayerImage(texture);
   profilePicture_ = texture;
   CommonProfileController::DispatchPicture(texture);
+  emit pictureChanged();
 }
 
 void MyProfileController::RevertPicture() {

@@ -21,6 +21,8 @@ class MyProfileController : public CommonProfileController {
   Q_PROPERTY(tavlin::ApplyMedalImage* applyMedal MEMBER applyMedal_)
   Q_PROPERTY(tavlin::InputField* inputEditName MEMBER inputEditName_)
   Q_PROPERTY(tavlin::Label* namePlaceholder MEMBER namePlaceholder_)
+  /// Whether the profile being edited has a picture that could be removed.
+  Q_PROPERTY(bool hasPicture READ hasPicture NOTIFY pictureChanged)
 
  public:
   /// Loads both kinds of statistics. `onDone` hears true once they show, and false for each
@@ -31,6 +33,7 @@ class MyProfileController : public CommonProfileController {
   Q_INVOKABLE void ShowWidePicture();
 
   void SetName(const QString& name) override;
+  bool hasPicture() const;
   void SetPicture(const QImage& texture);
   void SetUnknownPicture() { SetPicture({}); }
 
@@ -49,6 +52,7 @@ class MyProfileController : public CommonProfileController {
 
  signals:
   void editing(bool active);
+  void pictureChanged();
   void userWithFacebook(bool withFacebook);
 
  protected:

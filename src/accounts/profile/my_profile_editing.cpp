@@ -69,6 +69,7 @@ void MyProfileController::SetEditingActive(bool active) {
     inputEditName_->Deactivate();
   }
   emit editing(active);
+  emit pictureChanged();
 }
 
 void MyProfileController::ReleaseBackKey() {

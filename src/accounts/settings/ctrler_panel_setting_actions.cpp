@@ -17,8 +17,8 @@
 #include "foundation/model/game_context.h"
 #include "home/suggestions/svc_game_suggestions.h"
 #include "platform/system/crash_reporter.h"
-#include "platform/system/url_opener.h"
 #include "server_client/config/svc_config_manager.h"
+#include "shell/popups/open_address.h"
 #include "shell/popups/svc_popup.h"
 #include "shell/sound/sound_utils.h"
 #include "shell/sound/svc_sound.h"
@@ -49,7 +49,7 @@ void CtrlerPanelSetting::HandleBtnDico() {
 void CtrlerPanelSetting::OnYouConsentClicked() { SvcAdInit::Instance().ShowYourConsent(); }
 
 void CtrlerPanelSetting::OnPrivacyPolicyClicked() {
-  Wiring::Get<IUrlOpener>().OpenUrl(LocaleUtils::Get("Txt.Popup.Gdpr.Url"));
+  OpenAddress(LocaleUtils::Get("Txt.Popup.Gdpr.Url"));
 }
 
 void CtrlerPanelSetting::OnAppleLogInOrOutClick() {

@@ -10,7 +10,7 @@
 #include "platform/system/crash_reporter.h"
 #include "platform/system/device.h"
 #include "platform/system/mail_request.h"
-#include "platform/system/url_opener.h"
+#include "shell/popups/open_address.h"
 
 namespace tavlin {
 namespace {
@@ -61,10 +61,10 @@ QString SvcSupport::SupportUrl() const {
          Format("/hc/{0}/3-tavlin-mobile/", HelpDeskLanguage());
 }
 
-void SvcSupport::ShowFAQ() const { Wiring::Get<IUrlOpener>().OpenUrl(SupportUrl()); }
+void SvcSupport::ShowFAQ() const { OpenAddress(SupportUrl()); }
 
 void SvcSupport::ExplainDictionaryRules() const {
-  Wiring::Get<IUrlOpener>().OpenUrl(QUrl(SupportUrl() + "section/25-dictionary/"));
+  OpenAddress(QUrl(SupportUrl() + "section/25-dictionary/"));
 }
 
 void SvcSupport::ShowConversationWithPrefillText(const QString& prefillText, Tag tag) const {
@@ -79,7 +79,9 @@ void SvcSupport::ShowConversationWithPrefillText(const QString& prefillText, Tag
 }
 
 void SvcSupport::SendMail(const QString& email, const QString& subject, const QString& body) const {
-  if (!RequestMail(email, subject, body)) LogError("No e-mail program could be opened");
+  if (RequestMail(email, subject, body)) return;
+  LogError("No e-mail program could be opened");
+  TellAddressNotOpened(email, /*isMail=*/true);
 }
 
 }  // namespace tavlin

@@ -1,5 +1,7 @@
 #include "game_board/game_data/refused_word.h"
 
+#include "engine/core/global.h"
+
 namespace tavlin {
 
 std::vector<QPoint> TestWord(const QString& word, QPoint start, bool isHorizontal,
@@ -32,5 +34,7 @@ std::vector<QPoint> FindRefusedWord(const QString& word, const std::vector<dto::
   }
   return {};
 }
+
+Refusal& LastRefusal() { return Global<Refusal>(); }
 
 }  // namespace tavlin

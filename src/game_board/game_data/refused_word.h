@@ -21,4 +21,17 @@ std::vector<QPoint> TestWord(const QString& word, QPoint start, bool isHorizonta
 std::vector<QPoint> FindRefusedWord(const QString& word, const std::vector<dto::LetterDto>& placed,
                                     const TextAt& text_at);
 
+/// The word that the server refused last, and how the player was asked about it. It outlives the
+/// board, which is opened anew after the shop, and holds while the game stays at that version.
+struct Refusal {
+  qint64 game = -1;
+  int version = -1;
+  QString word;
+  /// A popup has asked about it, the one that tells what the dictionary holds when `explained`.
+  bool asked = false;
+  bool explained = false;
+};
+
+Refusal& LastRefusal();
+
 }  // namespace tavlin

@@ -1,15 +1,15 @@
 import QtQuick
 import Tavlin
 
-// A bubble of the score preview. The item is the point of the bubble, on the corner of a cell.
+// A bubble of the score preview. The item is the bubble's centre, which stands on empty cells.
 Item {
     id: icon
 
-    property alias boardBuilder: mover.boardBuilder
-    // The bubble of the letters taken, which hangs below the cell.
+    // The bubble of the letters taken.
     property bool taken: false
     readonly property alias mover: mover
     readonly property alias score: score
+    readonly property alias bubbleWidth: bubble.width
 
     visible: false
     onVisibleChanged: if (visible) appear.restart()
@@ -21,8 +21,9 @@ Item {
     Box {
         id: bubble
 
-        x: mover.mirrored ? 24 - width : -24
-        y: icon.taken ? -24 : 24 - height
+        objectName: "bubble"
+        x: -width / 2
+        y: -height / 2
         width: label.implicitWidth + 44
         height: 68
         radius: height / 2

@@ -1,5 +1,8 @@
 #include "game_board/letters/live_score_icon.h"
 
+#include <cmath>
+
+#include "engine/core/log.h"
 #include "engine/scene/qml_type.h"
 #include "foundation/colors/color_util.h"
 #include "foundation/localization/locale_utils.h"
@@ -8,22 +11,54 @@ namespace tavlin {
 
 TAVLIN_QML_TYPE(IconChangeColor)
 TAVLIN_QML_TYPE(MovePopupIconOnLetter)
+TAVLIN_QML_TYPE(PreviewBubblePlacer)
 TAVLIN_QML_TYPE(IconScore)
+
+std::vector<std::optional<QRect>> PlaceBubbles(QPoint last, QSize board, const CellTest& isEmpty,
+                                               const CellTest& isSpecial,
+                                               const std::vector<int>& spans) {
+  std::vector<QPoint> given;
+  std::vector<std::optional<QRect>> places;
+  for (const int span : spans) {
+    std::optional<QRect> best;
+    std::tuple<int, int, double, double, double> bestRank;
+    for (int y = 0; y < board.height(); ++y) {
+      for (int x = 0; x + span <= board.width(); ++x) {
+        bool free = true;
+        int ring = board.width() + board.height();
+        int specials = 0;
+        for (QPoint cell(x, y); cell.x() < x + span; cell.rx()++) {
+          free &= isEmpty(cell) && std::ranges::find(given, cell) == given.end();
+          ring = std::min(ring, std::max(std::abs(cell.x() - last.x()), std::abs(y - last.y())));
+          specials += isSpecial(cell);
+        }
+        if (!free) continue;
+        const double dx = x + (span - 1) / 2.0 - last.x();
+        const double dy = y - last.y();
+        const auto rank = std::tuple(ring, specials, dx * dx + dy * dy, -dx, -dy);
+        if (!best || rank < bestRank) {
+          best = QRect(x, y, span, 1);
+          bestRank = rank;
+        }
+      }
+    }
+    if (best) {
+      for (int x = best->left(); x <= best->right(); ++x) given.emplace_back(x, best->top());
+    }
+    places.push_back(best);
+  }
+  return places;
+}
 
 void IconChangeColor::ChangeColor(EPlayerColor playerColor) {
   SetColor(object(), ColorUtil::GetRealColor(playerColor));
 }
 
-void MovePopupIconOnLetter::MoveIcon(QQuickItem* elementToMoveOn, int letterW,
-                                     EPlayerColor playerColor, EPlayerColor opponentColor) {
+void MovePopupIconOnLetter::MoveIcon(EPlayerColor playerColor, EPlayerColor opponentColor) {
   // Appearing again restarts the animation.
   SetActive(object(), false);
   SetActive(object(), true);
   ChangeColorOwner(playerColor, opponentColor);
-  ResizeIcon(letterW);
-  const QPointF corner(mirrored_ ? 0 : elementToMoveOn->width(),
-                       iconPositivePoint ? elementToMoveOn->height() : 0);
-  object()->setPosition(elementToMoveOn->mapToItem(object()->parentItem(), corner));
 }
 
 bool MovePopupIconOnLetter::ChangeColorOwner(EPlayerColor playerColor, EPlayerColor opponentColor) {
@@ -33,9 +68,36 @@ bool MovePopupIconOnLetter::ChangeColorOwner(EPlayerColor playerColor, EPlayerCo
   return true;
 }
 
-void MovePopupIconOnLetter::ResizeIcon(int letterW) {
-  mirrored_ = letterW >= boardBuilder_->width() - 2;
-  emit mirroredChanged();
+void PreviewBubblePlacer::Place(QQuickItem* cell, int letterW) {
+  ABoardBuilder& board = *boardBuilder_;
+  const auto cellAt = [&](QPoint at) { return board.GetCell(at.x(), at.y()); };
+  QPoint last(letterW, 0);
+  while (last.y() < board.height() && cellAt(last)->gameObject() != cell) last.ry()++;
+  if (last.y() == board.height()) return Log::Warning("The preview's cell is not on the board");
+
+  std::vector<QQuickItem*> shown;
+  std::vector<int> spans;
+  for (QQuickItem* bubble : std::as_const(bubbles_)) {
+    if (!IsActive(bubble)) continue;
+    shown.push_back(bubble);
+    spans.push_back(std::max(
+        1, static_cast<int>(std::ceil(bubble->property("bubbleWidth").toReal() / cell->width()))));
+  }
+  const auto places = PlaceBubbles(
+      last, {board.width(), board.height()}, [&](QPoint at) { return !cellAt(at)->HasLetter(); },
+      [&](QPoint at) { return cellAt(at)->isStar() || cellAt(at)->isVortex(); }, spans);
+  for (size_t i = 0; i < shown.size(); ++i) {
+    QQuickItem* bubble = shown[i];
+    if (!places[i]) {
+      SetActive(bubble, false);
+      continue;
+    }
+    const QQuickItem* first = cellAt(places[i]->topLeft())->gameObject();
+    const QQuickItem* end = cellAt(places[i]->topRight())->gameObject();
+    const QRectF span = first->mapRectToItem(bubble->parentItem(), first->boundingRect())
+                            .united(end->mapRectToItem(bubble->parentItem(), end->boundingRect()));
+    bubble->setPosition(span.center());
+  }
 }
 
 void IconScore::Score(int score) {

@@ -86,6 +86,7 @@ Page {
                 color: play.hovered ? Qt.lighter(Theme.primary, 1.1) : Theme.primary
 
                 Icon {
+                    objectName: "sign"
                     anchors.centerIn: parent
                     size: 88
                     color: Theme.light

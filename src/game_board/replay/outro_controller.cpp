@@ -12,8 +12,8 @@ void OutroController::SetDataForPlayers(const dto::GameReplayResponseDto& replay
   const auto [left, right] = FinalScores(replay);
   SetActive(playerLeftCup_, left.score > right.score);
   SetActive(playerRightCup_, left.score <= right.score);
-  playerLeftController_->Init(left, *info.player1, info, false);
-  playerRightController_->Init(right, *info.player2, info, false);
+  playerLeftController_->Init(left, *info.player1, info, !ShowsLevel(info, *info.player1));
+  playerRightController_->Init(right, *info.player2, info, !ShowsLevel(info, *info.player2));
 }
 
 }  // namespace tavlin

@@ -31,8 +31,10 @@ void ReplayController::ApplyData() {
   betBuilder_->SetGain(gameDataDto_->startState.OrEmpty().gain);
   const auto me = AppContext::Instance().LocalPlayer();
   for (const int seat : {0, 1}) {
-    PanelOf(seat)->Init(playersScore_[seat], PlayerAt(seat), info_, false);
+    PanelOf(seat)->Init(playersScore_[seat], PlayerAt(seat), info_,
+                        /*hidelevel=*/!ShowsLevel(info_, PlayerAt(seat)));
     if (!me || me->PublicId != PlayerAt(seat).publicId) continue;
+    if (info_.type == dto::GameTypeDto::PASS_AND_PLAY) continue;
     // The player can change their picture in the profile that opens from this panel.
     const auto* avatar = GetComponentInChildren<RawImageLoader>(PanelOf(seat)->object());
     AddComponent<ProfilePictureUpdater>(avatar->object());
@@ -109,9 +111,16 @@ bool ReplayController::ShowPassMessage() {
     default:
       return false;
   }
+  // The mover's face as their panel shows it, with the picture that the panel has fetched.
   const dto::PlayerInfoDto& mover = PlayerAt(mover_);
-  infoPopupImage_->SetWithDto(dto::PlayerInfoDto{.level = mover.level}, !mover.name.isEmpty());
-  infoPopupImage_->SetAvatarTexture(PanelOf(mover_)->GetPlayerTexture());
+  dto::PlayerInfoDto face = mover;
+  face.picture.clear();
+  const bool level = ShowsLevel(info_, mover);
+  infoPopupImage_->SetWithDto(info_.type, face, level);
+  if (!level) infoPopupImage_->HideLevelAndMedal();
+  if (!mover.picture.isEmpty()) {
+    infoPopupImage_->SetAvatarTexture(PanelOf(mover_)->GetPlayerTexture());
+  }
   infoPopupText_->SetText(LocaleUtils::Get(key, mover.name));
   infoPopupAnim_->AddLaunchTrigger();
   gameboardAnimManager_->AddAnim(infoPopupAnim_);

@@ -49,8 +49,8 @@ void ReplayGameboardView::OnLoaded(const std::shared_ptr<dto::GameReplayResponse
 
   const dto::GameInfo info = GameInfoOf(*dto_);
   const auto [left, right] = FinalScores(*dto_);
-  introController_->SetDataForPlayer1(*info.player1, left.score, right.score < left.score);
-  introController_->SetDataForPlayer2(*info.player2, right.score);
+  introController_->SetDataForPlayer1(info, left.score, right.score < left.score);
+  introController_->SetDataForPlayer2(info, right.score);
   GoToStep(0);
   introController_->StartAnim();
 }
@@ -88,7 +88,15 @@ void ReplayGameboardView::PrevStep() {
 
 void ReplayGameboardView::TogglePlayPause(bool isPlaying) {
   isPlaying_ = isPlaying;
+  const auto* board = currentReplayController_;
+  // Played to its end, the game starts again from its first move.
+  if (isPlaying && board && board->currentStep() >= std::ssize(dto_->steps)) return GoToStep(0);
   if (currentReplayController_) currentReplayController_->TogglePlayPause(isPlaying);
+}
+
+void ReplayGameboardView::ShowOutro() {
+  playToggle_->SetIsOn(false);
+  introController_->PlayOutro();
 }
 
 void ReplayGameboardView::ToggleSpeed(bool isAccel) {

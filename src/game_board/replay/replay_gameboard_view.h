@@ -26,7 +26,7 @@ class ReplayGameboardView : public TavlinViewManager {
   Q_INVOKABLE void TogglePlayPause(bool isPlaying);
   Q_INVOKABLE void ToggleSpeed(bool isAccel);
   void OnShowProfile(int playerIndex);
-  void ShowOutro() { introController_->PlayOutro(); }
+  void ShowOutro();
 
  signals:
   void boardChanged();

@@ -60,10 +60,16 @@ ReplayPosition ReplayPosition::Before(const dto::GameReplayResponseDto& replay, 
   return position;
 }
 
+dto::GameTypeDto KindOf(const dto::GameReplayStartStateResponseDto& start) {
+  using enum dto::GameTypeDto;
+  if (start.player1PublicId.isEmpty() || start.player2PublicId.isEmpty()) return REMOTE_AI;
+  return start.player1PublicId == start.player2PublicId ? PASS_AND_PLAY : BET_AND_WIN;
+}
+
 dto::GameInfo GameInfoOf(const dto::GameReplayResponseDto& replay) {
   const auto& start = replay.startState.OrEmpty();
   return {.totalPoints = start.totalPoints,
-          .type = dto::GameTypeDto::BET_AND_WIN,
+          .type = KindOf(start),
           .player1 = dto::PlayerInfoDto{start.player1Name,
                                         start.player1Color,
                                         start.player1Picture,

@@ -19,6 +19,9 @@ struct ReplayPosition {
   int active = 0;
 };
 
+/// The kind of game that a replay shows, which the server does not name: the computer's seat has
+/// no public id, and both seats of a game on one device are its owner's. Any other is a bet.
+dto::GameTypeDto KindOf(const dto::GameReplayStartStateResponseDto& start);
 /// The players and the target of a replay, in the form that the score panels take.
 dto::GameInfo GameInfoOf(const dto::GameReplayResponseDto& replay);
 /// By seat.

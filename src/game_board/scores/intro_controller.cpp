@@ -3,24 +3,38 @@
 #include "engine/animation/animator.h"
 #include "engine/core/format.h"
 #include "engine/scene/qml_type.h"
+#include "game_board/scores/player_score_builder.h"
 #include "protocol/dto/game_info.h"
 
 namespace tavlin {
 
 TAVLIN_QML_TYPE(IntroController)
 
-void IntroController::SetDataForPlayer1(const dto::PlayerInfoDto& player, int score, bool win) {
+namespace {
+
+void ShowFace(PlayerImageController& avatar, const dto::GameInfo& game,
+              const dto::PlayerInfoDto& player) {
+  const bool level = ShowsLevel(game, player);
+  avatar.SetWithDto(game.type, player, level);
+  if (!level) avatar.HideLevelAndMedal();
+}
+
+}  // namespace
+
+void IntroController::SetDataForPlayer1(const dto::GameInfo& game, int score, bool win) {
+  const dto::PlayerInfoDto& player = *game.player1;
   playerLeftName_->SetText(player.name);
   playerLeftScore_->SetText(ToText(score));
-  playerLeftController_->SetWithDto(player, true);
+  ShowFace(*playerLeftController_, game, player);
   animator()->SetTrigger("1" + player.color);
   animator()->SetBool("1Win", win);
 }
 
-void IntroController::SetDataForPlayer2(const dto::PlayerInfoDto& player, int score) {
+void IntroController::SetDataForPlayer2(const dto::GameInfo& game, int score) {
+  const dto::PlayerInfoDto& player = *game.player2;
   playerRightName_->SetText(player.name);
   playerRightScore_->SetText(ToText(score));
-  playerRightController_->SetWithDto(player, true);
+  ShowFace(*playerRightController_, game, player);
   animator()->SetTrigger("2" + player.color);
 }
 

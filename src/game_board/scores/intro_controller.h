@@ -20,8 +20,9 @@ class IntroController : public Component {
   Q_PROPERTY(tavlin::Label* playerRightScore MEMBER playerRightScore_)
 
  public:
-  void SetDataForPlayer1(const dto::PlayerInfoDto& player, int score, bool win);
-  void SetDataForPlayer2(const dto::PlayerInfoDto& player, int score);
+  /// Each shows its seat of the game as the board would.
+  void SetDataForPlayer1(const dto::GameInfo& game, int score, bool win);
+  void SetDataForPlayer2(const dto::GameInfo& game, int score);
   void StartAnim();
   void PlayOutro();
   /// 0 is the intro.

@@ -11,12 +11,17 @@ namespace tavlin {
 
 TAVLIN_QML_TYPE(PlayerScoreBuilder)
 
+bool ShowsLevel(const dto::GameInfo& gameInfo, const dto::PlayerInfoDto& player) {
+  using enum dto::GameTypeDto;
+  const bool computer = gameInfo.type == REMOTE_AI && player.publicId.isEmpty();
+  return gameInfo.type != PASS_AND_PLAY && !computer && !player.name.isEmpty();
+}
+
 void PlayerScoreBuilder::Init(const dto::PlayerScoreDto& playerScoreDto,
                               const dto::PlayerInfoDto& playerInfoDto,
                               const dto::GameInfo& gameInfo, bool hidelevel) {
   playerAvatar_->SetWithDto(gameInfo.type, playerInfoDto, !hidelevel);
-  // The badge follows what the board asks, whatever kind of game it is: the replay shows it on
-  // every panel, the computer's and a pass-and-play seat's included.
+  // The badge follows what the caller asks, whatever kind of game it is.
   if (hidelevel) {
     playerAvatar_->HideLevelAndMedal();
   } else {

@@ -9,6 +9,10 @@
 
 namespace tavlin {
 
+/// Whether a seat shows its player's level, as the board does: not for the computer, not on a
+/// device that the players pass on, and not for a seat that nobody has taken.
+bool ShowsLevel(const dto::GameInfo& gameInfo, const dto::PlayerInfoDto& player);
+
 /// Fills a player's panel: avatar, level, score, stars and the points that win.
 class PlayerScoreBuilder : public Component {
   Q_OBJECT

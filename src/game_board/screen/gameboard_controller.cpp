@@ -194,7 +194,7 @@ void GameboardController::LaunchGameboardAnim(Action endCallback, double delay, 
 }
 
 void GameboardController::OnGameboardAnimEnds(const GameData& game, bool wasFinished) {
-  UpdateGameEvents(game.delta.OrEmpty());
+  UpdateGameEvents(game);
   DisplayGameHint(game);
   DisplayGameAutoplay(game);
   if (wasFinished || IsFinished(game)) {
@@ -205,11 +205,17 @@ void GameboardController::OnGameboardAnimEnds(const GameData& game, bool wasFini
   ShowGameHelpUnlock(game);
 }
 
-void GameboardController::UpdateGameEvents(const dto::DeltaGameState& delta) {
-  for (const dto::GameEventDto& event : delta.events) {
+void GameboardController::UpdateGameEvents(const GameData& game) {
+  // The answer to the move that won counts its gain once, as it is shown for the first time. A
+  // game that is loaded may have paid its gain into a purse that the app has loaded since, or
+  // not yet: only the server can tell.
+  const bool gainDue = gainDueAt_ == game.newState.OrEmpty().version;
+  if (gainDue) gainDueAt_.reset();
+  for (const dto::GameEventDto& event : game.delta.OrEmpty().events) {
     if (const auto gain = event.As<dto::GainDto>()) {
       SvcPlayerInventory& inventory = SvcPlayerInventory::Instance();
-      inventory.SetCoinsCount(inventory.CoinsCount() + gain->gain);
+      gainDue ? inventory.SetCoinsCount(inventory.CoinsCount() + gain->gain)
+              : SvcPlayerInventory::Refresh();
     } else if (event.Is<dto::GameFinishedDto>()) {
       isGameFinished_ = true;
     } else if (event.Is<dto::BoardResetedDto>()) {

@@ -81,7 +81,7 @@ class GameboardController : public Component {
   void AnimateDelta();
   void LaunchGameboardAnim(Action endCallback, double delay = 0.1, bool keepDisable = false);
   void OnGameboardAnimEnds(const GameData& game, bool wasFinished);
-  void UpdateGameEvents(const dto::DeltaGameState& delta);
+  void UpdateGameEvents(const GameData& game);
   void ScreenshotOk(const GameData& game);
   void OnAdClosed();
   void RefreshFriendsIfNew() const;
@@ -168,7 +168,9 @@ class GameboardController : public Component {
   std::shared_ptr<GameContext> context_;
   RoutineHandle waitAndUpdateAiGame_;
   Action afterAd_;
-  QString tempLastWrongWord_;
+  /// The version of the game that the server sent in answer to the player's own move, whose gain
+  /// is still to be counted. A game shown again or loaded has its gain in the purse already.
+  std::optional<int> gainDueAt_;
 
   bool dataToUpdate_ = false;
   /// The replay of the last move is done, or not wanted.

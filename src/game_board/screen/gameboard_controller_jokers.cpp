@@ -7,6 +7,8 @@
 #include "foundation/colors/color_util.h"
 #include "foundation/localization/localization.h"
 #include "foundation/model/game_context.h"
+#include "foundation/preferences/user_preference_utils.h"
+#include "game_board/game_data/refused_word.h"
 #include "game_board/screen/gameboard_controller.h"
 #include "leagues_shop/shop/svc_special_shop.h"
 #include "protocol/dto/rewards.h"
@@ -43,14 +45,30 @@ void GameboardController::OfferJokerChoice(const GameData& game) {
   const Action pass = Weak(this, &GameboardController::OnRefuseToUseJoker);
   SvcPopup& popups = SvcPopup::Instance();
 
-  if (NeedDisplayDictionary(game) && (HasFreeJoker(game) || jokers >= 1)) {
+  // Asked again about the same refusal, as on the way back from the shop, the player gets the
+  // popup that they left, whatever jokers they have bought since.
+  Refusal& refusal = LastRefusal();
+  const qint64 id = game.info.OrEmpty().id;
+  const int version = game.newState.OrEmpty().version;
+  if (refusal.game != id || refusal.version != version) refusal = {.game = id, .version = version};
+  const bool canRetry = HasFreeJoker(game) || jokers >= 1;
+  const bool explain =
+      (refusal.asked ? refusal.explained : NeedDisplayDictionary(game)) && canRetry;
+  // The explanations take turns from one refused word to the next, not when one is asked again.
+  if (refusal.asked && refusal.explained && explain) {
+    UserPreferenceUtils::SetTextsFirstWrongWordPopup();
+  }
+  refusal.asked = true;
+  refusal.explained = explain;
+
+  if (explain) {
     popups.ShowFirstWrongWordUseJokers(use, pass, OpenShop, color, HasFreeJoker(game),
-                                       tempLastWrongWord_);
+                                       refusal.word);
   } else if (jokers != 0) {
-    popups.ShowWrongWordUseJokers(pass, OpenShop, use, color, tempLastWrongWord_,
+    popups.ShowWrongWordUseJokers(pass, OpenShop, use, color, refusal.word,
                                   /*hasVideoBonus=*/false);
   } else {
-    SvcSpecialShop::Instance().ShowNoMoreJokerPopup(use, pass, color, tempLastWrongWord_,
+    SvcSpecialShop::Instance().ShowNoMoreJokerPopup(use, pass, color, refusal.word,
                                                     Weak(this, &GameboardController::OnUseVideo),
                                                     game.jokerAdsAmount);
   }

@@ -132,6 +132,7 @@ void GameboardController::PlayServiceSuccess(
     const std::shared_ptr<dto::PlayWord2ResponseDto>& responseDto, bool wordLaid) {
   const bool hintHeld = HasGameHint(Game());
   if (!context_->PushNewData(*responseDto)) return;
+  if (IsFinished(Game())) gainDueAt_ = Version();
   if (responseDto->valid) {
     OnMoveAccepted(wordLaid);
   } else {
@@ -188,7 +189,7 @@ void GameboardController::InvalidWordDetected(const QString& code, const QString
 }
 
 void GameboardController::RefuseInvalidWord(const QString& invalidWord) {
-  tempLastWrongWord_ = invalidWord;
+  LastRefusal() = {.game = GameId(), .version = Version(), .word = invalidWord};
   const std::vector<QPoint> cells = FindRefusedWord(
       invalidWord, boardLettersBuilder_->currentWord()->pendingLetters(), [this](QPoint cell) {
         const LetterBuilder* letter = GetLetterAt(cell.x(), cell.y());

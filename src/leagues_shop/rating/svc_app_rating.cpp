@@ -3,8 +3,8 @@
 #include "foundation/config/config_manager.h"
 #include "foundation/localization/locale_utils.h"
 #include "foundation/system/system_utils.h"
-#include "platform/system/url_opener.h"
 #include "server_client/config/svc_config_manager.h"
+#include "shell/popups/open_address.h"
 #include "shell/popups/svc_popup.h"
 
 namespace tavlin {
@@ -68,8 +68,7 @@ bool SvcAppRating::CheckRatingIsNeeded() {
 
 void SvcAppRating::Rate() {
   if (!IsRatingIsSupported()) return LogInfo("Couldn't rate : Rating not supported.");
-  Wiring::Get<IUrlOpener>().OpenUrl(
-      QUrl(RatingUrlAndroid_Base + ConfigManager::BUNDLE_IDENTIFIER()));
+  OpenAddress(QUrl(RatingUrlAndroid_Base + ConfigManager::BUNDLE_IDENTIFIER()));
   Restart(RatingStatus::HAS_RATED);
 }
 

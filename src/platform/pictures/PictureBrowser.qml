@@ -16,19 +16,39 @@ Dialog {
     frame.closable: true
     onBack: frame.closeButton.clicked()
 
-    Row {
-        width: parent.width
-        spacing: Theme.gap
+    // The arrow and the folder's name are one way up.
+    Clickable {
+        id: up
 
-        IconButton {
-            id: up
-            objectName: "parentFolder"
+        objectName: "parentFolder"
+        width: parent.width
+        height: 112
+        interactable: !dialog.atRoot
+
+        Box {
+            id: disc
+
+            width: parent.height
+            height: width
+            radius: width / 2
             color: Theme.bluePale
-            ink: Theme.blueDark
-            icon: "arrow_upward"
-            interactable: !dialog.atRoot
+            Highlight { control: up }
         }
-        Label { width: parent.width - x; height: up.height; text: dialog.folder; color: Theme.blueDark }
+        Icon {
+            anchors.centerIn: disc
+            name: "arrow_upward"
+            size: disc.height * 0.62
+            color: Theme.blueDark
+            opacity: up.interactable ? 1 : 0.35
+        }
+        Label {
+            objectName: "folderName"
+            x: disc.width + Theme.gap
+            width: parent.width - x
+            height: parent.height
+            text: dialog.folder
+            color: Theme.blueDark
+        }
     }
     Item {
         width: parent.width

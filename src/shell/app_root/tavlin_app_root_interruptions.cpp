@@ -1,11 +1,9 @@
 // What interrupts play: pauses, a lost network, a refused version and the wish to quit.
 
 #include "engine/core/clock.h"
-#include "engine/core/wiring.h"
 #include "foundation/app_globals.h"
 #include "foundation/localization/locale_utils.h"
 #include "foundation/model/app_context.h"
-#include "platform/system/url_opener.h"
 #include "server_client/config/svc_config_manager.h"
 #include "server_client/network/svc_network.h"
 #include "server_client/operations/svc_network_services.h"
@@ -13,6 +11,7 @@
 #include "shell/app_root/tavlin_app_delegate.h"
 #include "shell/app_root/tavlin_app_root.h"
 #include "shell/blocking/svc_spinner.h"
+#include "shell/popups/open_address.h"
 #include "shell/popups/svc_popup.h"
 #include "shell/push/svc_notification.h"
 
@@ -62,7 +61,7 @@ void TavlinAppRoot::SetApplicationVersionNotSupported() {
 }
 
 void TavlinAppRoot::OpenStorePage() {
-  Wiring::Get<IUrlOpener>().OpenUrl(QUrl(AppGlobals::MarketUrl()));
+  OpenAddress(QUrl(AppGlobals::MarketUrl()));
   // The way on from here is the return from the store, but a desktop window never leaves for it.
   DelayedAction(kStoreVisit, [this] {
     if (appPaused_ || !applicationVersionNotSupported_) return;

@@ -2,12 +2,11 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
-#include "engine/core/wiring.h"
 #include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
 #include "foundation/colors/color_util.h"
 #include "foundation/config/config_manager.h"
-#include "platform/system/url_opener.h"
+#include "shell/popups/open_address.h"
 
 namespace tavlin {
 
@@ -58,7 +57,7 @@ void OpenHyperlinks::OnPointerClick(PointerEvent& event) {
   const auto* label = GetComponent<Label>();
   const QString link =
       alwaysTargetFirstLink_ ? label->Links().value(0) : label->LinkAt(event.position);
-  if (!link.isEmpty()) Wiring::Get<IUrlOpener>().OpenUrl(link);
+  if (!link.isEmpty()) OpenAddress(link);
 }
 
 }  // namespace tavlin

@@ -2,6 +2,8 @@
 
 #include "engine/scene/rect_transform.h"
 #include "game_board/drag/letter_drag_handler.h"
+#include "game_board/letters/letter_builder.h"
+#include "game_board/letters/live_score_icon.h"
 #include "support/play_table.h"
 #include "support/printers.h"
 
@@ -56,7 +58,7 @@ TEST_F(LetterDrag, ThePreviewAnnouncesAWinAndKeepsToTheBoard) {
   game().newState->player1->score = 25;
   Drag(Slot(3), Cell(7, 4));
   EXPECT_EQ(Text("pointsIcon"), "Victory!");
-  EXPECT_NEAR(WorldRect(Find("pointsIcon")).x(), WorldRect(Find(Cell(7, 4))).left(), 0.1);
+  EXPECT_TRUE(WorldRect(Find("board")).contains(WorldRect(Find("pointsIcon/bubble"))));
   Advance(0.3);
   Screenshot("tiles_victory");
 
@@ -120,6 +122,62 @@ TEST_F(LetterDrag, ADragThatIsInterruptedLeavesNothingBehind) {
     EXPECT_EQ(LitCells(), 0);
     EXPECT_FALSE(LetterDragHandler::HasDraggingLetters());
   }
+}
+
+// The bubbles stand by the word: among the opponent's letters, at an edge and in the corners.
+TEST(ScorePreview, ItsBubblesCoverNoLetterWhereverTheWordEnds) {
+  struct Case {
+    QStringList rows;
+    QString rack;
+    QPoint cell;
+  };
+  const Case cases[] = {
+      {{"", "", "", "......ia", "...PLA", "......re"}, "NESOKT", {6, 4}},
+      {{"", "", "", ".......st", "....ZAPL", ".......eo"}, "ANESOK", {8, 4}},
+      {{"", "", "", "", "....X", "", "", "........a", "......PO"}, "TNESOK", {8, 8}},
+      {{".a", "bc", "", "", "....X"}, "INESOK", {0, 0}},
+  };
+  PlayTable table;
+  for (const auto& [rows, rack, cell] : cases) {
+    SCOPED_TRACE(rows.join('/').toStdString());
+    table.Draw(rows, rack);
+    table.Drag(PlayTable::Slot(0), PlayTable::Cell(cell.x(), cell.y()));
+    table.Advance(0.3);
+    table.Screenshot(Format("tiles_preview_{0}_{1}", cell.x(), cell.y()));
+    ASSERT_TRUE(table.Shows("pointsIcon") && table.Shows("stealIcon"));
+    const QRectF board = WorldRect(table.Find("board"));
+    for (const char* bubble : {"pointsIcon/bubble", "stealIcon/bubble"}) {
+      const QRectF rect = WorldRect(table.Find(bubble));
+      EXPECT_TRUE(board.contains(rect)) << bubble;
+      for (const auto* tile : GetComponentsInChildren<LetterBuilder>(table.Find("board"))) {
+        EXPECT_FALSE(rect.intersects(WorldRect(tile->object()).adjusted(1, 1, -1, -1)))
+            << bubble << " covers " << tile->letter().toStdString();
+      }
+    }
+  }
+}
+
+TEST(ScorePreview, ABubbleTakesEmptyCellsOnlyOrNone) {
+  // A 3 × 2 board whose letters are the cells named.
+  const auto board = [](std::vector<QPoint> letters) {
+    return [letters](QPoint cell) { return std::ranges::find(letters, cell) == letters.end(); };
+  };
+  const auto plain = [](QPoint) { return false; };
+  using Places = std::vector<std::optional<QRect>>;
+  EXPECT_EQ(PlaceBubbles({0, 0}, {3, 2}, board({{0, 0}, {2, 1}}), plain, {1, 1}),
+            (Places{QRect(1, 0, 1, 1), QRect(0, 1, 1, 1)}));
+  // The wide one passes the single cell by; the next one finds what is left.
+  EXPECT_EQ(PlaceBubbles({0, 0}, {3, 2}, board({{0, 0}, {2, 0}}), plain, {2, 1, 1}),
+            (Places{QRect(0, 1, 2, 1), QRect(1, 0, 1, 1), QRect(2, 1, 1, 1)}));
+  EXPECT_EQ(PlaceBubbles({0, 0}, {3, 2}, board({{0, 0}, {1, 0}, {1, 1}}), plain, {2, 1}),
+            (Places{std::nullopt, QRect(0, 1, 1, 1)}));
+  // Right of the letter, then below it; but a star is left in sight while a plain cell as near is
+  // free.
+  EXPECT_EQ(PlaceBubbles({1, 0}, {3, 2}, board({{1, 0}}), plain, {1, 1}),
+            (Places{QRect(2, 0, 1, 1), QRect(1, 1, 1, 1)}));
+  EXPECT_EQ(PlaceBubbles({1, 0}, {3, 2}, board({{1, 0}}),
+                         [](QPoint cell) { return cell == QPoint(2, 0); }, {1}),
+            (Places{QRect(1, 1, 1, 1)}));
 }
 
 }  // namespace

@@ -62,6 +62,17 @@ TEST(ReplayPosition, FoldsTheStepsBeforeOne) {
   EXPECT_TRUE(sandbox.Logged("Cannot find letter Z 0 0 in board"));
 }
 
+TEST(ReplayPosition, TellsTheKindOfGameByItsSeats) {
+  using enum GameTypeDto;
+  for (const auto& [one, two, kind] : {std::tuple{"", "AB12", REMOTE_AI},
+                                       {"AB12", "", REMOTE_AI},
+                                       {"AB12", "AB12", PASS_AND_PLAY},
+                                       {"AB12", "CD34", BET_AND_WIN}}) {
+    const GameReplayStartStateResponseDto start{.player1PublicId = one, .player2PublicId = two};
+    EXPECT_EQ(KindOf(start), kind) << one << " " << two;
+  }
+}
+
 TEST(ReplayOutro, ShowsTheFinalScoresAndTheWinnersCup) {
   PlayTable table;
   Instantiate<OutroController>("prefabs/board/ReplayOutro")->SetDataForPlayers(Sample());
