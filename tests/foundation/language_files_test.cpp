@@ -7,6 +7,7 @@
 #include "foundation/app_globals.h"
 #include "foundation/localization/byte_reader.h"
 #include "foundation/localization/language_file.h"
+#include "local_server/words/word_list.h"
 #include "shell/labels/label_key_constants.h"
 #include "support/sandbox.h"
 
@@ -114,6 +115,34 @@ TEST(LanguageFiles, HoldTheComputedKeys) {
 
   const Table english = TextsOf(AppGlobals::LOCALE_EN_US);
   for (const QString& key : keys) EXPECT_TRUE(english.contains(key)) << key;
+}
+
+// The sketches of the rules, the first word and the help put the sample words together: one across
+// another's letter, one around another, one down through another.
+TEST(LanguageFiles, GiveSampleWordsOfTheLanguagesOwnListThatFitTheSketches) {
+  for (const QString& locale : AppGlobals::SUPPORTED_LOCALES) {
+    const Table texts = TextsOf(locale);
+    const auto& list = server::WordList::For(locale.toStdString());
+    const auto word = [&](const QString& key) {
+      const QString text = texts.value("Txt.Sketch." + key);
+      EXPECT_TRUE(list.Contains(text.toStdString())) << locale << ": " << key << " " << text;
+      return text;
+    };
+    const QString steal_theirs = word("Steal.Theirs");
+    const QString steal_mine = word("Steal.Mine");
+    const QString build_theirs = word("BuildOn.Theirs");
+    const QString build_mine = word("BuildOn.Mine");
+    const QString help_theirs = word("Help.Theirs");
+    const QString help_mine = word("Help.Mine");
+    const std::pair<QString, qsizetype> kLengths[] = {
+        {word("Word"), 4}, {steal_theirs, 4},   {steal_mine, 3},
+        {word("Star"), 3}, {word("Vortex"), 3}, {build_theirs, 3},
+        {build_mine, 6},   {help_theirs, 3},    {help_mine, 5}};
+    for (const auto& [text, length] : kLengths) EXPECT_EQ(text.size(), length) << locale << text;
+    EXPECT_EQ(steal_theirs.mid(1, 1), steal_mine.mid(1, 1)) << locale;
+    EXPECT_EQ(build_mine.mid(1, 3), build_theirs) << locale;
+    EXPECT_EQ(help_mine.mid(3, 1), help_theirs.mid(1, 1)) << locale;
+  }
 }
 
 }  // namespace
