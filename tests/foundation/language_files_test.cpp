@@ -117,6 +117,27 @@ TEST(LanguageFiles, HoldTheComputedKeys) {
   for (const QString& key : keys) EXPECT_TRUE(english.contains(key)) << key;
 }
 
+// A line may break at a plain blank, so a number is joined to its coin, its joker or its currency
+// by a no-break one.
+TEST(LanguageFiles, KeepEachNumberOnOneLineWithItsUnit) {
+  for (const QString& locale : AppGlobals::SUPPORTED_LOCALES) {
+    const Table texts = TextsOf(locale);
+    QStringList units{QString(QChar(0x2010)), QString(QChar(0x2011))};
+    for (const char* key :
+         {"labelRubis", "labelCoins", "labelJoker", "Txt.Shop.Coins", "Txt.Shop.Jokers"}) {
+      units << QRegularExpression::escape(texts.value(key));
+    }
+    const QRegularExpression broken(R"(\{\d+\} ()" + units.join('|') + ")");
+    for (const auto& [key, text] : texts.asKeyValueRange()) {
+      EXPECT_FALSE(text.contains(broken)) << locale << ": " << key << " = " << text;
+    }
+    for (const char* key :
+         {"Txt.Popup.Message.BuyConfirmation", "Txt.Popup.Message.ProductGained"}) {
+      EXPECT_TRUE(texts.value(key).contains("{0}\u00a0{1}")) << locale << ": " << key;
+    }
+  }
+}
+
 // The sketches of the rules, the first word and the help put the sample words together: one across
 // another's letter, one around another, one down through another.
 TEST(LanguageFiles, GiveSampleWordsOfTheLanguagesOwnListThatFitTheSketches) {

@@ -1,9 +1,9 @@
 #include "accounts/statistics/stat_fields.h"
 
-#include "accounts/localized_text.h"
 #include "engine/scene/qml_type.h"
 #include "foundation/localization/locale_utils.h"
 #include "shell/labels/label_key_constants.h"
+#include "shell/labels/localized_text.h"
 
 namespace tavlin {
 

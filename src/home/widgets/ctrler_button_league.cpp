@@ -38,7 +38,8 @@ void CtrlerButtonLeague::Localize() {
   auto& leagues = SvcLeagues::Instance();
   title_->Show(IsRunning() ? leagues.LevelLabelKey() : leagues.OldLevelLabelKey());
   if (const auto status = leagues.Data(); status && IsRunning()) {
-    rank_->Localize(status->poolRank, LocalizeLeagueZone(status->leagueZone));
+    rank_->Localize(status->poolRank,
+                    [zone = status->leagueZone] { return LocalizeLeagueZone(zone); });
   }
 }
 
