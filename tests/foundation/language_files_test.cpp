@@ -127,7 +127,7 @@ TEST(LanguageFiles, KeepEachNumberOnOneLineWithItsUnit) {
          {"labelRubis", "labelCoins", "labelJoker", "Txt.Shop.Coins", "Txt.Shop.Jokers"}) {
       units << QRegularExpression::escape(texts.value(key));
     }
-    const QRegularExpression broken(R"(\{\d+\} ()" + units.join('|') + ")");
+    const QRegularExpression broken(R"((\{\d+\}|\d) ()" + units.join('|') + ")");
     for (const auto& [key, text] : texts.asKeyValueRange()) {
       EXPECT_FALSE(text.contains(broken)) << locale << ": " << key << " = " << text;
     }
