@@ -10,6 +10,7 @@
 #include "accounts/statistics/stat_fields.h"
 #include "accounts/statistics/stats_charts.h"
 #include "accounts/statistics/trophy_slots.h"
+#include "foundation/localization/localization.h"
 #include "shell/debug/debug_service.h"
 #include "support/app.h"
 
@@ -53,15 +54,22 @@ TEST_F(Widgets, BadgesClampTheirLevel) {
   EXPECT_FALSE(IsActive(medal->object()));
 }
 
+// Each language by its own plural rule: French takes the singular for none, English and German the
+// plural.
 TEST_F(Widgets, TheRingTruncatesAndCountsInWords) {
   auto* ring = Load<ProfileCamembertController>("WinLossRing {}");
-  const std::tuple<int, int, bool, QString> kCases[] = {
-      {2, 1, true, "66|%|2 wins|3|games|34|%|1 loss"},
-      {0, 0, true, "0|%|0 win|0|game|0|%|0 loss"},
-      {1, 3, false, "25|%|win|75|%|losses"}};
-  for (const auto& [won, lost, mine, text] : kCases) {
+  const std::tuple<const char*, int, int, bool, QString> kCases[] = {
+      {"en_US", 2, 1, true, "66|%|2 wins|3|games|34|%|1 loss"},
+      {"en_US", 0, 0, true, "0|%|0 wins|0|games|0|%|0 losses"},
+      {"en_US", 1, 3, false, "25|%|win|75|%|losses"},
+      {"de_DE", 0, 1, true, "0|%|0 Siege|1|Spiel|100|%|1 Niederlage"},
+      {"de_DE", 1200, 0, true, "100|%|1.200 Siege|1.200|Spiele|0|%|0 Niederlagen"},
+      {"fr_FR", 0, 0, true, "0|%|0 victoire|0|partie|0|%|0 défaite"},
+      {"fr_FR", 2, 1, true, "66|%|2 victoires|3|parties|34|%|1 défaite"}};
+  for (const auto& [locale, won, lost, mine, text] : kCases) {
+    Localization::instance().SetCurrentLanguage(locale);
     ring->UpdateStats(won, lost, mine);
-    EXPECT_EQ(Shown(), text);
+    EXPECT_EQ(Shown().replace(QChar::Nbsp, ' '), text) << locale;
   }
 }
 

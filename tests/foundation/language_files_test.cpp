@@ -7,6 +7,7 @@
 #include "foundation/app_globals.h"
 #include "foundation/localization/byte_reader.h"
 #include "foundation/localization/language_file.h"
+#include "local_server/words/word_list.h"
 #include "shell/labels/label_key_constants.h"
 #include "support/sandbox.h"
 
@@ -142,6 +143,55 @@ TEST(LanguageFiles, PutASpaceBeforeAColonOnlyInFrenchAndThereOneThatHolds) {
     for (const auto& [key, text] : TextsOf(locale).asKeyValueRange()) {
       EXPECT_FALSE(fault.match(text).hasMatch()) << locale << ": " << key << " = " << text;
     }
+  }
+}
+
+// A line may break at a plain blank, so a number is joined to its coin, its joker or its currency
+// by a no-break one.
+TEST(LanguageFiles, KeepEachNumberOnOneLineWithItsUnit) {
+  for (const QString& locale : AppGlobals::SUPPORTED_LOCALES) {
+    const Table texts = TextsOf(locale);
+    QStringList units{QString(QChar(0x2010)), QString(QChar(0x2011))};
+    for (const char* key :
+         {"labelRubis", "labelCoins", "labelJoker", "Txt.Shop.Coins", "Txt.Shop.Jokers"}) {
+      units << QRegularExpression::escape(texts.value(key));
+    }
+    const QRegularExpression broken(R"((\{\d+\}|\d) ()" + units.join('|') + ")");
+    for (const auto& [key, text] : texts.asKeyValueRange()) {
+      EXPECT_FALSE(text.contains(broken)) << locale << ": " << key << " = " << text;
+    }
+    for (const char* key :
+         {"Txt.Popup.Message.BuyConfirmation", "Txt.Popup.Message.ProductGained"}) {
+      EXPECT_TRUE(texts.value(key).contains("{0}\u00a0{1}")) << locale << ": " << key;
+    }
+  }
+}
+
+// The sketches of the rules, the first word and the help put the sample words together: one across
+// another's letter, one around another, one down through another.
+TEST(LanguageFiles, GiveSampleWordsOfTheLanguagesOwnListThatFitTheSketches) {
+  for (const QString& locale : AppGlobals::SUPPORTED_LOCALES) {
+    const Table texts = TextsOf(locale);
+    const auto& list = server::WordList::For(locale.toStdString());
+    const auto word = [&](const QString& key) {
+      const QString text = texts.value("Txt.Sketch." + key);
+      EXPECT_TRUE(list.Contains(text.toStdString())) << locale << ": " << key << " " << text;
+      return text;
+    };
+    const QString steal_theirs = word("Steal.Theirs");
+    const QString steal_mine = word("Steal.Mine");
+    const QString build_theirs = word("BuildOn.Theirs");
+    const QString build_mine = word("BuildOn.Mine");
+    const QString help_theirs = word("Help.Theirs");
+    const QString help_mine = word("Help.Mine");
+    const std::pair<QString, qsizetype> kLengths[] = {
+        {word("Word"), 4}, {steal_theirs, 4},   {steal_mine, 3},
+        {word("Star"), 3}, {word("Vortex"), 3}, {build_theirs, 3},
+        {build_mine, 6},   {help_theirs, 3},    {help_mine, 5}};
+    for (const auto& [text, length] : kLengths) EXPECT_EQ(text.size(), length) << locale << text;
+    EXPECT_EQ(steal_theirs.mid(1, 1), steal_mine.mid(1, 1)) << locale;
+    EXPECT_EQ(build_mine.mid(1, 3), build_theirs) << locale;
+    EXPECT_EQ(help_mine.mid(3, 1), help_theirs.mid(1, 1)) << locale;
   }
 }
 

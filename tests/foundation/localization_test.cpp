@@ -98,27 +98,32 @@ TEST_F(Texts, ErrorsAndBetsHaveTheirKeys) {
   EXPECT_EQ(GetBetName({.name = "Blitz", .type = dto::BetTypeDto::HAPPY_HOUR_BET}), "Happy Hour");
 }
 
-TEST_F(Texts, DurationsShowTheirLargestUnits) {
+// "_" stands for a no-break space, "+" for a word joiner: a time never breaks across lines, though
+// a sentence may go on after it.
+TEST_F(Texts, DurationsShowTheirLargestUnitsOnOneLine) {
   constexpr qint64 kDay = 86400;
-  const std::pair<qint64, const char*> kTimers[]{{-30, "0 s"},
-                                                 {1, "0 s"},
-                                                 {2, "2 s"},
-                                                 {61, "01 min "},
-                                                 {62, "01 min 2 s"},
-                                                 {3600, "01 h "},
-                                                 {3662, "01 h 01 min "},
-                                                 {kDay + 300, "1 d "},
-                                                 {7 * kDay, "7 d "},
-                                                 {8 * kDay + 5 * 3600, "1 w 1 d 05 h "},
-                                                 {14 * kDay + 300, "2 w "}};
-  for (const auto& [seconds, text] : kTimers) EXPECT_EQ(DescTimer(seconds), text);
-  EXPECT_EQ(DescTimer(Time::UtcNow().addSecs(90).toLocalTime()), "01 min 30 s");
-  EXPECT_EQ(DescDuration(9 * kDay + 61), "9 d 1 min 1 s ");
+  const auto text = [](QString pattern) {
+    return pattern.replace('_', QChar::Nbsp).replace('+', QChar(0x2060));
+  };
+  const std::pair<qint64, const char*> kTimers[]{{-30, "0_s"},
+                                                 {1, "0_s"},
+                                                 {2, "2_s"},
+                                                 {61, "01_min "},
+                                                 {62, "01_min_2_s"},
+                                                 {3600, "01_h "},
+                                                 {3662, "01_h_01_min "},
+                                                 {kDay + 300, "1_d "},
+                                                 {7 * kDay, "7_d "},
+                                                 {8 * kDay + 5 * 3600, "1_w_1_d_05_h "},
+                                                 {14 * kDay + 300, "2_w "}};
+  for (const auto& [seconds, shown] : kTimers) EXPECT_EQ(DescTimer(seconds), text(shown));
+  EXPECT_EQ(DescTimer(Time::UtcNow().addSecs(90).toLocalTime()), text("01_min_30_s"));
+  EXPECT_EQ(DescDuration(9 * kDay + 61), text("9_d_1_min_1_s "));
   EXPECT_EQ(DescDuration(-5), "");
-  EXPECT_EQ(DescDurationTwoDigit(27h), "01d.03h.");
-  EXPECT_EQ(DescDurationTwoDigit(-5min), "00h.-05m.");
-  EXPECT_EQ(DescDurationMinimalDigit(45s), "00m.45s.");
-  EXPECT_EQ(DescDurationMinimalDigit(1h), "01h.00m.");
+  EXPECT_EQ(DescDurationTwoDigit(27h), text("01d.+03h."));
+  EXPECT_EQ(DescDurationTwoDigit(-5min), text("00h.+-05m."));
+  EXPECT_EQ(DescDurationMinimalDigit(45s), text("00m.+45s."));
+  EXPECT_EQ(DescDurationMinimalDigit(1h), text("01h.+00m."));
 
   localization.SetCurrentLanguage("fr_FR");
   EXPECT_EQ(DescDay(QDateTime({2026, 3, 4}, {15, 4, 5}).toMSecsSinceEpoch()), "mercredi 15:04:05");

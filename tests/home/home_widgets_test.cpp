@@ -57,7 +57,8 @@ TEST_F(HomeWidgets, AGameRowShowsWhatFitsItsGame) {
     auto* row = Build<CtrlerPlayerEntryList>("GameRow {}");
     row->SetWithDto(game, c.yourTurn);
 
-    EXPECT_EQ(Text().replace('\n', '|'), c.text);
+    // The times carry a word joiner, which draws nothing.
+    EXPECT_EQ(Text().replace('\n', '|').remove(QChar(0x2060)), c.text);
     EXPECT_EQ(Shows("nudge"), c.nudge);
     EXPECT_EQ(
         ColorOf(FindChild(row->object(), "timeLeft")) == GUIColors::GetColorFromName("Negative"),

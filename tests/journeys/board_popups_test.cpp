@@ -5,6 +5,7 @@
 
 #include "engine/scene/templates.h"
 #include "foundation/colors/player_color.h"
+#include "foundation/localization/localization.h"
 #include "game_board/popups/ctrler_dico_point.h"
 #include "game_board/tutorial/popup_hint_tuto_controller.h"
 #include "server_client/player_data/svc_player_inventory.h"
@@ -49,7 +50,7 @@ TEST_F(BoardPopups, ARefusedWordOffersAJokerOrAVideoAndCannotBeDismissed) {
   show(Note("joker"), "ÉTO", false);
   Look("wrong_word");
   EXPECT_EQ(app.Text("refusedWord"), "É\nT\nO");
-  EXPECT_EQ(app.Text("jokersLeft"), "You have 0 \u2011");
+  EXPECT_EQ(app.Text("jokersLeft"), "You have 0\u00a0\u2011 to spare");
   EXPECT_FALSE(app.Shows("watchVideo"));
   app.Back();
   Choose("useJoker");
@@ -67,14 +68,22 @@ TEST_F(BoardPopups, ARefusedWordOffersAJokerOrAVideoAndCannotBeDismissed) {
   EXPECT_EQ(chosen, (QStringList{"joker", "video", "pass", "buy"}));
 }
 
-TEST_F(BoardPopups, TheJokersLeftAreToldInTheSingularUpToOne) {
+// By each language's rule: none is plural in English and singular in French.
+TEST_F(BoardPopups, TheJokersLeftAreToldInTheLanguagesOwnSingularAndPlural) {
   app.SignInAsGuest();
-  for (const auto& [count, text] :
-       {std::pair{1, "You have 1 \u2011"}, {2, "You have 2 \u2011 to spare"}}) {
+  const std::tuple<const char*, int, const char*> kCases[] = {
+      {"en_US", 0, "You have 0\u00a0\u2011 to spare"},
+      {"en_US", 1, "You have 1\u00a0\u2011"},
+      {"en_US", 2, "You have 2\u00a0\u2011 to spare"},
+      {"fr_FR", 0, "Tu as 0\u00a0\u2011"},
+      {"fr_FR", 1, "Tu as 1\u00a0\u2011"},
+      {"fr_FR", 2, "Il te reste 2\u00a0\u2011"}};
+  for (const auto& [locale, count, text] : kCases) {
+    Localization::instance().SetCurrentLanguage(locale);
     SvcPlayerInventory::Instance().SetJokerCount(count);
     popups().ShowWrongWordUseJokers({}, {}, {}, EPlayerColor::GREEN, "NO", false);
     app.Advance(0.4);
-    EXPECT_EQ(app.Text("jokersLeft"), text);
+    EXPECT_EQ(app.Text("jokersLeft"), text) << locale;
     Choose("pass");
   }
 }
@@ -184,7 +193,7 @@ TEST(DictionaryPopup, AnAddressThatNothingOpensIsToldAndCanBeCopied) {
 TEST_F(BoardPopups, TheHintBubbleNamesThePriceUnlessItIsFree) {
   auto* bubble = Instantiate<PopupHintTutoController>("prefabs/Popups/Tuto/PopupHintTuto");
   bubble->SetPlayerInfo(EPlayerColor::BLUE, false);
-  EXPECT_EQ(app.Text("hint"), "Hint (1 \u2011)");
+  EXPECT_EQ(app.Text("hint"), "Hint (1\u00a0\u2011)");
   bubble->SetPlayerInfo(EPlayerColor::BLUE, true);
   EXPECT_EQ(app.Text("hint"), "Free hint");
 }

@@ -4,9 +4,13 @@
 
 #include "accounts/auth/auth_service.h"
 #include "accounts/local_player.h"
+#include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
+#include "foundation/localization/byte_reader.h"
+#include "foundation/localization/locale_utils.h"
 #include "foundation/localization/localization.h"
 #include "foundation/preferences/user_data.h"
+#include "server_client/player_data/svc_player_inventory.h"
 #include "shell/sound/sound_utils.h"
 #include "support/account_steps.h"
 
@@ -119,4 +123,64 @@ TEST_F(Settings, TheSupportMailCarriesTheLastReport) {
 
 }  // namespace
 
+}  // namespace tavlin::test
+
+namespace tavlin::test {
+namespace {
+
+/// The parts of the English texts that are long enough to be told apart from a name.
+QStringList EnglishFragments() {
+  QStringList fragments;
+  const auto english = LanguageFile::Load("locale/en_US")->bytes;
+  for (const QString& text : ByteReader(english).ReadDictionary()) {
+    for (const QString& part : text.split(QRegularExpression(R"(\{\d+\}|\n|<[^>]+>)"))) {
+      if (part.count(QRegularExpression("[A-Za-z]")) >= 4) fragments << part.trimmed();
+    }
+  }
+  return fragments;
+}
+
+class LanguageSwitch : public testing::TestWithParam<const char*> {};
+
+// The new language's table is the English one with a mark on every text, so that a text left over
+// from before is one without the mark.
+TEST_P(LanguageSwitch, RewritesEveryTextOfTheHomeTabsAtOnce) {
+  App app({.scenario = "high-level,full-list"});
+  app.SignInAsGuest();
+  app.Settle();
+  ASSERT_TRUE(app.Text("suggestions").contains(" to win ")) << app.Text("suggestions");
+  OpenSettings(app);
+  auto& languages = Localization::instance().languages;
+  std::ranges::find(languages, GetParam(), &LanguageFile::name)->bytes =
+      LanguageFile::Load("locale/en_US")->bytes.replace(" = ", " = #");
+  app.Click("language");
+  app.Advance(0.5);
+  app.Click(GetParam());
+  app.Advance(0.5);
+
+  const QStringList english = EnglishFragments();
+  const QString coins = LocaleUtils::Shown(SvcPlayerInventory::Instance().CoinsCount());
+  ASSERT_NE(coins, ToText(SvcPlayerInventory::Instance().CoinsCount()));
+  for (const char* tab : {"moreTab", "gamesTab", "profileTab"}) {
+    app.Click(tab);
+    app.Settle();
+    // The prompts that the tabs bring up are new, and beside the point.
+    for (int closed = 0; closed < 3 && !app.PopupKey().isEmpty(); ++closed) {
+      app.Back();
+      app.Advance(1);
+    }
+    for (const Label* label : GetComponentsInChildren<Label>(app.Find("Home"))) {
+      const QString text = label->text();
+      if (text.contains('#')) continue;
+      for (const QString& fragment : english) {
+        EXPECT_FALSE(text.contains(fragment)) << tab << ": " << text << " (" << fragment << ")";
+      }
+    }
+    EXPECT_EQ(app.Text("coins"), coins) << tab;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(To, LanguageSwitch, testing::Values("de_DE", "fr_FR"));
+
+}  // namespace
 }  // namespace tavlin::test

@@ -3,9 +3,11 @@
 #include <batch_generated.h>
 #include <gmock/gmock.h>
 
+#include "accounts/local_player.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_rect.h"
+#include "foundation/localization/locale_utils.h"
 #include "foundation/model/app_context.h"
 #include "leagues_shop/catalogue/shop_catalog_service.h"
 #include "leagues_shop/favorites/favorite_controller.h"
@@ -78,7 +80,7 @@ TEST(ShopJourney, APackIsBoughtOnceAfterAConfirmation) {
   const dto::UserInventoryResponseDto before = *SvcPlayerInventory::Instance().Data();
 
   app.Click("coins.3000/buy");
-  EXPECT_TRUE(app.Text().contains("Buy this pack of 3000 for 40 Rubies?"));
+  EXPECT_TRUE(app.Text().contains("Buy this pack of 3,000 for 40\u00a0rubies?")) << app.Text();
   app.Click("cancel");
   app.Click("coins.1200/buy");
   Look(app, "shop_confirmation");
@@ -104,6 +106,45 @@ TEST(ShopJourney, APackIsBoughtOnceAfterAConfirmation) {
   const auto* scroll = GetComponent<ScrollRect>(app.Find("shopAvailable"));
   EXPECT_NEAR(scroll->offset().y(), scroll->range().y(), 1);
 }
+
+/// The texts on screen with a number of four figures or more that is written without the groups of
+/// the language, leaving out the player's own name.
+QStringList UngroupedNumbers(App& app) {
+  static const QRegularExpression kUngrouped(R"((?<![\d.,\x{202f}\x{a0}])\d{4,})");
+  QStringList found;
+  for (const QString& text : app.Text().split('\n')) {
+    if (text != LocalPlayerOrEmpty()->Name() && text.contains(kUngrouped)) found << text;
+  }
+  return found;
+}
+
+class ShopInLanguage : public testing::TestWithParam<const char*> {};
+
+// The purchase question writes the pack as the list above it does, and so does every count shown.
+TEST_P(ShopInLanguage, WritesEachQuantityAsTheListDoes) {
+  App app({.scenario = "high-level", .locale = GetParam()});
+  ArriveHomeUndisturbed(app);
+  EXPECT_THAT(UngroupedNumbers(app), testing::IsEmpty());
+  OpenNewGame(app, "versusRandom", "BetChoiceV2");
+  app.Advance(1);
+  Look(app, QString("bets_%1").arg(GetParam()));
+  EXPECT_TRUE(app.Text("BetChoiceV2").contains(LocaleUtils::Shown(1000)));
+  EXPECT_THAT(UngroupedNumbers(app), testing::IsEmpty());
+
+  OpenShop(app);
+  Look(app, QString("shop_%1").arg(GetParam()));
+  EXPECT_THAT(UngroupedNumbers(app), testing::IsEmpty());
+  const QString pack = app.Text("coins.1200").section('\n', 0, 0);
+  EXPECT_EQ(pack, LocaleUtils::Shown(1200) + QChar::Nbsp + LocaleUtils::Get("Txt.Shop.Coins"));
+  app.Click("coins.1200/buy");
+  Look(app, QString("shop_confirmation_%1").arg(GetParam()));
+  const QString question = app.Text(app.PopupKey());
+  EXPECT_TRUE(question.contains(pack)) << question;
+  EXPECT_TRUE(question.contains(QChar::Nbsp + LocaleUtils::Get("labelRubis"))) << question;
+  EXPECT_THAT(UngroupedNumbers(app), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(In, ShopInLanguage, testing::Values("de_DE", "fr_FR"));
 
 TEST(ShopJourney, AStakeBeyondThePurseLeadsToTheShopWhichRefuses) {
   App app({.scenario = "empty-purse"});

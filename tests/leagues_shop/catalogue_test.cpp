@@ -57,7 +57,7 @@ TEST_F(Catalogue, IsFetchedOnceAndReplacedWhenItIsOldOrThePlayerChanges) {
   ASSERT_TRUE(pack);
   EXPECT_EQ(pack->productType, ProductType::NonConsumable);
   EXPECT_EQ(pack->productContentType, ProductContentType::COINS);
-  EXPECT_EQ(pack->PriceText(), "2.5 Rubies");
+  EXPECT_EQ(pack->PriceText(), "2.5\u00a0rubies");
 
   sandbox.Advance(121, 1);
   EXPECT_EQ(Ask(), "1");

@@ -1,11 +1,11 @@
 #include "accounts/login/login_partners_helper.h"
 
-#include "accounts/localized_text.h"
 #include "accounts/sign_in/svc_apple_login.h"
 #include "accounts/sign_in/svc_google_sign_in.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/label.h"
 #include "foundation/localization/locale_utils.h"
+#include "shell/labels/localized_text.h"
 
 namespace tavlin {
 

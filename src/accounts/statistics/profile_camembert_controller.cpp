@@ -1,17 +1,18 @@
 #include "accounts/statistics/profile_camembert_controller.h"
 
-#include "accounts/localized_text.h"
 #include "engine/scene/qml_type.h"
 #include "foundation/localization/locale_utils.h"
 #include "shell/labels/label_key_constants.h"
+#include "shell/labels/localized_text.h"
 
 namespace tavlin {
 namespace {
 
 void ShowCount(Label* label, const QString& pluralKey, qint64 count, bool withNumber) {
   ShowLocalized(label, [=] {
-    const QString noun = LocaleUtils::Get(count > 1 ? pluralKey : pluralKey + ".Singular");
-    return withNumber ? Format("{0} {1}", count, noun) : noun;
+    const QString noun =
+        LocaleUtils::Get(LocaleUtils::IsSingular(count) ? pluralKey + ".Singular" : pluralKey);
+    return withNumber ? LocaleUtils::Shown(count) + QChar::Nbsp + noun : noun;
   });
 }
 
@@ -38,7 +39,7 @@ void ProfileCamembertController::UpdateStats(int won, int lost, bool isCurrentPl
   ShowCount(txtAmountWonGames_, PROFILE_STATS_VICTORY, won, isCurrentPlayer);
   ShowCount(txtAmountLoseGames_, PROFILE_STATS_DEFEAT, lost, isCurrentPlayer);
   ShowCount(txtAmountTotalGamesLabel_, PROFILE_STATS_TOTAL_GAMES, total, /*withNumber=*/false);
-  txtAmountTotalGames_->SetText(ToText(total));
+  ShowNumber(txtAmountTotalGames_, total);
   SetActive(containerTotalGamesText_, isCurrentPlayer);
   imageBackground_->setScale(isCurrentPlayer ? 1 : PERCENT_SCALE_NOT_CURRENT_PLAYER_CIRCLE_WHITE);
 }

@@ -1,9 +1,9 @@
 #include "accounts/statistics/stat_fields.h"
 
-#include "accounts/localized_text.h"
 #include "engine/scene/qml_type.h"
 #include "foundation/localization/locale_utils.h"
 #include "shell/labels/label_key_constants.h"
+#include "shell/labels/localized_text.h"
 
 namespace tavlin {
 
@@ -14,8 +14,7 @@ TAVLIN_QML_TYPE(LastXErrorsController)
 
 void StatsValueController::SetValue(int value) {
   value_ = value;
-  if (txtValue_)
-    ShowLocalized(txtValue_, [value] { return LocaleUtils::GetNumberFormatted(value, 0); });
+  if (txtValue_) ShowNumber(txtValue_, value);
 }
 
 void ProfileContainerTitle::SetText(const QString& text) {
@@ -24,7 +23,9 @@ void ProfileContainerTitle::SetText(const QString& text) {
 
 void LastXErrorsWordController::Initialise(int number, const QString& word) {
   number_->Localize(number);
-  word_->SetText(word);
+  ShowLocalized(word_, [word] {
+    return word.isEmpty() ? LocaleUtils::Get(LabelKeyConstants::PROFILE_STATS_NO_WRONG_WORD) : word;
+  });
 }
 
 void LastXErrorsController::Initialise(const dto::List<dto::WordStatDto>& errors) {
@@ -32,9 +33,7 @@ void LastXErrorsController::Initialise(const dto::List<dto::WordStatDto>& errors
       GetComponentsInChildren<LastXErrorsWordController>(object(), Search::kIncludeInactive);
   for (int row = 0; row < rows.size(); ++row) {
     const QString word = row < std::ssize(errors) ? errors[row].OrEmpty().word : QString();
-    rows[row]->Initialise(
-        row + 1,
-        word.isEmpty() ? LocaleUtils::Get(LabelKeyConstants::PROFILE_STATS_NO_WRONG_WORD) : word);
+    rows[row]->Initialise(row + 1, word);
   }
 }
 

@@ -40,6 +40,7 @@ class LastXErrorsWordController : public Component {
   Q_PROPERTY(tavlin::Label* word MEMBER word_)
 
  public:
+  /// An empty word shows that there is none.
   void Initialise(int number, const QString& word);
 
  private:

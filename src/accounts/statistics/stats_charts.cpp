@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/scene/qml_type.h"
+#include "shell/labels/localized_text.h"
 
 namespace tavlin {
 
@@ -29,13 +30,13 @@ void CtrlerStatInPie::Show(double time) {
   const double share = QEasingCurve(QEasingCurve::OutCubic).valueForProgress(time);
   imgVictory_->SetFillAmount(share * VictoryRatioToReach);
   imgDefeat_->SetFillAmount(share * DefeatRatioToReach);
-  textNbParties_->SetText(ToText(qFloor(share * TextNbPartiesToReach)));
+  ShowNumber(textNbParties_, qFloor(share * TextNbPartiesToReach));
   textNbParties_->setScale(QEasingCurve(QEasingCurve::OutBack).valueForProgress(time));
   textNbParties_->setOpacity(share);
 }
 
 void CtrlerStatInChip::SetTextNb(int count) {
-  textNb_->SetText(ToText(count));
+  ShowNumber(textNb_, count);
   SetActive(object(), count > 0);
 }
 

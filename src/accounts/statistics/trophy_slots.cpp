@@ -1,13 +1,13 @@
 #include "accounts/statistics/trophy_slots.h"
 
 #include "accounts/badges/badge_images.h"
-#include "accounts/localized_text.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/scene/qml_type.h"
 #include "foundation/colors/gui_colors.h"
 #include "foundation/localization/locale_utils.h"
 #include "shell/labels/label_key_constants.h"
+#include "shell/labels/localized_text.h"
 
 namespace tavlin {
 namespace {
@@ -38,7 +38,7 @@ void ProfileCupController::Init(int amount) {
   SetActive(counter_, amount > 0);
   if (amount <= 0) return;
   ShowSprite(cupImage_, ApplyLeagueLevelImage::SpritePath(ApplyLeagueLevelImage::CUP, cupLevel));
-  counterLabelText_->SetText(ToText(amount));
+  ShowNumber(counterLabelText_, amount);
   SetColor(counterOutline_, GUIColors::GetColorForLeague(cupLevel));
 }
 
@@ -53,7 +53,7 @@ void ProfileMedalController::Init(int amount) {
   SetActive(medalImageMostActive_, won && type == dto::MedalTypeDto::MOST_ACTIVE);
   SetActive(medalImageSlot_, !won);
   SetActive(counter_, won);
-  counterLabelText_->SetText(ToText(amount));
+  ShowNumber(counterLabelText_, amount);
 }
 
 void StatsLeagueController::SetLeagueLevel(int level) {

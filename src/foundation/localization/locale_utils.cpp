@@ -31,6 +31,12 @@ QString GetNumberFormatted(double value, int decimals) {
   return culture.toString(value, 'f', decimals);
 }
 
+bool IsSingular(qint64 count) {
+  const QLocale::Language language = Localization::instance().CultureInfo().language();
+  const bool zero_is_singular = language == QLocale::French || language == QLocale::Portuguese;
+  return count == 1 || (zero_is_singular && count == 0);
+}
+
 std::optional<QString> GetCurrencyLocale(const QString& currency) {
   if (currency == "RUBY") return Get("labelRubis");
   if (currency == "COINS") return Get("labelCoins");

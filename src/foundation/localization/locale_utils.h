@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 #include <optional>
@@ -12,14 +13,36 @@ namespace tavlin::LocaleUtils {
 
 QString GetWithList(const QString& key, const QStringList& arguments);
 
-/// The text of a key with "{0}", "{1}"… filled in. When that fails it logs and gives the key.
-template <typename... Args>
-QString Get(const QString& key, const Args&... arguments) {
-  return GetWithList(key, {ToText(arguments)...});
+/// With the group separators and the decimal mark of the current language. `decimals` may be
+/// `QLocale::FloatingPointShortest`, for as many as the value needs.
+QString GetNumberFormatted(double value, int decimals);
+
+/// How a value reads in a text for the player: a number as the language writes it, with the same
+/// group separators as every other count on screen; anything else as `ToText` gives it. Texts that
+/// are stored or sent keep `ToText`.
+template <typename T>
+QString Shown(const T& value) {
+  if constexpr (std::is_arithmetic_v<T> && !std::same_as<T, bool> && !std::same_as<T, char> &&
+                !std::same_as<T, char16_t>) {
+    return GetNumberFormatted(static_cast<double>(value),
+                              std::is_integral_v<T> ? 0 : QLocale::FloatingPointShortest);
+  } else if constexpr (requires { value.has_value(); } && !std::constructible_from<QString, T>) {
+    return value.has_value() ? Shown(*value) : QString();
+  } else {
+    return ToText(value);
+  }
 }
 
-/// With the group separators and the decimal mark of the current language.
-QString GetNumberFormatted(double value, int decimals);
+/// The text of a key with "{0}", "{1}"… filled in, numbers as `Shown` writes them. When that fails
+/// it logs and gives the key.
+template <typename... Args>
+QString Get(const QString& key, const Args&... arguments) {
+  return GetWithList(key, {Shown(arguments)...});
+}
+
+/// Whether the current language puts a noun in the singular for that count: for 1 only in
+/// English, German, Spanish and Italian, for 0 and 1 in French and Brazilian Portuguese.
+bool IsSingular(qint64 count);
 /// The name of "RUBY", "COINS" or "JOKERS".
 std::optional<QString> GetCurrencyLocale(const QString& currency);
 /// Empty for the standard bet, and for the bets that the server names.

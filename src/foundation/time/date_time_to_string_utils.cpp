@@ -47,16 +47,26 @@ QString Amount(const QString& unit, const auto& amount) {
   return LocaleUtils::Get("Txt.Home.Actu." + unit, amount);
 }
 
+/// A time stays on one line: its blanks are no-break ones, but for one that ends it, after which a
+/// sentence may go on.
+QString OnOneLine(QString text) {
+  const bool ends_with_blank = text.endsWith(' ');
+  if (ends_with_blank) text.chop(1);
+  text.replace(' ', QChar::Nbsp);
+  return ends_with_blank ? text + ' ' : text;
+}
+
 QString Limit(const QString& first_unit, qint64 first, const QString& second_unit, qint64 second) {
   const QString prefix = "Txt.Duration.Play.Limit.";
-  return Format("{0}.{1}.", LocaleUtils::Get(prefix + first_unit, TwoDigits(first)),
-                LocaleUtils::Get(prefix + second_unit, TwoDigits(second)));
+  // A line may break after a full stop, and the word joiner keeps it from doing so in "01h.59m.".
+  return OnOneLine(Format("{0}.\u2060{1}.", LocaleUtils::Get(prefix + first_unit, TwoDigits(first)),
+                          LocaleUtils::Get(prefix + second_unit, TwoDigits(second))));
 }
 
 }  // namespace
 
 QString DescTimer(Span span) {
-  if (span <= 1s) return Amount("Second", 0);
+  if (span <= 1s) return OnOneLine(Amount("Second", 0));
   const bool shows_minutes = span < days(1);
   const bool shows_seconds = span < 1h;
 
@@ -66,7 +76,7 @@ QString DescTimer(Span span) {
   if (span >= 1h) text += Amount("Hour", TwoDigits(Take<hours>(span))) + ' ';
   if (shows_minutes && span >= 1min) text += Amount("Minute", TwoDigits(Take<minutes>(span))) + ' ';
   if (shows_seconds && span > 1s) text += Amount("Second", span / 1s);
-  return text;
+  return OnOneLine(text);
 }
 
 QString DescTimer(qint64 seconds) { return DescTimer(FromSeconds(seconds)); }
@@ -79,7 +89,7 @@ QString DescDuration(qint64 seconds) {
        {std::pair{"Day", day}, {"Hour", hour}, {"Minute", minute}, {"Second", second}}) {
     if (amount > 0) text += Amount(unit, amount) + ' ';
   }
-  return text;
+  return OnOneLine(text);
 }
 
 QString DescDurationTwoDigit(Span span) {

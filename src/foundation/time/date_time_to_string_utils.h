@@ -9,7 +9,7 @@
 namespace tavlin::DateTimeToStringUtils {
 
 /// A countdown in its two or three largest units, such as "2 d 04 h ". Every part but the seconds
-/// ends with a blank.
+/// ends with a blank. A time never breaks across lines: only a blank at its end is a plain one.
 QString DescTimer(std::chrono::milliseconds span);
 QString DescTimer(qint64 seconds);
 QString DescTimer(const QDateTime& date);

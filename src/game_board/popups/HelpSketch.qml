@@ -20,5 +20,13 @@ Row {
         Icon { anchors.centerIn: parent; name: sketch.autoplay ? "auto_fix_high" : "lightbulb"; size: 84; color: Theme.joker }
     }
     Icon { anchors.verticalCenter: parent.verticalCenter; name: "arrow_forward" }
-    BoardSketch { cellSize: 92; rows: sketch.autoplay ? ["...t.", "MAGIC", "...p."] : ["...t.", "???i?", "...p."] }
+    BoardSketch {
+        cellSize: 92
+        // The opponent's word down, and the player's across it.
+        rows: {
+            const theirs = qsTrId("Txt.Sketch.Help.Theirs").toLowerCase()
+            const across = sketch.autoplay ? qsTrId("Txt.Sketch.Help.Mine") : "???" + theirs[1] + "?"
+            return ["..." + theirs[0] + ".", across, "..." + theirs[2] + "."]
+        }
+    }
 }

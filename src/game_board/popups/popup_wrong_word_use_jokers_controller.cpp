@@ -1,6 +1,7 @@
 #include "game_board/popups/popup_wrong_word_use_jokers_controller.h"
 
 #include "analytics/tavlin_events.h"
+#include "foundation/localization/locale_utils.h"
 #include "server_client/player_data/svc_player_inventory.h"
 
 namespace tavlin {
@@ -17,7 +18,7 @@ void PopupWrongWordUseJokersController::Configure(Action onPass, Action onBuy, A
 }
 
 void PopupWrongWordUseJokersController::ConfigureRemainingJokersText(int jokerCount) {
-  const bool plural = jokerCount >= 2;
+  const bool plural = !LocaleUtils::IsSingular(jokerCount);
   SetActive(remainingSingular_->object(), !plural);
   SetActive(remainingPlural_->object(), plural);
   (plural ? remainingPlural_ : remainingSingular_)->Localize(jokerCount);

@@ -33,9 +33,13 @@ Rectangle {
             width: parent.width
             spacing: 8
 
-            BoardSketch { anchors.horizontalCenter: parent.horizontalCenter; rows: [".lay.."] }
+            // The opponent's word, and a longer one of the player's around it.
+            BoardSketch {
+                anchors.horizontalCenter: parent.horizontalCenter
+                rows: ["." + qsTrId("Txt.Sketch.BuildOn.Theirs").toLowerCase() + ".."]
+            }
             Icon { anchors.horizontalCenter: parent.horizontalCenter; name: "arrow_downward" }
-            BoardSketch { anchors.horizontalCenter: parent.horizontalCenter; rows: ["PLAYER"] }
+            BoardSketch { anchors.horizontalCenter: parent.horizontalCenter; rows: [qsTrId("Txt.Sketch.BuildOn.Mine")] }
         }
         Paragraph { UiLocalize { key: "Txt.Tuto.AfterFirstWord.Steal" } }
         PopupButton {

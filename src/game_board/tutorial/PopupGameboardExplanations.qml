@@ -30,10 +30,18 @@ Popup {
         width: 1000
 
         UiLocalize { target: frame.title; key: "Txt.Tuto.Rules.Title" }
-        Rule { key: "Txt.Tuto.Rules.Words"; rows: ["....", "WORD", "...."] }
-        Rule { key: "Txt.Tuto.Rules.Steal"; rows: [".W..", "lIon", ".N.."] }
-        Rule { key: "Txt.Tuto.Rules.Stars"; rows: ["*...", "STA*", "...."] }
-        Rule { key: "Txt.Tuto.Rules.Vortex"; rows: ["....", "SPI@", "...."] }
+        // The sample words are the language's own, so that each is one its players may lay.
+        Rule { key: "Txt.Tuto.Rules.Words"; rows: ["....", qsTrId("Txt.Sketch.Word"), "...."] }
+        Rule {
+            key: "Txt.Tuto.Rules.Steal"
+            rows: {
+                const theirs = qsTrId("Txt.Sketch.Steal.Theirs").toLowerCase()
+                const mine = qsTrId("Txt.Sketch.Steal.Mine")
+                return ["." + mine[0] + "..", theirs[0] + mine[1] + theirs.slice(2), "." + mine[2] + ".."]
+            }
+        }
+        Rule { key: "Txt.Tuto.Rules.Stars"; rows: ["*...", qsTrId("Txt.Sketch.Star") + "*", "...."] }
+        Rule { key: "Txt.Tuto.Rules.Vortex"; rows: ["....", qsTrId("Txt.Sketch.Vortex") + "@", "...."] }
         PopupButton {
             objectName: "valid"
             onClicked: controller.OnValidClick()

@@ -13,7 +13,7 @@ using enum dto::BetTypeDto;
 TAVLIN_QML_TYPE(RematchOffer)
 
 void RematchOffer::EnableRematch(const dto::BetInfo& betInfo, int stake) {
-  rematchText_->Localize(LabelKeyConstants::GetCoinsJokersText(stake, 0));
+  rematchText_->Localize([stake] { return LabelKeyConstants::GetCoinsJokersText(stake, 0); });
   SetActive(rematchButton_, true);
   SetActive(continueButton_, false);
   SetActive(cantRematch_, false);

@@ -2,8 +2,10 @@
 
 #include "engine/animation/animator.h"
 #include "engine/scene/qml_type.h"
+#include "foundation/localization/locale_utils.h"
 #include "foundation/time/date_time_to_string_utils.h"
 #include "home/rewards/svc_daily_bonus.h"
+#include "shell/labels/localized_text.h"
 
 namespace tavlin {
 
@@ -28,7 +30,7 @@ void CtrlerListEntryDailyBonus::Awake() {
 }
 
 void CtrlerListEntryDailyBonus::SetCoinsGain(int coins) {
-  amount_->SetText(Format("+{0}", coins));
+  ShowLocalized(amount_, [coins] { return '+' + LocaleUtils::Shown(coins); });
   SetActive(amount_, true);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/animation/tween.h"
 #include "engine/scene/qml_type.h"
 #include "home/rewards/svc_reward.h"
+#include "shell/labels/localized_text.h"
 #include "shell/popups/svc_popup.h"
 
 namespace tavlin {
@@ -17,7 +18,7 @@ void SvcPopup::ShowPleaseComeBackPopup(const dto::RewardDto& reward) {
 
 void PopupPleaseComeBackController::Configure(const dto::RewardDto& reward) {
   reward_ = reward;
-  amount_->SetText(QString::number(reward.coins));
+  ShowNumber(amount_, reward.coins);
 }
 
 void PopupPleaseComeBackController::PopupShown() {

@@ -8,6 +8,7 @@
 #include "leagues_shop/leagues/tournament_theme_decorator.h"
 #include "shell/app_root/tavlin_app_root.h"
 #include "shell/labels/label_key_constants.h"
+#include "shell/labels/localized_text.h"
 
 namespace tavlin {
 namespace {
@@ -48,7 +49,7 @@ void CtrlerButtonCup::SetKind(TournamentButtonKind kind) {
 
 void CtrlerButtonCup::Localize() {
   if (!IsRunning()) return;
-  title_->SetText(LocaleUtils::Get("Txt.Cup.Name.Prefix").toUpper());
+  ShowLocalized(title_, [] { return LocaleUtils::Get("Txt.Cup.Name.Prefix").toUpper(); });
   name_->SetText(Theme().GetCityName());
   if (const auto status = SvcLeagues::Instance().Data())
     rank_->Localize(RankHelper::TruncateRank(status->poolRank));

@@ -40,7 +40,7 @@ void CtrlerButtonLeague::Localize() {
   title_->Show(IsRunning() ? leagues.LevelLabelKey() : leagues.OldLevelLabelKey());
   if (const auto status = leagues.Data(); status && IsRunning()) {
     rank_->Localize(RankHelper::TruncateRank(status->poolRank),
-                    LocalizeLeagueZone(status->leagueZone));
+                    [zone = status->leagueZone] { return LocalizeLeagueZone(zone); });
   }
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/colors/gui_colors.h"
 #include "foundation/localization/locale_utils.h"
 #include "home/bets/svc_game_bet.h"
+#include "shell/labels/localized_text.h"
 
 namespace tavlin {
 
@@ -17,7 +18,7 @@ void CtrlerButtonNewGameSpecialBet::SetBet(const dto::Ref<dto::BetConfDto>& bet)
     SetColor(graphic, GUIColors::GetColorForNewGameBetText(bet->type));
   SetColor(iconForeground_, GUIColors::GetColorForNewGameBetIconForeground(bet->type));
   SetColor(iconBackground_, GUIColors::GetColorForNewGameBetIconBackground(bet->type));
-  betName_->SetText(LocaleUtils::GetBetName(*bet));
+  ShowLocalized(betName_, [bet] { return LocaleUtils::GetBetName(*bet); });
   emit betSet(static_cast<int>(bet->type));
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/localization/locale_utils.h"
 #include "server_client/player_data/svc_player_inventory.h"
 #include "shell/app_root/tavlin_app_root.h"
+#include "shell/labels/localized_text.h"
 
 namespace tavlin {
 
@@ -15,17 +16,22 @@ void CtrlerInventory::Awake() {
   inventory.OnPlayerDataChanged.Add(this, &CtrlerInventory::UpdateInventoryItems);
   inventory.OnPlayerDataUpdated.Add(this, &CtrlerInventory::UpdateInventoryItems);
   inventory.onPlayerDataFailed.Add(this, [this] {
-    for (Label* counter : {jokers_, coins_}) counter->SetText("-");
+    for (Label* counter : {jokers_, coins_}) ShowLocalized(counter, [] { return QString("-"); });
   });
 }
 
+// In the language's own figures, also after a change of language.
 void CtrlerInventory::SetTxtJokers(int count) {
-  jokers_->SetText(count > jokersLimit_ ? Format("{0}+", jokersLimit_) : ToText(count));
+  ShowLocalized(jokers_, [count, limit = jokersLimit_] {
+    return count > limit ? LocaleUtils::Shown(limit) + '+' : LocaleUtils::Shown(count);
+  });
 }
 
 void CtrlerInventory::SetTxtCoins(int count) {
-  const QString shown = LocaleUtils::GetNumberFormatted(std::min(count, coinsLimit_), 0);
-  coins_->SetText(count > coinsLimit_ ? shown + '+' : shown);
+  ShowLocalized(coins_, [count, limit = coinsLimit_] {
+    const QString shown = LocaleUtils::Shown(std::min(count, limit));
+    return count > limit ? shown + '+' : shown;
+  });
 }
 
 void CtrlerInventory::UpdateInventoryItems() {

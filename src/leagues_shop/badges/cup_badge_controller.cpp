@@ -1,5 +1,7 @@
 #include "leagues_shop/badges/cup_badge_controller.h"
 
+#include "shell/labels/localized_text.h"
+
 namespace tavlin {
 namespace {
 
@@ -25,7 +27,7 @@ void CupBadgeController::Init(const QString& badgeUrl, const QString& cityName, 
   });
   cityName_->SetText(cityName);
   SetActive(counter_, won);
-  counterLabelText_->SetText(QString::number(amount));
+  ShowNumber(counterLabelText_, amount);
 }
 
 }  // namespace tavlin

@@ -29,8 +29,8 @@ ProductPtr StoreProduct::From(const dto::ProductDto& entry, ProductContentType c
 
 QString StoreProduct::PriceText() const {
   if (!localizedPrice.isEmpty()) return localizedPrice;
-  return Format("{0} {1}", Localization::instance().CultureInfo().toString(price),
-                LocaleUtils::GetCurrencyLocale(currency).value_or(currency));
+  return LocaleUtils::Shown(price) + QChar::Nbsp +
+         LocaleUtils::GetCurrencyLocale(currency).value_or(currency);
 }
 
 QString StoreProduct::ToString() const {

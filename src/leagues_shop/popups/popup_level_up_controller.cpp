@@ -29,7 +29,7 @@ void PopupLevelUpController::Configure(Action onQuit, int level) {
   level_ = level;
   GetComponentInChildren<ILevelImage>(levelImage_, Search::kIncludeInactive)->Init(level);
   pictureProfilePlayer_->LoadFromUrl(OwnPictureUrl());
-  text_->Localize(LevelName());
+  text_->Localize([this] { return LevelName(); });
 }
 
 void PopupLevelUpController::PopupShown() {

@@ -8,7 +8,7 @@ TAVLIN_QML_TYPE(Leagues_ListSeparatorPlayers)
 
 void Leagues_ListSeparatorPlayers::Init(const QString& key, int level, dto::LeagueZoneDto zone,
                                         const QColor& background, const QColor& textColor) {
-  text_->Show(key, ShortLeagueName(level));
+  text_->Show(key, [level] { return ShortLeagueName(level); });
   label_->SetColor(textColor);
   ShowZoneSign(arrow_, zone);
   SetColor(arrow_, textColor);

@@ -11,11 +11,19 @@ Row {
     spacing: 8
 
     Icon { name: "block"; size: 36; height: days.height; color: note.ink }
-    Label { id: days; size: Theme.small; color: note.ink }
+    Label {
+        id: days
+
+        // Set with the number, by the language's plural rule.
+        property bool singular: false
+
+        size: Theme.small
+        color: note.ink
+    }
     Label {
         size: Theme.small
         color: note.ink
 
-        UiLocalize { key: days.text === "1" ? "Txt.Shop.StopAds.Day" : "Txt.Shop.StopAds.Days" }
+        UiLocalize { key: days.singular ? "Txt.Shop.StopAds.Day" : "Txt.Shop.StopAds.Days" }
     }
 }

@@ -1,3 +1,5 @@
+#include <QRegularExpression>
+
 #include "analytics/tavlin_events.h"
 #include "foundation/localization/locale_utils.h"
 #include "leagues_shop/shop/in_app_controller.h"
@@ -19,7 +21,11 @@ constexpr auto CoinsCategory = "labelCoins";
 constexpr auto JokersCategory = "labelJoker";
 
 /// A pack without a category leaves two blanks in the middle of its sentence.
-QString Tidied(QString text) { return text.replace("  ", " "); }
+// Without a category the blanks around it meet.
+QString Tidied(QString text) {
+  static const QRegularExpression kBlanks("[ \\x{a0}]{2,}");
+  return text.replace(kBlanks, " ");
+}
 
 }  // namespace
 

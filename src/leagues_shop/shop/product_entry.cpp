@@ -26,6 +26,9 @@ void ProductEntry::ShowContentImage() {
 void ProductEntry::ShowStopAds() {
   SetActive(stopAdsContainer_, product_->stopAdsDuration > 0);
   Write(stopAdsDuration_, Number(product_->stopAdsDuration));
+  if (stopAdsDuration_) {
+    stopAdsDuration_->setProperty("singular", LocaleUtils::IsSingular(product_->stopAdsDuration));
+  }
 }
 
 }  // namespace tavlin

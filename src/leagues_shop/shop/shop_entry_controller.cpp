@@ -12,8 +12,8 @@ void ShopEntryController::SetProduct(ProductPtr product) {
   if (!product_) return;
   Log::Info(product_->ToString());
   const bool coins = product_->productContentType == ProductContentType::COINS;
-  Write(label_,
-        Number(product_->quantity) + ' ' + LocaleUtils::Get(coins ? kCoinsKey : kJokersKey));
+  Write(label_, Number(product_->quantity) + QChar::Nbsp +
+                    LocaleUtils::Get(coins ? kCoinsKey : kJokersKey));
   Write(amount_, product_->PriceText());
   ShowContentImage();
   ShowStopAds();

@@ -1,5 +1,6 @@
 #include "shell/labels/label_key_constants.h"
 
+#include "foundation/localization/locale_utils.h"
 #include "foundation/localization/localization.h"
 #include "protocol/dto/leagues.h"
 
@@ -26,10 +27,9 @@ QString GetLeagueLabelKeyByLevel(int level, bool shortVersion) {
 QString GetMedalLabelByType(int type) { return MEDAL_TYPE_LABEL + QString::number(type); }
 
 QString GetCoinsJokersText(qint64 coins, qint64 jokers) {
-  const QLocale& culture = Localization::instance().CultureInfo();
   QStringList amounts;
-  if (coins > 0) amounts << culture.toString(coins) + SPECIAL_CHAR_COINS;
-  if (jokers > 0) amounts << culture.toString(jokers) + SPECIAL_CHAR_JOKERS;
+  if (coins > 0) amounts << LocaleUtils::Shown(coins) + SPECIAL_CHAR_COINS;
+  if (jokers > 0) amounts << LocaleUtils::Shown(jokers) + SPECIAL_CHAR_JOKERS;
   return amounts.join(" + ");
 }
 

@@ -19,7 +19,13 @@ TAVLIN_QML_TYPE(UiLocalize)
 TAVLIN_QML_TYPE(UiLocalizeRichText)
 
 void UiLocalize::LocalizeList(const QStringList& args) {
-  params_ = args;
+  std::vector<Argument> texts;
+  for (const QString& text : args) texts.emplace_back([text] { return text; });
+  LocalizeWith(std::move(texts));
+}
+
+void UiLocalize::LocalizeWith(std::vector<Argument> args) {
+  params_ = std::move(args);
   Relocalize();
 }
 
@@ -46,8 +52,10 @@ void UiLocalize::Relocalize() {
   const QString pattern = key.isEmpty() ? QString() : localization.Get(key);
   language_ = localization.currentLanguage();
 
+  QStringList args;
+  for (const Argument& argument : params_.value_or(std::vector<Argument>())) args << argument();
   try {
-    Apply(pattern, params_.value_or(QStringList()));
+    Apply(pattern, args);
   } catch (const FormatError& error) {
     // A text with placeholders simply stays empty until its screen has given the arguments.
     if (params_) {

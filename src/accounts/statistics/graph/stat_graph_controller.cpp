@@ -7,6 +7,7 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/qml_type.h"
 #include "engine/scene/templates.h"
+#include "shell/labels/localized_text.h"
 #include "shell/lists/scrollable_list.h"
 
 namespace tavlin {
@@ -49,8 +50,8 @@ void StatGraphController::LayOut() {
   const double height = list_->object()->height();
   const double scale = (height - topMargin_) / bars_.front()->NbParty();
   const int top = RoundHalfToEven(height / scale);
-  topValueText_->SetText(ToText(top));
-  middleValueText_->SetText(ToText(top / 2));
+  ShowNumber(topValueText_, top);
+  ShowNumber(middleValueText_, top / 2);
   bottomValueText_->SetText("0");
 
   for (int index = 0; StatBarBehaviour * bar : bars_) {
@@ -70,9 +71,9 @@ void StatGraphController::OnSelect(StatBarBehaviour* bar) {
   GetComponent<Animator>()->ResetTrigger("Deselect");
   GetComponent<Animator>()->SetTrigger("Select");
   const int defeatPercent = RoundHalfToEven(bar->percent() * 100);
-  victories_->SetText(ToText(bar->victory()));
-  defeats_->SetText(ToText(bar->defeat()));
-  total_->SetText(ToText(bar->NbParty()));
+  ShowNumber(victories_, bar->victory());
+  ShowNumber(defeats_, bar->defeat());
+  ShowNumber(total_, bar->NbParty());
   victoriesPercent_->SetText(Format("{0}%", 100 - defeatPercent));
   defeatsPercent_->SetText(Format("{0}%", defeatPercent));
   opponentName_->SetText(bar->PlayerName());

@@ -6,12 +6,13 @@
 #include "home/bets/svc_game_bet.h"
 #include "server_client/player_data/svc_player_stats.h"
 #include "shell/images/player_image_controller.h"
+#include "shell/labels/localized_text.h"
 
 namespace tavlin {
 namespace {
 
 void ShowAmount(int amount, const QColor& color, Label* text, SceneObject* coin) {
-  text->SetText(QString::number(amount));
+  ShowNumber(text, amount);
   text->SetColor(color);
   SetColor(coin, color);
 }

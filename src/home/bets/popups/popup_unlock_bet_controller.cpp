@@ -18,8 +18,8 @@ void SvcPopup::ShowUnlockBetPopup(const dto::UnlockBetDto& unlockBetDto) {
 void PopupUnlockBetController::Configure(const dto::UnlockBetDto& unlockBetDto) {
   using namespace LabelKeyConstants;
   unlockBetDto_ = unlockBetDto;
-  textBet_->SetText(Format("{0} {1}", unlockBetDto.bet, SPECIAL_CHAR_COINS));
-  textGain_->SetText(Format("{0} {1}", unlockBetDto.gain, SPECIAL_CHAR_COINS));
+  textBet_->SetText(LocaleUtils::Shown(unlockBetDto.bet) + QChar::Nbsp + SPECIAL_CHAR_COINS);
+  textGain_->SetText(LocaleUtils::Shown(unlockBetDto.gain) + QChar::Nbsp + SPECIAL_CHAR_COINS);
   textMessage_->SetText(LocaleUtils::Get(POPUP_UNLOCK_BET_MESSAGE, unlockBetDto.gain));
 }
 

@@ -8,6 +8,7 @@
 #include "foundation/time/date_time_to_string_utils.h"
 #include "home/bets/svc_game_bet.h"
 #include "shell/labels/label_key_constants.h"
+#include "shell/labels/localized_text.h"
 #include "shell/popups/svc_popup.h"
 
 namespace tavlin {
@@ -53,8 +54,8 @@ void PopupProBetController::Start() {
   if (!bet || left.count() <= 0) return OnNext();
 
   SetTitle(LocaleUtils::Get(LabelKeyConstants::PRO_BET_POPUP_TITLE, bet->name));
-  betValue_->SetText(QString::number(bet->bet));
-  gainValue_->SetText(QString::number(bet->gain));
+  ShowNumber(betValue_, bet->bet);
+  ShowNumber(gainValue_, bet->gain);
   timeLeftMessage_->SetText(LocaleUtils::Get(LabelKeyConstants::PRO_BET_POPUP_TIMING, bet->name,
                                              DateTimeToStringUtils::DescDurationTwoDigit(left)));
 }

@@ -6,6 +6,7 @@
 #include "foundation/time/date_time_to_string_utils.h"
 #include "server_client/player_data/list_game_extensions.h"
 #include "shell/labels/label_key_constants.h"
+#include "shell/labels/localized_text.h"
 
 namespace tavlin {
 
@@ -40,8 +41,10 @@ void CtrlerEntryGameTimer::Hide() {
 bool CtrlerEntryGameTimer::ShowPlayerStatus(dto::PlayerGameStatusDto status) {
   const bool won = status == dto::PlayerGameStatusDto::WINNER;
   if (!won && status != dto::PlayerGameStatusDto::LOOSER) return false;
-  label_->SetText(LocaleUtils::Get(won ? LabelKeyConstants::HOME_GAME_LIST_ENTRY_VICTORY
-                                       : LabelKeyConstants::HOME_GAME_LIST_ENTRY_DEFEAT));
+  ShowLocalized(label_, [won] {
+    return LocaleUtils::Get(won ? LabelKeyConstants::HOME_GAME_LIST_ENTRY_VICTORY
+                                : LabelKeyConstants::HOME_GAME_LIST_ENTRY_DEFEAT);
+  });
   Display(won ? GUIColors::COLOR_PALETTE_NAME_POSITIVE : GUIColors::COLOR_PALETTE_NAME_NEGATIVE,
           {});
   return true;
@@ -66,8 +69,9 @@ void CtrlerEntryGameTimer::Update() {
   untilNextText_ -= Time::DeltaTime();
   if (!game_ || untilNextText_ > 0) return;
   untilNextText_ = 1;
-  label_->SetText(
-      DateTimeToStringUtils::DescDurationTwoDigit(ListGameExtensions::GetTurnEndDate(*game_)));
+  ShowLocalized(label_, [end = ListGameExtensions::GetTurnEndDate(*game_)] {
+    return DateTimeToStringUtils::DescDurationTwoDigit(end);
+  });
 }
 
 }  // namespace tavlin

@@ -10,6 +10,7 @@
 #include "protocol/dto/players.h"
 #include "server_client/player_data/svc_player_games.h"
 #include "shell/labels/label_key_constants.h"
+#include "shell/labels/localized_text.h"
 #include "shell/labels/ui_localize.h"
 
 namespace tavlin {
@@ -73,10 +74,12 @@ void CtrlerPlayerEntryList::ShowOpponentOf(const dto::ListGameItemDto& game, boo
   avatar_->SetWithDto(game);
   if (!IsRemoteAi(game) && game.state.OrEmpty().value.Is<dto::WaitingForAcceptanceState>()) {
     SetTplMiddle(ETplMiddle::NameOnly);
-    SetName(LocaleUtils::Get(isPlayerTurn
-                                 ? "Txt.Home.Party.ListEntry.WaitingForAcceptance.IsPlayerTurn"
-                                 : "Txt.Home.Party.ListEntry.WaitingForAcceptance",
-                             game.opponentName));
+    SetName([isPlayerTurn, name = game.opponentName] {
+      return LocaleUtils::Get(isPlayerTurn
+                                  ? "Txt.Home.Party.ListEntry.WaitingForAcceptance.IsPlayerTurn"
+                                  : "Txt.Home.Party.ListEntry.WaitingForAcceptance",
+                              name);
+    });
     return;
   }
   SetTplMiddle(ETplMiddle::NameAndScore);
@@ -115,10 +118,14 @@ void CtrlerPlayerEntryList::ShowPlayer(const QString& name, ETplMiddle middle, b
 }
 
 void CtrlerPlayerEntryList::SetName(const QString& name) {
+  SetName([name] { return name; });
+}
+
+void CtrlerPlayerEntryList::SetName(const std::function<QString()>& name) {
   // Else its waiting text would replace the name whenever the row is shown again.
   Destroy(tavlin::GetComponent<UiLocalize>(oneFieldName_));
   for (Label* label : {oneFieldName_, twoFieldName_}) {
-    if (label) label->SetText(name);
+    if (label) ShowLocalized(label, name);
   }
 }
 
@@ -192,8 +199,10 @@ void CtrlerPlayerEntryList::ShowGameCostAndGain(const dto::Ref<dto::BetConfDto>&
 void CtrlerPlayerEntryList::AddTextRewardMessage(int bet, int coinsGain, int jokerGain) {
   using namespace LabelKeyConstants;
   if (!cost_) return;
-  cost_->SetText(LocaleUtils::Get(SUGGESTION_COST_MESSAGE, GetCoinsJokersText(bet, 0),
-                                  GetCoinsJokersText(coinsGain, jokerGain)));
+  ShowLocalized(cost_, [=] {
+    return LocaleUtils::Get(SUGGESTION_COST_MESSAGE, GetCoinsJokersText(bet, 0),
+                            GetCoinsJokersText(coinsGain, jokerGain));
+  });
 }
 
 void CtrlerPlayerEntryList::HandleResignOrDeclineClick() {

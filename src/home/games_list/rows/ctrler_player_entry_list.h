@@ -43,6 +43,8 @@ class CtrlerPlayerEntryList : public ItemInScrollableList {
   const dto::Ref<dto::ListGameItemDto>& ListGameItemDto() const { return game_; }
 
   void SetName(const QString& name);
+  /// A text that is looked up again after a change of language.
+  void SetName(const std::function<QString()>& name);
   /// The opponent's score comes first, and the higher one is bold.
   void SetScore(int scoreMine, int scoreOther);
   void SetTplMiddle(ETplMiddle middle);

@@ -10,5 +10,7 @@ class Label;
 
 /// Shows a text that code puts together, now and again after each change of language.
 void ShowLocalized(Label* label, const std::function<QString()>& text);
+/// A count, in the figures of each language in turn.
+void ShowNumber(Label* label, qint64 number);
 
 }  // namespace tavlin

@@ -1,6 +1,7 @@
-#include "accounts/localized_text.h"
+#include "shell/labels/localized_text.h"
 
 #include "engine/ui/label.h"
+#include "foundation/localization/locale_utils.h"
 #include "foundation/localization/localization.h"
 
 namespace tavlin {
@@ -10,6 +11,10 @@ void ShowLocalized(Label* label, const std::function<QString()>& text) {
   Localization::instance().OnLocalize.Remove(label);
   Localization::instance().OnLocalize.Add(label, show);
   show();
+}
+
+void ShowNumber(Label* label, qint64 number) {
+  ShowLocalized(label, [number] { return LocaleUtils::Shown(number); });
 }
 
 }  // namespace tavlin
