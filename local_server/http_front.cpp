@@ -3,6 +3,7 @@
 // Boost's own string view would not convert to the standard one.
 #define BOOST_BEAST_USE_STD_STRING_VIEW
 
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
@@ -69,7 +70,7 @@ constexpr size_t kHeldPolls = 32;
 // Some messages come of the clock and of no request, so a held poll also looks by itself
 // whether a game has fallen due.
 constexpr auto kPollStep = 500ms;
-// The game server answers one request at a time; the others keep the network going meanwhile.
+// The threads that ask the game server, so that the one that reads and writes never waits for it.
 constexpr int kWorkers = 4;
 // The allocator keeps what it was given back, and the heaps of the threads that read large
 // requests would keep their peak. A while after a large request, it returns what is free.
@@ -323,6 +324,8 @@ class HttpFront::Listener {
   std::array<char, 16 << 10> dropped_;
   // One thread for every connection's reading and writing, on which everything above is used.
   asio::io_context io_{1};
+  // Until it stops, so that it is there to close the connections.
+  asio::executor_work_guard<asio::io_context::executor_type> running_{io_.get_executor()};
   tcp::acceptor acceptor_{io_};
   asio::steady_timer accept_timer_{io_};
   asio::steady_timer crowd_timer_{io_};
