@@ -77,6 +77,14 @@ constexpr int kWorkers = 4;
 constexpr size_t kLargeRequest = 256 << 10;
 constexpr auto kTrimDelay = 200ms;
 
+/// Grows as QByteArray would, but never past the limit, which the bytes are known to keep to.
+void Append(QByteArray& bytes, const char* data, qsizetype size) {
+  if (const qsizetype needed = bytes.size() + size; needed > bytes.capacity()) {
+    bytes.reserve(std::max(needed, std::min(2 * bytes.capacity(), qsizetype{kLargestBody})));
+  }
+  bytes.append(data, size);
+}
+
 /// A request's body, read straight into the bytes that the game server is given.
 struct BytesBody {
   using value_type = QByteArray;
@@ -97,8 +105,8 @@ struct BytesBody {
       for (auto it = asio::buffer_sequence_begin(buffers); it != asio::buffer_sequence_end(buffers);
            ++it) {
         const asio::const_buffer buffer = *it;
-        body_.append(static_cast<const char*>(buffer.data()),
-                     static_cast<qsizetype>(buffer.size()));
+        Append(body_, static_cast<const char*>(buffer.data()),
+               static_cast<qsizetype>(buffer.size()));
         size += buffer.size();
       }
       error = {};
@@ -176,7 +184,7 @@ bool Inflate(QByteArray& body, bool& too_large) {
     stream.next_out = reinterpret_cast<Bytef*>(piece.data());
     stream.avail_out = piece.size();
     result = inflate(&stream, Z_NO_FLUSH);
-    inflated.append(piece.data(), static_cast<qsizetype>(piece.size() - stream.avail_out));
+    Append(inflated, piece.data(), static_cast<qsizetype>(piece.size() - stream.avail_out));
     too_large = static_cast<size_t>(inflated.size()) > kLargestBody;
     if (too_large || (result == Z_BUF_ERROR && stream.avail_in == 0)) break;
   }

@@ -358,7 +358,8 @@ TEST_F(Front, AnswersOnlyToTheNamesOfLoopback) {
   }
 }
 
-// Framing that two readers could take two ways is refused, and nothing after it is read.
+// Framing that two readers could take in two ways, or that the server does not read, is refused,
+// and nothing after it is read.
 TEST_F(Front, RefusesAmbiguousFraming) {
   const std::string post = "POST /rest/settings/global HTTP/1.1\r\nHost: 127.0.0.1\r\n";
   const std::pair<const char*, std::string> kRequests[] = {
