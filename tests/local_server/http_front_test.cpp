@@ -433,7 +433,6 @@ TEST_F(Front, AnswersAnExpectedBody) {
 
 // After a burst of requests, refused or read, the server holds about what it held before.
 TEST_F(Front, GivesBackWhatABurstTook) {
-  if (!kPlainAllocator) GTEST_SKIP() << "the allocator keeps what was freed";
   constexpr int kBurst = 128;
   const std::string size_line =
       "POST /rest/settings/global HTTP/1.1\r\nHost: 127.0.0.1\r\n"
@@ -461,6 +460,7 @@ TEST_F(Front, GivesBackWhatABurstTook) {
     for (std::thread& sender : senders) sender.join();
     EXPECT_EQ(answered, kBurst);
   }
+  if (!kPlainAllocator) GTEST_SKIP() << "the allocator keeps what was freed";
   int64_t after = ResidentMb();
   for (const auto until = Clock::now() + 5s; after > before + 100 && Clock::now() < until;) {
     std::this_thread::sleep_for(100ms);
