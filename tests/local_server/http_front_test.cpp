@@ -557,5 +557,24 @@ TEST_F(Front, HoldsOnlySoManyPolls) {
   }
 }
 
+// A poll whose client has gone keeps no place that another one could have had.
+TEST_F(Front, LetsAPollGoWithItsClient) {
+  const Account ann = SignUp();
+  const Account bob = SignUp();
+  const qint64 game = Meet(ann, bob);
+  const std::string poll = Head("GET /push/poll?after=0&token=" + bob.publicId.toStdString());
+  {
+    // More than are held.
+    const Crowd gone = Gather(40, poll);
+    std::this_thread::sleep_for(300ms);
+  }
+  std::this_thread::sleep_for(100ms);
+  Raw raw(port_);
+  raw.Send(poll);
+  EXPECT_EQ(raw.Reply(Clock::now() + 700ms), std::nullopt);
+  Play(ann, game);
+  EXPECT_THAT(raw.Reply(Clock::now() + 3s), testing::Optional(testing::HasSubstr(R"("t":"0")")));
+}
+
 }  // namespace
 }  // namespace tavlin::test
