@@ -301,7 +301,7 @@ class HttpFront::Listener {
   }
 
  private:
-  class Session;
+  class Connection;
 
   void Accept();
   /// Gives up the connections that keep nobody waiting, while there are too many.
@@ -321,9 +321,9 @@ class HttpFront::Listener {
 
   GameServer& server_;
   int port_ = 0;
-  // Sessions leave these as they end, which may be while the I/O context is destroyed.
-  std::set<Session*> sessions_;
-  std::set<Session*> held_;
+  // Connections leave these as they end, which may be while the I/O context is destroyed.
+  std::set<Connection*> connections_;
+  std::set<Connection*> held_;
   int64_t answered_ = 0;
   bool stopping_ = false;
   bool crowd_armed_ = false;
@@ -344,7 +344,7 @@ class HttpFront::Listener {
 
 /// One connection, from its first byte to its close. It lives for as long as an operation on it
 /// is under way, and is only touched on the I/O thread.
-class HttpFront::Listener::Session : public std::enable_shared_from_this<Session> {
+class HttpFront::Listener::Connection : public std::enable_shared_from_this<Connection> {
  public:
   /// What the connection is doing, and so whether it may be given up.
   enum class Phase {
@@ -359,11 +359,11 @@ class HttpFront::Listener::Session : public std::enable_shared_from_this<Session
     kLingering,
   };
 
-  Session(Listener& front, tcp::socket socket) : front_(front), socket_(std::move(socket)) {
-    front_.sessions_.insert(this);
+  Connection(Listener& front, tcp::socket socket) : front_(front), socket_(std::move(socket)) {
+    front_.connections_.insert(this);
   }
-  ~Session() {
-    front_.sessions_.erase(this);
+  ~Connection() {
+    front_.connections_.erase(this);
     front_.held_.erase(this);
     if (heavy_) front_.Trim();
   }
@@ -482,7 +482,7 @@ class HttpFront::Listener::Session : public std::enable_shared_from_this<Session
       Reply reply = self->front_.server_.Handle(request);
       // Only a poll is asked again; any other request is let go here.
       if (!reply.nothing_yet) request = {};
-      // A session ends on the I/O thread, so this one keeps no hold of it.
+      // A connection ends on the I/O thread, so this one keeps no hold of it.
       asio::io_context& io = self->front_.io_;
       asio::post(io, [self = std::move(self), seen, request = std::move(request),
                       reply = std::move(reply)]() mutable {
@@ -663,7 +663,7 @@ HttpFront::Listener::~Listener() {
     accept_timer_.cancel();
     crowd_timer_.cancel();
     trim_timer_.cancel();
-    for (Session* session : sessions_) session->Close();
+    for (Connection* connection : connections_) connection->Close();
     closed.set_value();
   });
   closed.get_future().wait();
@@ -686,17 +686,17 @@ void HttpFront::Listener::Accept() {
       return;
     }
     socket.set_option(tcp::no_delay(true), error);
-    std::make_shared<Session>(*this, std::move(socket))->Start();
+    std::make_shared<Connection>(*this, std::move(socket))->Start();
     Shed();
     Accept();
   });
 }
 
 void HttpFront::Listener::Shed() {
-  if (sessions_.size() <= kCrowded) return;
+  if (connections_.size() <= kCrowded) return;
   const auto now = Clock::now();
-  for (Session* session : sessions_) {
-    if (session->MayGo(now)) session->Close();
+  for (Connection* connection : connections_) {
+    if (connection->MayGo(now)) connection->Close();
   }
   if (std::exchange(crowd_armed_, true)) return;
   crowd_timer_.expires_after(kCrowdedStep);
@@ -708,7 +708,7 @@ void HttpFront::Listener::Shed() {
 
 void HttpFront::Listener::NoteAnswered() {
   ++answered_;
-  for (Session* session : held_) session->Wake();
+  for (Connection* connection : held_) connection->Wake();
 }
 
 HttpFront::HttpFront(GameServer& server, int port)
