@@ -1,81 +1,125 @@
 #include "local_server/http_front.h"
 
-#include <httplib.h>
-#include <poll.h>
+// Boost's own string view would not convert to the standard one.
+#define BOOST_BEAST_USE_STD_STRING_VIEW
+
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/thread_pool.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/span_body.hpp>
+#include <boost/beast/http/write.hpp>
+#include <malloc.h>
+#include <sys/socket.h>
+#include <zlib.h>
+
+#include <QList>
 
 #include <algorithm>
-#include <condition_variable>
-#include <map>
+#include <array>
+#include <cerrno>
+#include <future>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <thread>
+#include <variant>
 
 #include "local_server/game_server.h"
 
 namespace tavlin::server {
 namespace {
 
+namespace asio = boost::asio;
+namespace http = boost::beast::http;
+using asio::ip::tcp;
+using boost::beast::error_code;
+using boost::beast::iequals;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 constexpr char kLoopback[] = "127.0.0.1";
-// Each connection holds a thread while it is read, so that a program on this machine could stall
-// the server by opening as many as there are; the limits below keep each one short.
-constexpr size_t kThreads = 128;
-// Past this many connections, those whose threads wait on their clients give them up: a kept one
-// that is idle at once, and any other once it has kept its thread waiting for a moment.
-constexpr size_t kCrowded = kThreads * 3 / 4;
-constexpr auto kCrowdedPatience = 250ms;
-// How often a crowded server looks again for threads to free.
-constexpr auto kCrowdedStep = 50ms;
 constexpr size_t kLargestBody = 4 << 20;
-// The request line and the headers; the body's framing may add as much again as the body.
+// The request line and the headers. It also bounds what is held of a chunk's size line.
 constexpr size_t kLargestHead = 64 << 10;
-constexpr size_t kLargestFraming = kLargestBody;
-// For a new connection to send its first request; a client sends it as soon as it connects.
-constexpr std::chrono::milliseconds kFirstRequestTime = 2s;
-// For a kept connection to send its next one.
-constexpr std::chrono::milliseconds kIdleTime = 20s;
+// Past this many connections, those that wait with no request begun give way: a kept one at once,
+// a new one once it has had a moment to send its first byte.
+constexpr size_t kCrowded = 96;
+constexpr auto kCrowdedPatience = 250ms;
+// How often a crowded server looks again for connections to give up.
+constexpr auto kCrowdedStep = 50ms;
+// For a new connection to send its first byte; a client sends it as soon as it connects.
+constexpr auto kFirstRequestTime = 2s;
+// For a kept connection to begin its next request.
+constexpr auto kIdleTime = 20s;
 // From a request's first byte to its last. A client on this machine takes milliseconds.
 constexpr auto kLongestRequest = 5s;
+constexpr auto kLongestReply = 5s;
 // After a refusal, what the client is still sending is read and dropped for this long, so that
 // closing in its face does not reset the connection before it has read the reply.
 constexpr auto kLingerTime = 1s;
 constexpr auto kLongestPoll = 25s;
 // Polls held at once. Past them a poll is answered at once without messages, and the client asks
 // again a moment later.
-constexpr int kHeldPolls = kThreads / 4;
+constexpr size_t kHeldPolls = 32;
 // Some messages come of the clock and of no request, so a held poll also looks by itself
 // whether a game has fallen due.
 constexpr auto kPollStep = 500ms;
+// The threads that ask the game server, so that the one that reads and writes never waits for it.
+constexpr int kWorkers = 4;
+// The allocator keeps what it was given back, and the heaps of the threads that read large
+// requests would keep their peak. A while after a large request, it returns what is free.
+constexpr size_t kLargeRequest = 256 << 10;
+constexpr auto kTrimDelay = 200ms;
 
-/// A request's body, as far as it was read.
-struct Body {
-  std::string bytes;
-  httplib::MultipartFormDataItems parts;
-  size_t size = 0;
-
-  bool TooLarge() const { return size > kLargestBody; }
-  /// False once the body passes the limit.
-  bool Count(size_t more) {
-    size += more;
-    return !TooLarge();
+/// Grows as QByteArray would, but never past the limit, which the bytes are known to keep to.
+void Append(QByteArray& bytes, const char* data, qsizetype size) {
+  if (const qsizetype needed = bytes.size() + size; needed > bytes.capacity()) {
+    bytes.reserve(std::max(needed, std::min(2 * bytes.capacity(), qsizetype{kLargestBody})));
   }
+  bytes.append(data, size);
+}
+
+/// A request's body, read straight into the bytes that the game server is given.
+struct BytesBody {
+  using value_type = QByteArray;
+
+  class reader {
+   public:
+    template <bool kIsRequest, class Fields>
+    reader(http::header<kIsRequest, Fields>&, QByteArray& body) : body_(body) {}
+
+    void init(const boost::optional<std::uint64_t>& length, error_code& error) {
+      // The parser has refused a length past the limit already.
+      if (length) body_.reserve(static_cast<qsizetype>(*length));
+      error = {};
+    }
+    template <class Buffers>
+    size_t put(const Buffers& buffers, error_code& error) {
+      size_t size = 0;
+      for (auto it = asio::buffer_sequence_begin(buffers); it != asio::buffer_sequence_end(buffers);
+           ++it) {
+        const asio::const_buffer buffer = *it;
+        Append(body_, static_cast<const char*>(buffer.data()),
+               static_cast<qsizetype>(buffer.size()));
+        size += buffer.size();
+      }
+      error = {};
+      return size;
+    }
+    void finish(error_code& error) { error = {}; }
+
+   private:
+    QByteArray& body_;
+  };
 };
 
-Request Translate(const httplib::Request& from, const Body& body) {
-  const auto bytes = &QByteArray::fromStdString;
-  const auto text = &QString::fromStdString;
-  Request to{.method = bytes(from.method), .path = text(from.path), .body = bytes(body.bytes)};
-  httplib::Params parameters = from.params;
-  if (from.get_header_value("Content-Type").starts_with("application/x-www-form-urlencoded")) {
-    httplib::detail::parse_query_text(body.bytes, parameters);
-  }
-  for (const auto& [name, value] : parameters) to.parameters[text(name)] = bytes(value);
-  for (const auto& part : body.parts) to.parameters[text(part.name)] = bytes(part.content);
-  for (const auto& [name, value] : from.headers) to.headers[bytes(name)] = bytes(value);
-  return to;
-}
+using Message = http::request<BytesBody>;
 
 bool IsLoopbackName(std::string host, int port) {
   std::ranges::transform(host, host.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -85,310 +129,591 @@ bool IsLoopbackName(std::string host, int port) {
   return host == "127.0.0.1" || host == "localhost" || host == "[::1]";
 }
 
-/// A connection's stream as one request sees it: it ends when the request has taken too long, or
-/// when its head, or the body's framing, has grown too large.
-class RequestStream final : public httplib::Stream {
- public:
-  explicit RequestStream(httplib::Stream& stream)
-      : stream_(stream), deadline_(Clock::now() + kLongestRequest) {}
+int StatusOf(const error_code& error, bool in_body) {
+  if (error == http::error::body_limit) return 413;
+  // The buffer holds the head, or a chunk's size line.
+  if (error == http::error::header_limit || error == http::error::buffer_overflow) {
+    return in_body ? 413 : 431;
+  }
+  return 400;
+}
 
-  /// The handler has begun to read the body, which counts its own bytes.
-  void AllowBody() { left_ = kLargestHead + kLargestBody + kLargestFraming; }
-  bool WentTooFar() const { return left_ == 0; }
-  /// The connection closes after the reply.
-  void Refuse() { refused_ = true; }
-  bool Refused() const { return refused_; }
-
-  bool is_readable() const override { return stream_.is_readable(); }
-  bool is_writable() const override { return stream_.is_writable(); }
-  ssize_t read(char* ptr, size_t size) override {
-    // The library answers a request that it could not read, and would then read on.
-    if (left_ == 0 || Clock::now() > deadline_) {
-      refused_ = true;
-      return -1;
+/// 0 when the head is sound and frames its body in one way only, or else the status to refuse it
+/// with. The parser has already checked that each length is a number and that no length comes
+/// with chunks.
+int Check(const http::request_header<>& head, int port) {
+  static const std::set<http::verb> kAnswered{
+      http::verb::get,   http::verb::head,    http::verb::post,   http::verb::put,
+      http::verb::patch, http::verb::delete_, http::verb::options};
+  if (head.count(http::field::host) != 1 || head[http::field::host].empty()) return 400;
+  // A web page can give its own name an address of this machine, and the browser then sends
+  // that name.
+  if (!IsLoopbackName(std::string(head[http::field::host]), port)) return 421;
+  if (!head.target().starts_with('/')) return 400;
+  // Not even twice the same, nor a list of them.
+  if (head.count(http::field::content_length) > 1 ||
+      !std::ranges::all_of(head[http::field::content_length],
+                           [](unsigned char c) { return std::isdigit(c); })) {
+    return 400;
+  }
+  if (const auto coding = head.find(http::field::transfer_encoding); coding != head.end()) {
+    if (head.count(http::field::transfer_encoding) > 1 || !iequals(coding->value(), "chunked")) {
+      return 400;
     }
-    const ssize_t read = stream_.read(ptr, std::min(size, left_));
-    if (read > 0) left_ -= static_cast<size_t>(read);
-    return read;
   }
-  ssize_t write(const char* ptr, size_t size) override { return stream_.write(ptr, size); }
-  void get_remote_ip_and_port(std::string& ip, int& port) const override {
-    stream_.get_remote_ip_and_port(ip, port);
+  if (const auto coding = head[http::field::content_encoding];
+      !coding.empty() && !iequals(coding, "identity") && !iequals(coding, "gzip") &&
+      !iequals(coding, "deflate")) {
+    return 415;
   }
-  void get_local_ip_and_port(std::string& ip, int& port) const override {
-    stream_.get_local_ip_and_port(ip, port);
-  }
-  socket_t socket() const override { return stream_.socket(); }
-
- private:
-  httplib::Stream& stream_;
-  const Clock::time_point deadline_;
-  size_t left_ = kLargestHead;
-  bool refused_ = false;
-};
-
-/// The request that this thread is reading or answering.
-thread_local RequestStream* current_request = nullptr;
-
-void Refuse(httplib::Response& response, int status) {
-  response.status = status;
-  response.set_header("Connection", "close");
-  current_request->Refuse();
+  return kAnswered.contains(head.method()) ? 0 : 404;
 }
 
-/// Reads the body through `read`, which gives up once the receiver refuses a part.
-bool ReadBody(const httplib::Request& request, const httplib::ContentReader& read, Body& body) {
-  current_request->AllowBody();
-  if (!request.is_multipart_form_data()) {
-    return read([&](const char* data, size_t size) {
-      if (!body.Count(size)) return false;
-      body.bytes.append(data, size);
-      return true;
-    });
+/// Unzips a body in place; false when it is not sound. `too_large` tells whether it grew past the
+/// limit, at which it stops.
+bool Inflate(QByteArray& body, bool& too_large) {
+  z_stream stream{};
+  // Either header, gzip's or zlib's.
+  if (inflateInit2(&stream, MAX_WBITS + 32) != Z_OK) return false;
+  QByteArray inflated;
+  std::array<char, 64 << 10> piece;
+  stream.next_in = reinterpret_cast<Bytef*>(body.data());
+  stream.avail_in = static_cast<uInt>(body.size());
+  int result = Z_OK;
+  while (result == Z_OK) {
+    stream.next_out = reinterpret_cast<Bytef*>(piece.data());
+    stream.avail_out = piece.size();
+    result = inflate(&stream, Z_NO_FLUSH);
+    Append(inflated, piece.data(), static_cast<qsizetype>(piece.size() - stream.avail_out));
+    too_large = static_cast<size_t>(inflated.size()) > kLargestBody;
+    if (too_large || (result == Z_BUF_ERROR && stream.avail_in == 0)) break;
   }
-  return read(
-      [&](const httplib::MultipartFormData& part) {
-        body.parts.push_back(part);
-        return body.Count(part.name.size() + part.filename.size() + part.content_type.size());
-      },
-      [&](const char* data, size_t size) {
-        if (!body.Count(size)) return false;
-        body.parts.back().content.append(data, size);
-        return true;
-      });
+  inflateEnd(&stream);
+  if (result != Z_STREAM_END) return false;
+  body = std::move(inflated);
+  return true;
 }
 
-/// Drops what the client still sends after a refusal, for a little while.
-void Linger(socket_t socket) {
-  shutdown(socket, SHUT_WR);
-  const auto until = Clock::now() + kLingerTime;
-  char dropped[16 << 10];
+/// The value of `name`="value" or name=value in a header's parameters.
+QByteArray HeaderParameter(const QByteArray& header, const QByteArray& name) {
+  for (QByteArray part : header.split(';')) {
+    part = part.trimmed();
+    if (!part.toLower().startsWith(name + '=')) continue;
+    QByteArray value = part.sliced(name.size() + 1);
+    if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"')) {
+      value = value.sliced(1, value.size() - 2).replace("\\\"", "\"").replace("\\\\", "\\");
+    }
+    return value;
+  }
+  return {};
+}
+
+/// Adds the fields and files of a multipart form to `fields`; false when it is not sound.
+bool ReadForm(const QByteArray& type, const QByteArray& body,
+              std::map<QString, QByteArray>& fields) {
+  const QByteArray boundary = HeaderParameter(type, "boundary");
+  if (boundary.isEmpty() || boundary.size() > 200) return false;
+  const QByteArray delimiter = "\r\n--" + boundary;
+  const QByteArrayView view(body);
+  // Past the delimiter, which may open the body without a line break before it.
+  qsizetype at = delimiter.size() - 2;
+  if (!view.startsWith(QByteArrayView(delimiter).sliced(2))) {
+    at = body.indexOf(delimiter);
+    if (at < 0) return false;
+    at += delimiter.size();
+  }
   for (;;) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
-    pollfd readable{socket, POLLIN, 0};
-    if (left.count() <= 0 || poll(&readable, 1, static_cast<int>(left.count())) <= 0) return;
-    if (recv(socket, dropped, sizeof dropped, 0) <= 0) return;
+    if (view.sliced(at).startsWith("--")) return true;
+    if (!view.sliced(at).startsWith("\r\n")) return false;
+    // The part's headers, of which there may be none.
+    const qsizetype content = body.indexOf("\r\n\r\n", at);
+    if (content < 0) return false;
+    const qsizetype end = body.indexOf(delimiter, content + 4);
+    if (end < 0) return false;
+    QByteArray name;
+    for (const QByteArray& line : body.sliced(at, content - at).split('\n')) {
+      if (line.toLower().startsWith("content-disposition:")) {
+        name = HeaderParameter(line.trimmed(), "name");
+      }
+    }
+    if (!name.isEmpty()) {
+      fields[QString::fromUtf8(name)] = body.sliced(content + 4, end - content - 4);
+    }
+    at = end + delimiter.size();
   }
+}
+
+/// The request as the game server takes it, or the status to refuse it with.
+std::variant<Request, int> Translate(Message& from) {
+  const std::string_view target = from.target();
+  const size_t question = target.find('?');
+  const std::string_view path = target.substr(0, question);
+  Request to{.method = QByteArray::fromStdString(std::string(from.method_string())),
+             .path = QString::fromUtf8(QByteArray::fromPercentEncoding(
+                 QByteArray(path.data(), static_cast<qsizetype>(path.size())))),
+             .body = std::move(from.body())};
+  if (question != std::string_view::npos) {
+    const std::string_view query = target.substr(question + 1);
+    to.query = QByteArray(query.data(), static_cast<qsizetype>(query.size()));
+  }
+  for (const auto& field : from) {
+    const auto bytes = [](std::string_view text) {
+      return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+    };
+    to.headers[bytes(field.name_string())] = bytes(field.value());
+  }
+  to.content_type = QByteArray::fromStdString(std::string(from[http::field::content_type]));
+  if (const auto coding = from[http::field::content_encoding];
+      iequals(coding, "gzip") || iequals(coding, "deflate")) {
+    bool too_large = false;
+    if (!Inflate(to.body, too_large)) return too_large ? 413 : 400;
+  }
+  if (to.content_type.toLower().startsWith("multipart/form-data")) {
+    if (!ReadForm(to.content_type, to.body, to.parameters)) return 400;
+    to.body = {};
+  }
+  return to;
 }
 
 }  // namespace
 
-class HttpFront::Listener : private httplib::Server {
+class HttpFront::Listener {
  public:
-  explicit Listener(GameServer& server) : server_(server) {
-    const auto reply_to = [this](const httplib::Request& request, const Body& body,
-                                 httplib::Response& response) {
-      Enter(current_request->socket(), Phase::kAnswering);
-      const Reply reply = Answer(Translate(request, body));
-      response.status = reply.status;
-      response.set_content(reply.body.toStdString(), reply.content_type.constData());
-      Enter(current_request->socket(), Phase::kTalking);
-    };
-    const auto handler = [reply_to](const httplib::Request& request, httplib::Response& response) {
-      reply_to(request, {}, response);
-    };
-    // The library would hold a chunked body, or one without a length, whole.
-    const auto reading_handler = [reply_to](const httplib::Request& request,
-                                            httplib::Response& response,
-                                            const httplib::ContentReader& read) {
-      Body body;
-      if (ReadBody(request, read, body)) return reply_to(request, body, response);
-      const bool too_large =
-          body.TooLarge() || response.status == 413 || current_request->WentTooFar();
-      Refuse(response, too_large ? 413 : 400);
-    };
-    // Whatever found no handler would get 404, and a dot matches no line break. The server
-    // refuses the methods that it does not answer, in a reply that the client can read.
-    constexpr char kAnyPath[] = R"([\s\S]*)";
-    Get(kAnyPath, handler);
-    Post(kAnyPath, reading_handler);
-    Put(kAnyPath, reading_handler);
-    Patch(kAnyPath, reading_handler);
-    // Without a length, a DELETE is taken to have no body.
-    Delete(kAnyPath, handler);
-    Delete(kAnyPath, reading_handler);
-    Options(kAnyPath, handler);
-    set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
-      // A web page can give its own name an address of this machine, and the browser then sends
-      // that name.
-      if (request.get_header_value_count("Host") != 1 || request.get_header_value("Host").empty()) {
-        Refuse(response, 400);
-      } else if (!IsLoopbackName(request.get_header_value("Host"), port_)) {
-        Refuse(response, 421);
-      } else if (!kAnswered.contains(request.method)) {
-        // Before the library reads a body that no handler would take.
-        Refuse(response, 404);
-      } else {
-        return HandlerResponse::Unhandled;
-      }
-      return HandlerResponse::Handled;
-    });
-    new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
-    set_payload_max_length(kLargestBody);
-    set_tcp_nodelay(true);
-    // The default, SO_REUSEPORT, would let two servers share a port without noticing.
-    set_socket_options([](socket_t socket) {
-      const int on = 1;
-      setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    });
+  Listener(GameServer& server, int port) : server_(server) {
+    const tcp::endpoint endpoint(asio::ip::make_address(kLoopback), static_cast<uint16_t>(port));
+    error_code error;
+    acceptor_.open(endpoint.protocol(), error);
+    // Without SO_REUSEPORT, so that two servers cannot share a port without noticing.
+    if (!error) acceptor_.set_option(tcp::acceptor::reuse_address(true), error);
+    if (!error) acceptor_.bind(endpoint, error);
+    if (!error) acceptor_.listen(asio::socket_base::max_listen_connections, error);
+    if (error) throw std::runtime_error("cannot listen on port " + std::to_string(port));
+    port_ = acceptor_.local_endpoint().port();
   }
 
-  ~Listener() override {
-    stop();
-    {
-      const std::scoped_lock lock(mutex_);
-      stopping_ = true;
-      for (const auto& [socket, connection] : connections_) shutdown(socket, SHUT_RDWR);
-    }
-    changed_.notify_all();
-    crowded_.notify_all();
-    if (thread_.joinable()) thread_.join();
-    if (shedder_.joinable()) shedder_.join();
-  }
+  ~Listener();
 
-  /// Returns the port, or -1 when it cannot be had.
-  int Bind(int port) {
-    port_ = port == 0 ? bind_to_any_port(kLoopback) : bind_to_port(kLoopback, port) ? port : -1;
-    return port_;
-  }
+  int Port() const { return port_; }
 
   void Start() {
-    // The library's backlog of 5 would make a burst of picture requests wait for a second.
-    ::listen(svr_sock_, SOMAXCONN);
-    thread_ = std::thread([this] { listen_after_bind(); });
-    shedder_ = std::thread([this] { Shed(); });
-    // Until then stop() would do nothing.
-    while (!is_running()) std::this_thread::yield();
+    Accept();
+    thread_ = std::thread([this] { io_.run(); });
   }
 
  private:
-  /// What a connection's thread is doing.
+  class Connection;
+
+  void Accept();
+  /// Gives up the connections that keep nobody waiting, while there are too many.
+  void Shed();
+  /// A request was answered: the held polls look whether it left them a message.
+  void NoteAnswered();
+  /// Soon returns to the system what the allocator holds free.
+  void Trim() {
+    if (trim_armed_ || stopping_) return;
+    trim_armed_ = true;
+    trim_timer_.expires_after(kTrimDelay);
+    trim_timer_.async_wait([this](error_code cancelled) {
+      trim_armed_ = false;
+      if (!cancelled && !stopping_) asio::post(workers_, [] { malloc_trim(0); });
+    });
+  }
+
+  GameServer& server_;
+  int port_ = 0;
+  // Connections leave these as they end, which may be while the I/O context is destroyed.
+  std::set<Connection*> connections_;
+  std::set<Connection*> held_;
+  int64_t answered_ = 0;
+  bool stopping_ = false;
+  bool crowd_armed_ = false;
+  bool trim_armed_ = false;
+  // What a connection sends after it was refused.
+  std::array<char, 16 << 10> dropped_;
+  // One thread for every connection's reading and writing, on which everything above is used.
+  asio::io_context io_{1};
+  // Until it stops, so that it is there to close the connections.
+  asio::executor_work_guard<asio::io_context::executor_type> running_{io_.get_executor()};
+  tcp::acceptor acceptor_{io_};
+  asio::steady_timer accept_timer_{io_};
+  asio::steady_timer crowd_timer_{io_};
+  asio::steady_timer trim_timer_{io_};
+  asio::thread_pool workers_{kWorkers};
+  std::thread thread_;
+};
+
+/// One connection, from its first byte to its close. It lives for as long as an operation on it
+/// is under way, and is only touched on the I/O thread.
+class HttpFront::Listener::Connection : public std::enable_shared_from_this<Connection> {
+ public:
+  /// What the connection is doing, and so whether it may be given up.
   enum class Phase {
     kFirstWait,
     /// For the next request on a kept connection.
     kIdle,
-    /// Reading a request, or writing its reply.
-    kTalking,
+    kReading,
     /// In the game server, or holding a poll.
     kAnswering,
-  };
-  struct Connection {
-    Phase phase = Phase::kFirstWait;
-    Clock::time_point since = Clock::now();
+    kWriting,
+    /// Dropping what comes after a refusal.
+    kLingering,
   };
 
-  void Enter(socket_t socket, Phase phase) {
-    const std::scoped_lock lock(mutex_);
-    connections_[socket] = {.phase = phase};
+  Connection(Listener& front, tcp::socket socket) : front_(front), socket_(std::move(socket)) {
+    front_.connections_.insert(this);
+  }
+  ~Connection() {
+    front_.connections_.erase(this);
+    front_.held_.erase(this);
+    if (heavy_) front_.Trim();
   }
 
-  Reply Answer(const Request& request) {
-    int64_t seen = answered_;
-    // The first step looks again, for what happened while the poll was being answered.
+  void Start() { Await(Phase::kFirstWait, kFirstRequestTime); }
+
+  void Close() {
+    error_code ignored;
+    socket_.close(ignored);
+    timer_.cancel();
+    poll_timer_.cancel();
+    Release();
+  }
+
+  /// Whether it waits for its client with no request begun, and has for long enough to go.
+  bool MayGo(Clock::time_point now) const {
+    return socket_.is_open() && (phase_ == Phase::kIdle ||
+                                 (phase_ == Phase::kFirstWait && now - since_ > kCrowdedPatience));
+  }
+
+  /// A request was answered, which may have left this held poll a message.
+  void Wake() {
+    if (waiting_) poll_timer_.cancel();
+  }
+
+ private:
+  struct Held {
+    Request request;
+    /// The latest answer, without messages.
+    Reply reply;
+    Clock::time_point deadline;
+    /// Of GameServer::HasNewsSince.
     int64_t changes = -1;
-    Reply reply = server_.Handle(request);
-    if (reply.nothing_yet) {
-      std::unique_lock lock(mutex_);
-      if (held_polls_ == kHeldPolls) return reply;
-      ++held_polls_;
-      for (const auto deadline = Clock::now() + kLongestPoll; reply.nothing_yet;) {
-        changed_.wait_for(lock, kPollStep, [&] { return stopping_ || answered_ != seen; });
-        if (stopping_ || Clock::now() >= deadline) break;
-        seen = answered_;
-        // Unless something happened since, there is nothing new to look for.
-        if (!server_.HasNewsSince(changes)) continue;
-        lock.unlock();
-        reply = server_.Handle(request);
-        lock.lock();
-      }
-      --held_polls_;
+    /// Requests answered when it last looked.
+    int64_t seen = 0;
+  };
+
+  void Enter(Phase phase, std::optional<Clock::duration> patience) {
+    phase_ = phase;
+    since_ = Clock::now();
+    ++timer_token_;
+    if (!patience) {
+      timer_.cancel();
+      return;
     }
+    timer_.expires_after(*patience);
+    timer_.async_wait([self = shared_from_this(), token = timer_token_](error_code) {
+      if (token == self->timer_token_) self->Close();
+    });
+  }
+
+  /// For the first byte of the next request.
+  void Await(Phase phase, Clock::duration patience) {
+    Enter(phase, patience);
+    // Pipelined, it may have come with the last one.
+    if (buffer_.size() > 0) return ReadHead();
+    buffer_.shrink_to_fit();
+    socket_.async_wait(tcp::socket::wait_read, [self = shared_from_this()](error_code error) {
+      if (error || !self->socket_.is_open()) return self->Close();
+      self->ReadHead();
+    });
+  }
+
+  void ReadHead() {
+    Enter(Phase::kReading, kLongestRequest);
+    parser_.emplace();
+    parser_->header_limit(kLargestHead);
+    parser_->body_limit(kLargestBody);
+    http::async_read_header(
+        socket_, buffer_, *parser_,
+        [self = shared_from_this()](error_code error, size_t) { self->ReadBody(error); });
+  }
+
+  void ReadBody(const error_code& error) {
+    if (!socket_.is_open()) return;
+    // Closed between two requests, or in the middle of one.
+    if (error == http::error::end_of_stream || error == http::error::partial_message) {
+      return Close();
+    }
+    if (error) return Refuse(StatusOf(error, false));
+    const auto& head = parser_->get();
+    if (const int status = Check(head, front_.port_); status != 0) return Refuse(status);
+    heavy_ = parser_->chunked() || parser_->content_length().value_or(0) >= kLargeRequest;
+    // Or else the buffer, which was let go between requests, would take the body in small reads.
+    const size_t body = parser_->chunked() ? kLargestHead : parser_->content_length().value_or(0);
+    buffer_.reserve(std::min(buffer_.size() + body, kLargestHead));
+    const auto read = [self = shared_from_this()] {
+      http::async_read(self->socket_, self->buffer_, *self->parser_,
+                       [self](error_code error, size_t) { self->Answer(error); });
+    };
+    if (!iequals(head[http::field::expect], "100-continue")) return read();
+    static constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+    asio::async_write(socket_, asio::buffer(kContinue),
+                      [self = shared_from_this(), read](error_code error, size_t) {
+                        if (error || !self->socket_.is_open()) return self->Close();
+                        read();
+                      });
+  }
+
+  void Answer(const error_code& error) {
+    if (!socket_.is_open()) return;
+    if (error == http::error::end_of_stream || error == http::error::partial_message) {
+      return Close();
+    }
+    if (error) return Refuse(StatusOf(error, true));
+    Message message = parser_->release();
+    parser_.reset();
+    keep_alive_ = message.keep_alive();
+    head_only_ = message.method() == http::verb::head;
+    auto translated = Translate(message);
+    if (const int* status = std::get_if<int>(&translated)) return Refuse(*status);
+    Enter(Phase::kAnswering, std::nullopt);
+    const int64_t seen = front_.answered_;
+    asio::post(front_.workers_, [self = shared_from_this(), seen,
+                                 request = std::get<Request>(std::move(translated))]() mutable {
+      Reply reply = self->front_.server_.Handle(request);
+      // Only a poll is asked again; any other request is let go here.
+      if (!reply.nothing_yet) request = {};
+      // A connection ends on the I/O thread, so this one keeps no hold of it.
+      asio::io_context& io = self->front_.io_;
+      asio::post(io, [self = std::move(self), seen, request = std::move(request),
+                      reply = std::move(reply)]() mutable {
+        self->Answered(std::move(request), std::move(reply), seen);
+      });
+    });
+  }
+
+  void Answered(Request request, Reply reply, int64_t seen) {
+    if (!socket_.is_open()) return;
     if (!reply.nothing_yet) {
-      {
-        const std::scoped_lock lock(mutex_);
-        ++answered_;
-      }
-      changed_.notify_all();
+      front_.NoteAnswered();
+    } else if (front_.held_.size() < kHeldPolls) {
+      held_ = Held{.request = std::move(request),
+                   .reply = std::move(reply),
+                   .deadline = Clock::now() + kLongestPoll,
+                   .seen = seen};
+      front_.held_.insert(this);
+      WatchHangUp();
+      return Step();
     }
-    return reply;
+    Write(std::move(reply));
   }
 
-  /// Frees the threads that wait on their clients while the pool is crowded.
-  void Shed() {
-    std::unique_lock lock(mutex_);
-    while (!stopping_) {
-      if (connections_.size() <= kCrowded) {
-        crowded_.wait(lock);
-        continue;
+  /// Lets a held poll go as soon as its client does.
+  void WatchHangUp() {
+    socket_.async_wait(tcp::socket::wait_read, [self = shared_from_this()](error_code error) {
+      if (error || !self->socket_.is_open() || !self->held_) return;
+      char byte = 0;
+      const ssize_t peeked = recv(self->socket_.native_handle(), &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+      if (peeked == 0 || (peeked < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) {
+        return self->Close();
       }
-      const auto now = Clock::now();
-      for (const auto& [socket, connection] : connections_) {
-        if (connection.phase == Phase::kIdle ||
-            (connection.phase != Phase::kAnswering && now - connection.since > kCrowdedPatience)) {
-          // The thread's wait ends at once, and the connection with it.
-          shutdown(socket, SHUT_RDWR);
-        }
-      }
-      crowded_.wait_for(lock, kCrowdedStep);
+      // A request sent behind the poll waits for its answer.
+      if (peeked < 0) self->WatchHangUp();
+    });
+  }
+
+  /// Waits until a request was answered, or a moment has passed, then looks again.
+  void Step() {
+    const auto now = Clock::now();
+    if (front_.answered_ != held_->seen || now >= held_->deadline) return Look();
+    waiting_ = true;
+    poll_timer_.expires_after(std::min<Clock::duration>(kPollStep, held_->deadline - now));
+    poll_timer_.async_wait([self = shared_from_this(), token = ++poll_token_](error_code) {
+      // Woken or run out, both look again.
+      if (token == self->poll_token_ && self->socket_.is_open() && self->held_) self->Look();
+    });
+  }
+
+  void Look() {
+    waiting_ = false;
+    if (Clock::now() >= held_->deadline) {
+      Reply reply = std::move(held_->reply);
+      Release();
+      return Write(std::move(reply));
     }
+    held_->seen = front_.answered_;
+    asio::post(front_.workers_, [self = shared_from_this(), request = held_->request,
+                                 changes = held_->changes]() mutable {
+      // Unless something happened since, there is nothing new to look for.
+      const bool news = self->front_.server_.HasNewsSince(changes);
+      Reply reply;
+      if (news) reply = self->front_.server_.Handle(request);
+      asio::io_context& io = self->front_.io_;
+      asio::post(io, [self = std::move(self), news, changes, reply = std::move(reply)]() mutable {
+        self->Looked(news, changes, std::move(reply));
+      });
+    });
   }
 
-  /// Replaces the library's loop over a kept connection, which nothing can interrupt.
-  bool process_and_close_socket(socket_t socket) override {
-    std::unique_lock lock(mutex_);
-    if (!stopping_) {
-      connections_[socket] = {};
-      if (connections_.size() == kCrowded + 1) crowded_.notify_one();
-      lock.unlock();
-      for (bool first = true; ServeNextRequest(socket, first); first = false) {
-      }
-      lock.lock();
-      connections_.erase(socket);
+  void Looked(bool news, int64_t changes, Reply reply) {
+    if (!socket_.is_open() || !held_) return;
+    held_->changes = changes;
+    if (news && !reply.nothing_yet) {
+      front_.NoteAnswered();
+      Release();
+      return Write(std::move(reply));
     }
-    return close(socket) == 0;
+    if (news) held_->reply = std::move(reply);
+    Step();
   }
 
-  bool ServeNextRequest(socket_t socket, bool first) {
-    if (!first) Enter(socket, Phase::kIdle);
-    pollfd readable{socket, POLLIN, 0};
-    const auto wait = first ? kFirstRequestTime : kIdleTime;
-    if (poll(&readable, 1, static_cast<int>(wait.count())) <= 0) return false;
-    Enter(socket, Phase::kTalking);
-    bool closed = false;
-    bool refused = false;
-    const bool served = httplib::detail::process_client_socket(
-        socket, read_timeout_sec_, 0, write_timeout_sec_, 0, [&](httplib::Stream& stream) {
-          RequestStream request(stream);
-          current_request = &request;
-          const bool processed = process_request(request, false, closed, nullptr);
-          current_request = nullptr;
-          refused = request.Refused();
-          return processed;
-        });
-    if (refused) Linger(socket);
-    return served && !closed && !refused;
+  /// Ends holding a poll.
+  void Release() {
+    if (!held_) return;
+    front_.held_.erase(this);
+    held_.reset();
+    waiting_ = false;
   }
 
-  static inline const std::set<std::string> kAnswered{"GET",   "HEAD",   "POST",   "PUT",
-                                                      "PATCH", "DELETE", "OPTIONS"};
+  void Write(Reply reply) {
+    Enter(Phase::kWriting, kLongestReply);
+    heavy_ = heavy_ || static_cast<size_t>(reply.body.size()) >= kLargeRequest;
+    reply_ = std::move(reply);
+    response_.emplace();
+    response_->version(11);
+    response_->result(static_cast<unsigned>(reply_.status));
+    if (!reply_.content_type.isEmpty()) {
+      response_->set(http::field::content_type, reply_.content_type.toStdString());
+    }
+    response_->content_length(reply_.body.size());
+    response_->keep_alive(keep_alive_);
+    if (!head_only_) response_->body() = {reply_.body.constData(), size_t(reply_.body.size())};
+    http::async_write(socket_, *response_, [self = shared_from_this()](error_code error, size_t) {
+      self->Written(error);
+    });
+  }
 
-  GameServer& server_;
-  int port_ = -1;
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  std::condition_variable crowded_;
-  std::map<socket_t, Connection> connections_;
-  std::atomic<int64_t> answered_ = 0;
-  int held_polls_ = 0;
-  bool stopping_ = false;
-  std::thread thread_;
-  std::thread shedder_;
+  void Written(const error_code& error) {
+    if (error || !socket_.is_open()) return Close();
+    response_.reset();
+    reply_ = {};
+    if (std::exchange(heavy_, false)) front_.Trim();
+    if (!keep_alive_) return Linger();
+    Await(Phase::kIdle, kIdleTime);
+  }
+
+  void Refuse(int status) {
+    parser_.reset();
+    buffer_.clear();
+    keep_alive_ = false;
+    head_only_ = false;
+    if (status == 413 || status == 431) heavy_ = true;
+    const std::string_view reason = http::obsolete_reason(static_cast<http::status>(status));
+    Write({.status = status,
+           .content_type = "text/plain",
+           .body = QByteArray(reason.data(), static_cast<qsizetype>(reason.size()))});
+  }
+
+  /// Reads and drops what the client still sends, for a little while, then closes.
+  void Linger() {
+    Enter(Phase::kLingering, kLingerTime);
+    error_code ignored;
+    socket_.shutdown(tcp::socket::shutdown_send, ignored);
+    buffer_.clear();
+    buffer_.shrink_to_fit();
+    Drop();
+  }
+
+  void Drop() {
+    socket_.async_read_some(asio::buffer(front_.dropped_),
+                            [self = shared_from_this()](error_code error, size_t) {
+                              if (error || !self->socket_.is_open()) return self->Close();
+                              self->Drop();
+                            });
+  }
+
+  Listener& front_;
+  tcp::socket socket_;
+  Phase phase_ = Phase::kFirstWait;
+  Clock::time_point since_ = Clock::now();
+  asio::steady_timer timer_{front_.io_};
+  /// Tells the phase's own time-out from an earlier one that had fired already.
+  uint64_t timer_token_ = 0;
+  boost::beast::flat_buffer buffer_{kLargestHead};
+  std::optional<http::request_parser<BytesBody>> parser_;
+  bool keep_alive_ = true;
+  bool head_only_ = false;
+  /// Whether it has held a large request or reply since the allocator was last told to trim.
+  bool heavy_ = false;
+  Reply reply_;
+  std::optional<http::response<http::span_body<const char>>> response_;
+  std::optional<Held> held_;
+  asio::steady_timer poll_timer_{front_.io_};
+  uint64_t poll_token_ = 0;
+  /// Whether a held poll waits on `poll_timer_`.
+  bool waiting_ = false;
 };
 
-HttpFront::HttpFront(GameServer& server, int port) : listener_(std::make_unique<Listener>(server)) {
-  const int bound = listener_->Bind(port);
-  if (bound < 0) throw std::runtime_error("cannot listen on port " + std::to_string(port));
-  url_ = QString("http://%1:%2").arg(kLoopback).arg(bound);
+HttpFront::Listener::~Listener() {
+  if (!thread_.joinable()) return;
+  std::promise<void> closed;
+  asio::post(io_, [this, &closed] {
+    stopping_ = true;
+    error_code ignored;
+    acceptor_.close(ignored);
+    accept_timer_.cancel();
+    crowd_timer_.cancel();
+    trim_timer_.cancel();
+    for (Connection* connection : connections_) connection->Close();
+    closed.set_value();
+  });
+  closed.get_future().wait();
+  workers_.stop();
+  workers_.join();
+  io_.stop();
+  thread_.join();
+}
+
+void HttpFront::Listener::Accept() {
+  acceptor_.async_accept([this](error_code error, tcp::socket socket) {
+    if (stopping_) return;
+    if (error) {
+      // Out of descriptors, most likely: give the crowd a moment to thin out.
+      Shed();
+      accept_timer_.expires_after(kCrowdedStep);
+      accept_timer_.async_wait([this](error_code cancelled) {
+        if (!cancelled && !stopping_) Accept();
+      });
+      return;
+    }
+    socket.set_option(tcp::no_delay(true), error);
+    std::make_shared<Connection>(*this, std::move(socket))->Start();
+    Shed();
+    Accept();
+  });
+}
+
+void HttpFront::Listener::Shed() {
+  if (connections_.size() <= kCrowded) return;
+  const auto now = Clock::now();
+  for (Connection* connection : connections_) {
+    if (connection->MayGo(now)) connection->Close();
+  }
+  if (std::exchange(crowd_armed_, true)) return;
+  crowd_timer_.expires_after(kCrowdedStep);
+  crowd_timer_.async_wait([this](error_code cancelled) {
+    crowd_armed_ = false;
+    if (!cancelled && !stopping_) Shed();
+  });
+}
+
+void HttpFront::Listener::NoteAnswered() {
+  ++answered_;
+  for (Connection* connection : held_) connection->Wake();
+}
+
+HttpFront::HttpFront(GameServer& server, int port)
+    : listener_(std::make_unique<Listener>(server, port)) {
+  url_ = QString("http://%1:%2").arg(kLoopback).arg(listener_->Port());
   server.SetBaseUrl(url_);
   listener_->Start();
 }

@@ -4,9 +4,10 @@
     tools/probe_server.py [build/bin/tavlin-server]
 
 It starts the server on a free port with an empty data folder, then measures its resident memory
-after a 400 MB chunked request body, and the longest wait of a normal request while 64 or 256 other
-connections each say nothing, trickle a header line a second, sit idle after a request or hold a
-push poll.
+before, at the peak of and 5 s after each of three bursts: 128 parallel requests whose chunk-size
+line is 9 MB long, 300 parallel bodies of 4,000,000 bytes and a 400 MB chunked body. Then it
+measures the longest wait of a normal request while 64 or 256 other connections each say nothing,
+trickle a header line a second, sit idle after a request or hold a push poll.
 """
 
 import os
@@ -19,6 +20,8 @@ import time
 
 CHUNK = b"a" * (64 << 10)
 BODY = 400 << 20
+SIZE_LINE = b"a" * (9 << 20)
+LARGEST = b"a" * 4_000_000
 NORMAL = b"GET /rest/settings/global HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n"
 
 
@@ -35,6 +38,59 @@ def status_line(connection):
         return connection.recv(4096).split(b"\r\n", 1)[0].decode()
     except OSError as error:
         return f"no answer ({error.strerror or error})"
+
+
+def sampled_peak(pid, until):
+    """The highest resident memory seen until the event is set, in MB."""
+    peak = [0]
+
+    def sample():
+        while not until.wait(0.02):
+            peak[0] = max(peak[0], resident_mb(pid)["VmRSS"])
+
+    thread = threading.Thread(target=sample)
+    thread.start()
+    return lambda: (thread.join(), peak[0])[1]
+
+
+def oversized_size_line(port):
+    with socket.create_connection(("127.0.0.1", port)) as connection:
+        try:
+            connection.sendall(b"POST /rest/settings/global HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                               b"Transfer-Encoding: chunked\r\n\r\n" + SIZE_LINE)
+            connection.shutdown(socket.SHUT_WR)
+        except OSError:
+            pass
+        return status_line(connection)
+
+
+def largest_body(port):
+    with socket.create_connection(("127.0.0.1", port)) as connection:
+        try:
+            connection.sendall(b"POST /rest/settings/global HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                               b"Content-Type: application/octet-stream\r\n"
+                               b"Content-Length: %d\r\n\r\n%s" % (len(LARGEST), LARGEST))
+        except OSError:
+            pass
+        return status_line(connection)
+
+
+def burst(pid, request, count):
+    """Sends `count` requests at once; returns their answers and the resident memory (MB) before,
+    at the peak and 5 s after."""
+    before = resident_mb(pid)["VmRSS"]
+    done = threading.Event()
+    peak = sampled_peak(pid, done)
+    answers = []
+    threads = [threading.Thread(target=lambda: answers.append(request())) for _ in range(count)]
+    for thread in threads:
+        thread.start()
+    for thread in threads:
+        thread.join()
+    done.set()
+    highest = peak()
+    time.sleep(5)
+    return sorted(set(answers)), before, highest, resident_mb(pid)["VmRSS"]
 
 
 def chunked_body(port):
@@ -112,18 +168,21 @@ def main():
         try:
             port = int(server.stdout.readline().rsplit(":", 1)[1])
             print("resident at start (MB):", resident_mb(server.pid))
-            sent, line = chunked_body(port)
-            print(f"chunked body: {sent >> 20} MB sent, answered {line!r}")
-            print("resident after it (MB):", resident_mb(server.pid))
+            bursts = (("128 chunk-size lines of 9 MB", lambda: oversized_size_line(port), 128),
+                      ("300 bodies of 4,000,000 bytes", lambda: largest_body(port), 300),
+                      ("a 400 MB chunked body", lambda: chunked_body(port)[1], 1))
+            for name, request, count in bursts:
+                answers, before, peak, after = burst(server.pid, request, count)
+                print(f"{name}: answered {answers}, resident (MB) before {before}, "
+                      f"at the peak {peak}, 5 s after {after}", flush=True)
             for kind in ("silent", "trickling", "kept", "polling"):
                 for count in (64, 256):
                     worst, lines = beside(port, kind, count)
                     print(f"beside {count} {kind} connections: worst wait {worst:.3f} s, "
                           f"answers {sorted(lines)}, resident (MB) {resident_mb(server.pid)}",
                           flush=True)
-                    if kind == "polling":
-                        # A poll is held on after its connection is gone.
-                        time.sleep(26)
+                    # A held poll is let go with its connection.
+                    time.sleep(1)
         finally:
             server.terminate()
             server.wait()

@@ -6,6 +6,7 @@
 #include <poll.h>
 
 #include <condition_variable>
+#include <fstream>
 #include <future>
 #include <mutex>
 #include <optional>
@@ -18,7 +19,28 @@ namespace tavlin::test {
 namespace {
 
 using namespace std::chrono_literals;
+using namespace std::string_literals;
 using Clock = std::chrono::steady_clock;
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define TAVLIN_SANITIZED
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || defined(TAVLIN_SANITIZED)
+// Their allocators keep what was freed for a while, to catch its use.
+constexpr bool kPlainAllocator = false;
+#else
+constexpr bool kPlainAllocator = true;
+#endif
+
+int64_t ResidentMb() {
+  std::ifstream statm("/proc/self/statm");
+  int64_t size = 0;
+  int64_t resident = 0;
+  statm >> size >> resident;
+  return resident * sysconf(_SC_PAGESIZE) >> 20;
+}
 
 std::string Gzip(const std::string& bytes) {
   std::string zipped;
@@ -143,8 +165,8 @@ class Front : public ServerTest {
     return crowd;
   }
 
-  /// A request of a client's own, which would wait far longer behind connections that held every
-  /// thread.
+  /// A request of a client's own, which would wait far longer behind connections that held up the
+  /// server.
   bool NormalRequestIsAnswered() const {
     httplib::Client client(url_);
     client.set_read_timeout(3s);
@@ -260,25 +282,33 @@ TEST_F(Front, RefusesABodyPastTheLimitHoweverItIsSent) {
     const char* framing;
     std::string headers;
     std::string piece;
-    bool endless;
+    int pieces;
+    const char* refusal;
   };
   const Upload kUploads[] = {
-      {"chunked", "Transfer-Encoding: chunked\r\n", "10000\r\n" + block + "\r\n", true},
-      {"without a length", "", block, true},
+      {"chunked", "Transfer-Encoding: chunked\r\n", "10000\r\n" + block + "\r\n", 400,
+       "HTTP/1.1 413 "},
+      {"a chunk's endless size line", "Transfer-Encoding: chunked\r\n", block, 400,
+       "HTTP/1.1 413 "},
       {"zipped",
        "Content-Encoding: gzip\r\nContent-Length: " + std::to_string(zipped.size()) + "\r\n",
-       zipped, false},
+       zipped, 1, "HTTP/1.1 413 "},
+      // Such a request has no body: the server answers it, then takes what follows for the head
+      // of the next one, which never ends.
+      {"without a length", "", block, 400, "HTTP/1.1 431 "},
   };
   for (const Upload& upload : kUploads) {
     SCOPED_TRACE(upload.framing);
     Raw raw(port_);
     ASSERT_TRUE(raw.Send(Head("POST /rest/settings/global", upload.headers)));
     // Far more than the limit, unless the server answers first.
-    for (int sent = 0; sent < (upload.endless ? 400 : 1) && !raw.HasAnswer(); ++sent) {
+    for (int sent = 0; sent < upload.pieces && (sent < 2 || !raw.HasAnswer()); ++sent) {
       if (!raw.Send(upload.piece)) break;
     }
     raw.EndSending();
-    EXPECT_THAT(raw.Receive().first, testing::StartsWith("HTTP/1.1 413 "));
+    const auto [received, closed] = raw.Receive();
+    EXPECT_THAT(received, testing::HasSubstr(upload.refusal));
+    EXPECT_TRUE(closed);
   }
 
   // A chunked form within the limit is read as any other.
@@ -328,6 +358,117 @@ TEST_F(Front, AnswersOnlyToTheNamesOfLoopback) {
   }
 }
 
+// Framing that two readers could take in two ways, or that the server does not read, is refused,
+// and nothing after it is read.
+TEST_F(Front, RefusesAmbiguousFraming) {
+  const std::string post = "POST /rest/settings/global HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+  const std::pair<const char*, std::string> kRequests[] = {
+      {"two lengths", post + "Content-Length: 3\r\nContent-Length: 5\r\n\r\nabcde"},
+      {"a length with letters", post + "Content-Length: 3abc\r\n\r\nabc"},
+      {"a length in hex", post + "Content-Length: 0x7\r\n\r\nabcdefg"},
+      {"a negative length", post + "Content-Length: -1\r\n\r\n"},
+      {"a length and chunks",
+       post + "Content-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n"},
+      {"chunks and a length",
+       post + "Transfer-Encoding: chunked\r\nContent-Length: 5\r\n\r\n0\r\n\r\n"},
+      {"chunks last of two codings", post + "Transfer-Encoding: gzip, chunked\r\n\r\n0\r\n\r\n"},
+      {"a coding that is not chunks", post + "Transfer-Encoding: gzip\r\n\r\nabc"},
+      {"a NUL in the host",
+       "GET /rest/settings/global HTTP/1.1\r\nHost: 127.0.0.1\0.tavlin.example\r\n\r\n"s},
+      {"a NUL in another header", post + "X-Name: a\0b\r\nContent-Length: 0\r\n\r\n"s},
+  };
+  for (const auto& [name, request] : kRequests) {
+    SCOPED_TRACE(name);
+    Raw raw(port_);
+    // A second request behind it, which must not be answered.
+    raw.Send(request + Head("GET /rest/settings/global"));
+    const auto [received, closed] = raw.Receive(Clock::now() + 3s);
+    EXPECT_EQ(received.substr(0, received.find("\r\n")), "HTTP/1.1 400 Bad Request");
+    EXPECT_EQ(received.find("HTTP/1.1", 1), std::string::npos);
+    EXPECT_TRUE(closed);
+  }
+}
+
+// Requests written at once on a kept connection are each answered, in the order they came.
+TEST_F(Front, AnswersPipelinedRequestsInOrder) {
+  const char* const kPaths[] = {"/rest/settings/global", "/rest/settings/globals",
+                                "/rest/settings/global", "/rest", "/rest/settings/global"};
+  std::string burst;
+  for (const char* path : kPaths) burst += Head(std::string("GET ") + path);
+  Raw raw(port_);
+  raw.Send(burst + Head("GET /rest/settings/global", "Connection: close\r\n"));
+  const auto deadline = Clock::now() + 3s;
+  for (const std::string path : kPaths) {
+    SCOPED_TRACE(path);
+    const auto reply = raw.Reply(deadline);
+    ASSERT_TRUE(reply);
+    EXPECT_THAT(*reply, testing::StartsWith("HTTP/1.1 200 "));
+    EXPECT_EQ(reply->find("HS0404") != std::string::npos, path != "/rest/settings/global");
+  }
+  const auto [last, closed] = raw.Receive(deadline);
+  EXPECT_THAT(last, testing::StartsWith("HTTP/1.1 200 "));
+  EXPECT_TRUE(closed);
+}
+
+// A client that waits for leave to send its body gets it at once, unless the body is too large.
+TEST_F(Front, AnswersAnExpectedBody) {
+  const std::string form = "id=a&idToken=t&name=Expected";
+  Raw raw(port_);
+  raw.Send(Head("POST /rest/player/auth/google",
+                "Content-Type: application/x-www-form-urlencoded\r\nExpect: 100-continue\r\n"
+                "Content-Length: " +
+                    std::to_string(form.size()) + "\r\n"));
+  EXPECT_THAT(raw.Reply(Clock::now() + 500ms),
+              testing::Optional(testing::StartsWith("HTTP/1.1 100 ")));
+  raw.Send(form);
+  const auto reply = raw.Reply(Clock::now() + 3s);
+  ASSERT_TRUE(reply);
+  EXPECT_THAT(*reply, testing::HasSubstr("Expected"));
+
+  Raw large(port_);
+  large.Send(Head("POST /rest/settings/global",
+                  "Expect: 100-continue\r\nContent-Length: " + std::to_string(5 << 20) + "\r\n"));
+  EXPECT_THAT(large.Receive(Clock::now() + 3s).first, testing::StartsWith("HTTP/1.1 413 "));
+}
+
+// After a burst of requests, refused or read, the server holds about what it held before.
+TEST_F(Front, GivesBackWhatABurstTook) {
+  constexpr int kBurst = 128;
+  const std::string size_line =
+      "POST /rest/settings/global HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+      "Transfer-Encoding: chunked\r\n\r\n" +
+      std::string(9 << 20, 'a');
+  const std::string body(4'000'000, 'a');
+  const std::string full_body = Head("POST /rest/settings/global",
+                                     "Content-Type: application/octet-stream\r\n"
+                                     "Content-Length: " +
+                                         std::to_string(body.size()) + "\r\n") +
+                                body;
+  ASSERT_TRUE(NormalRequestIsAnswered());
+  const int64_t before = ResidentMb();
+  for (const std::string* request : {&size_line, &full_body}) {
+    std::vector<std::thread> senders;
+    std::atomic<int> answered = 0;
+    for (int i = 0; i < kBurst; ++i) {
+      senders.emplace_back([&] {
+        Raw raw(port_);
+        raw.Send(*request);
+        raw.EndSending();
+        answered += raw.Receive().first.starts_with("HTTP/1.1 ");
+      });
+    }
+    for (std::thread& sender : senders) sender.join();
+    EXPECT_EQ(answered, kBurst);
+  }
+  if (!kPlainAllocator) GTEST_SKIP() << "the allocator keeps what was freed";
+  int64_t after = ResidentMb();
+  for (const auto until = Clock::now() + 5s; after > before + 100 && Clock::now() < until;) {
+    std::this_thread::sleep_for(100ms);
+    after = ResidentMb();
+  }
+  EXPECT_LE(after, before + 100) << "resident before: " << before << " MB";
+}
+
 // Connections that say nothing, or a header line a second, hold up nobody and are let go.
 TEST_F(Front, AnswersBesideIdleAndTricklingConnections) {
   const Crowd idle = Gather(32);
@@ -342,9 +483,9 @@ TEST_F(Front, AnswersBesideIdleAndTricklingConnections) {
   for (const auto& raw : trickling) EXPECT_TRUE(raw->Receive(deadline).second);
 }
 
-// More connections than the pool has threads: those that were answered and sit idle, or trickle,
-// give way to a normal request.
-TEST_F(Front, AnswersBesideACrowdPastItsThreads) {
+// A crowd of connections that were answered and sit idle, or that trickle, holds up no normal
+// request.
+TEST_F(Front, AnswersBesideACrowd) {
   constexpr int kCrowdSize = 160;
   {
     SCOPED_TRACE("kept and idle");
@@ -354,7 +495,7 @@ TEST_F(Front, AnswersBesideACrowdPastItsThreads) {
       EXPECT_THAT(raw->Reply(deadline), testing::Optional(testing::StartsWith("HTTP/1.1 200 ")));
     }
     EXPECT_TRUE(NormalRequestIsAnswered());
-    // Idle kept connections never hold more than three quarters of the threads.
+    // Past a crowd of them, idle kept connections give way.
     int closed = 0;
     for (const auto until = Clock::now() + 2s; const auto& raw : kept) {
       closed += raw->Receive(until).second;
@@ -369,6 +510,23 @@ TEST_F(Front, AnswersBesideACrowdPastItsThreads) {
     const auto deadline = Clock::now() + 12s;
     for (const auto& raw : trickling) EXPECT_TRUE(raw->Receive(deadline).second);
   }
+}
+
+// Once crowded, the server gives up only connections that have begun no request: one that is under
+// way keeps the whole of its time.
+TEST_F(Front, GivesAStartedRequestItsTimeInACrowd) {
+  const Crowd trickling = Gather(120, "GET /rest/settings/global HTTP/1.1\r\n");
+  const Trickle trickle(trickling);
+  Raw slow(port_);
+  for (const std::string line : {"GET /rest/settings/global HTTP/1.1\r\n", "Host: 127.0.0.1\r\n",
+                                 "X-Slow: 1\r\n", "X-Slow: 2\r\n"}) {
+    slow.Send(line);
+    std::this_thread::sleep_for(400ms);
+  }
+  slow.Send("\r\n");
+  EXPECT_THAT(slow.Reply(Clock::now() + 2s),
+              testing::Optional(testing::StartsWith("HTTP/1.1 200 ")));
+  EXPECT_TRUE(NormalRequestIsAnswered());
 }
 
 // Polls past a few dozen are answered at once without messages, which the client asks again for.
@@ -397,6 +555,25 @@ TEST_F(Front, HoldsOnlySoManyPolls) {
   for (const auto deadline = Clock::now() + 5s; Raw * raw : held) {
     EXPECT_THAT(raw->Reply(deadline), testing::Optional(testing::HasSubstr(R"("t":"0")")));
   }
+}
+
+// A poll whose client has gone keeps no place that another one could have had.
+TEST_F(Front, LetsAPollGoWithItsClient) {
+  const Account ann = SignUp();
+  const Account bob = SignUp();
+  const qint64 game = Meet(ann, bob);
+  const std::string poll = Head("GET /push/poll?after=0&token=" + bob.publicId.toStdString());
+  {
+    // More than are held.
+    const Crowd gone = Gather(40, poll);
+    std::this_thread::sleep_for(300ms);
+  }
+  std::this_thread::sleep_for(100ms);
+  Raw raw(port_);
+  raw.Send(poll);
+  EXPECT_EQ(raw.Reply(Clock::now() + 700ms), std::nullopt);
+  Play(ann, game);
+  EXPECT_THAT(raw.Reply(Clock::now() + 3s), testing::Optional(testing::HasSubstr(R"("t":"0")")));
 }
 
 }  // namespace
