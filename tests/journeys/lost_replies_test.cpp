@@ -314,5 +314,39 @@ INSTANTIATE_TEST_SUITE_P(PurchaseAndCreation, TimedOut,
                                   (std::get<1>(info.param) ? "_Acted" : "_DidNotAct");
                          });
 
+// Neither can the server say, since the question times out too: another try could act twice, so
+// the player is told to look before trying.
+class TimedOutUnanswered : public testing::TestWithParam<int> {};
+
+TEST_P(TimedOutUnanswered, ThePlayerIsToldToLookBeforeTryingAgain) {
+  const Action& action = kActions[GetParam()];
+  Journey journey(action.scenario);
+  App& app = journey.app;
+  action.prepare(journey);
+  app.Settle();
+  Account expected = OnServer(app, 0);
+  action.effect(expected);
+
+  const QString path = action.path;
+  const bool purchase = path.contains("purchase");
+  app.http().Handle(path, [&app](const SentRequest& request) {
+    app.Serve(request);
+    return HttpFailure(HttpState::kTimedOut);
+  });
+  app.http().Handle(purchase ? "/player/inventory" : "/game/list",
+                    HttpFailure(HttpState::kTimedOut));
+  action.act(journey);
+
+  app.Await("the news", [&] { return app.Text().contains("find out whether"); });
+  EXPECT_FALSE(app.Text().contains("try again")) << app.Text().toStdString();
+  Inspect(app, purchase ? "purchase_unknown" : "game_creation_unknown");
+  EXPECT_NE(app.Level(), "Gameboard");
+  EXPECT_EQ(OnServer(app, 0), expected);
+  EXPECT_EQ(app.http().Count(path), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(PurchaseAndCreation, TimedOutUnanswered, testing::Values(0, 1, 2),
+                         [](const auto& info) { return kActions[info.param].name; });
+
 }  // namespace
 }  // namespace tavlin::test

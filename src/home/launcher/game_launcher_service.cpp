@@ -26,6 +26,8 @@ namespace {
 
 using ServerError = std::shared_ptr<dto::ErrorResponseDto>;
 
+constexpr auto kCreationUnknown = "Txt.Popup.Message.GameCreationUnknown";
+
 qint64 PlayerId() { return AppContext::Instance().LocalPlayerId(); }
 
 QString CreateErrorKey(const QString& code) {
@@ -78,18 +80,23 @@ void GameLauncherService::CreateGameAndStart(GameType type, const QString& oppon
                                              const QString& betId, OnServiceError onError) {
   if (!onError) onError = defaultErrorAction_;
   if (type != GameType::PASS_AND_PLAY) SvcPlayServices::Instance().Bet(betId);
+  std::optional<std::set<qint64>> known;
   if (const auto& list = SvcPlayerGames::Instance().Data()) {
-    std::set<qint64> known;
+    known.emplace();
     for (const auto& games : {list->yourMoves, list->theirMoves}) {
-      for (const auto& game : games) known.insert(game.OrEmpty().id);
+      for (const auto& game : games) known->insert(game.OrEmpty().id);
     }
-    onError = Weak(this, [=, this](const ServerError& error) {
-      if (error && error->code == QString::number(ErrorCodes::REQUEST_TIMEOUT_CODE)) {
-        return LearnWhetherCreated(type, opponent, known, error, onError);
-      }
-      onError(error);
-    });
   }
+  onError = Weak(this, [=, this](const ServerError& error) {
+    if (!error || error->code != QString::number(ErrorCodes::REQUEST_TIMEOUT_CODE)) {
+      return onError(error);
+    }
+    if (known) return LearnWhetherCreated(type, opponent, *known);
+    // Without the games from before, a new one cannot be told from them.
+    SvcPlayerInventory::Refresh();
+    SvcPlayerGames::Refresh();
+    SvcPopup::Instance().ShowErrorCanvasPopup(kCreationUnknown);
+  });
 
   const auto onGame = Weak(this, &GameLauncherService::OnCreateGameSuccess);
   switch (type) {
@@ -110,9 +117,7 @@ void GameLauncherService::CreateGameAndStart(GameType type, const QString& oppon
 }
 
 void GameLauncherService::LearnWhetherCreated(GameType type, const QString& opponent,
-                                              const std::set<qint64>& known,
-                                              const ServerError& error,
-                                              const OnServiceError& onError) {
+                                              const std::set<qint64>& known) {
   SvcPlayerInventory::Refresh();
   const auto listed = [=, this](const std::shared_ptr<dto::ListGameResponseDto>& list) {
     for (const auto& games : {list->yourMoves, list->theirMoves}) {
@@ -125,8 +130,10 @@ void GameLauncherService::LearnWhetherCreated(GameType type, const QString& oppo
     }
     SvcPopup::Instance().ShowErrorCanvasPopup("Txt.Popup.Message.GameNotCreated");
   };
+  // Another try could create a second game, so the player is not asked for one.
   SvcPlayerGames::Instance().GetDataNowOrLater(
-      Weak(this, listed), [onError, error] { onError(error); }, /*forceRefresh=*/true);
+      Weak(this, listed), [] { SvcPopup::Instance().ShowErrorCanvasPopup(kCreationUnknown); },
+      /*forceRefresh=*/true);
 }
 
 void GameLauncherService::CreateTutorialGame() {

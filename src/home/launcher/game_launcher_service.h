@@ -56,9 +56,7 @@ class GameLauncherService : public QObject {
 
   void OnCreateGameSuccess(const Game& game);
   /// After a creation that timed out: opens the game if the server's list now holds it.
-  void LearnWhetherCreated(GameType type, const QString& opponent, const std::set<qint64>& known,
-                           const std::shared_ptr<dto::ErrorResponseDto>& error,
-                           const OnServiceError& onError);
+  void LearnWhetherCreated(GameType type, const QString& opponent, const std::set<qint64>& known);
   void ConfirmBetThenLoadGameAndStart(qint64 gameId, int price, int turnDuration,
                                       bool isRemoteAiGame);
   void LoadGameAndStartNoConfirmation(qint64 gameId, int price);
