@@ -348,5 +348,24 @@ TEST_P(TimedOutUnanswered, ThePlayerIsToldToLookBeforeTryingAgain) {
 INSTANTIATE_TEST_SUITE_P(PurchaseAndCreation, TimedOutUnanswered, testing::Values(0, 1, 2),
                          [](const auto& info) { return kActions[info.param].name; });
 
+// Without the games from before, a new one could not be told from them.
+TEST(TimedOutUnlisted, AGameCreatedWhileTheGamesAreUnknownIsNotAskedForAgain) {
+  App app({.scenario = "returning"});
+  app.http().Handle("/game/list", HttpFailure(HttpState::kTimedOut));
+  ArriveHomeUndisturbed(app);
+  OpenNewGame(app);
+  ASSERT_FALSE(SvcPlayerGames::Instance().Data());
+  const int games = Ask<dto::ListGameResponseDto>(app, "/game/list").yourMoves.size();
+  app.http().Handle("/game/new/remote_ai", [&app](const SentRequest& request) {
+    app.Serve(request);
+    return HttpFailure(HttpState::kTimedOut);
+  });
+  app.Click("versusComputer");
+
+  app.Await("the news", [&] { return app.Text().contains("find out whether"); });
+  EXPECT_FALSE(app.Text().contains("try again")) << app.Text().toStdString();
+  EXPECT_EQ(Ask<dto::ListGameResponseDto>(app, "/game/list").yourMoves.size(), games + 1);
+}
+
 }  // namespace
 }  // namespace tavlin::test
