@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/model/app_context.h"
+#include "game_board/tutorial/svc_tutorial.h"
 #include "protocol/dto/chat.h"
 #include "protocol/dto/inventory.h"
 #include "protocol/dto/rewards.h"
@@ -347,6 +348,38 @@ TEST_P(TimedOutUnanswered, ThePlayerIsToldToLookBeforeTryingAgain) {
 
 INSTANTIATE_TEST_SUITE_P(PurchaseAndCreation, TimedOutUnanswered, testing::Values(0, 1, 2),
                          [](const auto& info) { return kActions[info.param].name; });
+
+class TimedOutTutorial : public testing::TestWithParam<bool> {};
+
+TEST_P(TimedOutTutorial, OpensTheTutorialIfTheServerMadeIt) {
+  const bool acted = GetParam();
+  App app;
+  app.SignInAsGuest();
+  app.Settle();
+  const auto games = [&] {
+    return Ask<dto::ListGameResponseDto>(app, "/game/list").yourMoves.size();
+  };
+  const size_t before = games();
+  app.http().Handle("/game/new/tutorial", [&app, acted](const SentRequest& request) {
+    if (acted) app.Serve(request);
+    return HttpFailure(HttpState::kTimedOut);
+  });
+  app.Click("startTutorial");
+
+  if (acted) {
+    app.WaitForPopup("PopupGameboardExplanationsKey");
+    WaitForBoard(app);
+    EXPECT_EQ(SvcTutorial::GetStep(), SvcTutorial::TutorialStep::Started);
+  } else {
+    app.Await("the news", [&] { return app.Text().contains("was not created"); });
+    EXPECT_NE(app.Level(), "Gameboard");
+  }
+  EXPECT_EQ(games(), before + (acted ? 1 : 0));
+  EXPECT_EQ(app.http().Count("/game/new/tutorial"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutorial, TimedOutTutorial, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Acted" : "DidNotAct"; });
 
 // Without the games from before, a new one could not be told from them.
 TEST(TimedOutUnlisted, AGameCreatedWhileTheGamesAreUnknownIsNotAskedForAgain) {
