@@ -349,6 +349,33 @@ TEST_P(TimedOutUnanswered, ThePlayerIsToldToLookBeforeTryingAgain) {
 INSTANTIATE_TEST_SUITE_P(PurchaseAndCreation, TimedOutUnanswered, testing::Values(0, 1, 2),
                          [](const auto& info) { return kActions[info.param].name; });
 
+// The purse of one purchase's reply is the one against which the next is judged, even before any
+// reload of the purse has come back.
+TEST(TimedOutAfterAPurchase, ASecondPurchaseThatDidNotHappenIsNotTakenForTheFirst) {
+  App app({.scenario = "returning"});
+  ArriveHomeUndisturbed(app);
+  TavlinAppRoot::Root()->SwitchToLevel("Shop");
+  app.WaitForLevel("Shop");
+  app.Settle();
+  const int rubies = OnServer(app, 0).rubies;
+  app.http().Hold("/player/inventory");
+  app.Click("coins.250/buy");
+  app.Click("valid");
+  app.Await("the pack", [&] { return app.Text().contains("Your pack of 250"); });
+  app.Click("valid");
+  app.Advance(1);
+  EXPECT_EQ(app.Text("rubies").toInt(), rubies - 5);
+
+  app.http().Handle("/shop/virtual/purchase", HttpFailure(HttpState::kTimedOut));
+  app.Click("coins.250/buy");
+  app.Click("valid");
+  app.Advance(1);
+  app.http().Release("/player/inventory");
+  app.Await("the news", [&] { return app.Text().contains("did not go through"); });
+  EXPECT_FALSE(app.Text().contains("has arrived"));
+  EXPECT_EQ(OnServer(app, 0).rubies, rubies - 5);
+}
+
 class TimedOutTutorial : public testing::TestWithParam<bool> {};
 
 TEST_P(TimedOutTutorial, OpensTheTutorialIfTheServerMadeIt) {

@@ -47,7 +47,12 @@ void InAppController::DoPurchaseVirtualItem(const ProductPtr& item) {
   const auto& purse = SvcPlayerInventory::Instance().Data();
   const std::optional<int> rubies = purse ? std::optional(purse->rubyCount) : std::nullopt;
   SvcNetworkServices::PurchaseVirtualItem(
-      item->id, Weak(this, [this, item, category] { OnPurchased(item, category); }),
+      item->id,
+      Weak(this,
+           [this, item, category](const std::shared_ptr<dto::UserInventoryResponseDto>& purse) {
+             SvcPlayerInventory::Instance().Follow(*purse);
+             OnPurchased(item, category);
+           }),
       Weak(this,
            [this, item, category, rubies](const std::shared_ptr<dto::ErrorResponseDto>& error) {
              const bool timedOut = error->code == QString::number(ErrorCodes::REQUEST_TIMEOUT_CODE);
