@@ -349,6 +349,36 @@ TEST_P(TimedOutUnanswered, ThePlayerIsToldToLookBeforeTryingAgain) {
 INSTANTIATE_TEST_SUITE_P(PurchaseAndCreation, TimedOutUnanswered, testing::Values(0, 1, 2),
                          [](const auto& info) { return kActions[info.param].name; });
 
+// A grant that timed out is asked for again with its key, which the server answers as it first did,
+// or grants now: either way the player sees the grant once.
+class TimedOutGrant : public testing::TestWithParam<int> {};
+
+TEST_P(TimedOutGrant, IsAskedForAgainAndShownOnce) {
+  const Action& action = kActions[GetParam()];
+  Journey journey(action.scenario);
+  App& app = journey.app;
+  action.prepare(journey);
+  app.Settle();
+  Account expected = OnServer(app, 0);
+  action.effect(expected);
+
+  const QString path = action.path;
+  auto first = std::make_shared<bool>(true);
+  app.http().Handle(path, [&app, first](const SentRequest& request) {
+    const HttpResponse reply = app.Serve(request);
+    return std::exchange(*first, false) ? HttpFailure(HttpState::kTimedOut) : reply;
+  });
+  action.act(journey);
+  app.Settle();
+
+  action.outcome(journey);
+  EXPECT_EQ(OnServer(app, 0), expected);
+  EXPECT_EQ(app.http().Count(path), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Grants, TimedOutGrant, testing::Values(4),
+                         [](const auto& info) { return kActions[info.param].name; });
+
 // The purse of one purchase's reply is the one against which the next is judged, even before any
 // reload of the purse has come back.
 TEST(TimedOutAfterAPurchase, ASecondPurchaseThatDidNotHappenIsNotTakenForTheFirst) {
