@@ -376,7 +376,7 @@ TEST_P(TimedOutGrant, IsAskedForAgainAndShownOnce) {
   EXPECT_EQ(app.http().Count(path), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Grants, TimedOutGrant, testing::Values(4),
+INSTANTIATE_TEST_SUITE_P(Grants, TimedOutGrant, testing::Values(3, 4),
                          [](const auto& info) { return kActions[info.param].name; });
 
 // The purse of one purchase's reply is the one against which the next is judged, even before any
