@@ -32,8 +32,8 @@ Reply AnswerOnce(const Call& call, const std::function<Reply()>& act) {
   Require(!key.isEmpty(), code::kBadRequest, "the request key is empty");
 
   World& world = call.world;
-  const auto caller = call.FindCaller();
-  const int64_t player = caller ? caller->id : 0;
+  // As the request names the player, which a repeat does again even when the first has deleted it.
+  const int64_t player = call.IsAnonymous() ? 0 : call.Number("playerId");
   const QString& path = call.request.path;
   const QByteArray fingerprint = Fingerprint(call);
   if (const auto answer =

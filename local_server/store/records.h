@@ -173,7 +173,7 @@ struct Answer {
 
   int64_t id = 0;
   QString request_key;
-  /// The caller when it was asked; 0 before the sign-in.
+  /// The player id that the request gave; 0 before the sign-in.
   int64_t player = 0;
   QString path;
   /// Of the other parameters, which a request sent again repeats.

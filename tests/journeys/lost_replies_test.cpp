@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/model/app_context.h"
+#include "game_board/tutorial/svc_tutorial.h"
 #include "protocol/dto/chat.h"
 #include "protocol/dto/inventory.h"
 #include "protocol/dto/rewards.h"
@@ -313,6 +314,148 @@ INSTANTIATE_TEST_SUITE_P(PurchaseAndCreation, TimedOut,
                            return std::string(kActions[std::get<0>(info.param)].name) +
                                   (std::get<1>(info.param) ? "_Acted" : "_DidNotAct");
                          });
+
+// Neither can the server say, since the question times out too: another try could act twice, so
+// the player is told to look before trying.
+class TimedOutUnanswered : public testing::TestWithParam<int> {};
+
+TEST_P(TimedOutUnanswered, ThePlayerIsToldToLookBeforeTryingAgain) {
+  const Action& action = kActions[GetParam()];
+  Journey journey(action.scenario);
+  App& app = journey.app;
+  action.prepare(journey);
+  app.Settle();
+  Account expected = OnServer(app, 0);
+  action.effect(expected);
+
+  const QString path = action.path;
+  const bool purchase = path.contains("purchase");
+  app.http().Handle(path, [&app](const SentRequest& request) {
+    app.Serve(request);
+    return HttpFailure(HttpState::kTimedOut);
+  });
+  app.http().Handle(purchase ? "/player/inventory" : "/game/list",
+                    HttpFailure(HttpState::kTimedOut));
+  action.act(journey);
+
+  app.Await("the news", [&] { return app.Text().contains("find out whether"); });
+  EXPECT_FALSE(app.Text().contains("try again")) << app.Text().toStdString();
+  Inspect(app, purchase ? "purchase_unknown" : "game_creation_unknown");
+  EXPECT_NE(app.Level(), "Gameboard");
+  EXPECT_EQ(OnServer(app, 0), expected);
+  EXPECT_EQ(app.http().Count(path), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(PurchaseAndCreation, TimedOutUnanswered, testing::Values(0, 1, 2),
+                         [](const auto& info) { return kActions[info.param].name; });
+
+// A grant that timed out is asked for again with its key, which the server answers as it first did,
+// or grants now: either way the player sees the grant once.
+class TimedOutGrant : public testing::TestWithParam<int> {};
+
+TEST_P(TimedOutGrant, IsAskedForAgainAndShownOnce) {
+  const Action& action = kActions[GetParam()];
+  Journey journey(action.scenario);
+  App& app = journey.app;
+  action.prepare(journey);
+  app.Settle();
+  Account expected = OnServer(app, 0);
+  action.effect(expected);
+
+  const QString path = action.path;
+  auto first = std::make_shared<bool>(true);
+  app.http().Handle(path, [&app, first](const SentRequest& request) {
+    const HttpResponse reply = app.Serve(request);
+    return std::exchange(*first, false) ? HttpFailure(HttpState::kTimedOut) : reply;
+  });
+  action.act(journey);
+  app.Settle();
+
+  action.outcome(journey);
+  EXPECT_EQ(OnServer(app, 0), expected);
+  EXPECT_EQ(app.http().Count(path), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Grants, TimedOutGrant, testing::Values(3, 4),
+                         [](const auto& info) { return kActions[info.param].name; });
+
+// The purse of one purchase's reply is the one against which the next is judged, even before any
+// reload of the purse has come back.
+TEST(TimedOutAfterAPurchase, ASecondPurchaseThatDidNotHappenIsNotTakenForTheFirst) {
+  App app({.scenario = "returning"});
+  ArriveHomeUndisturbed(app);
+  TavlinAppRoot::Root()->SwitchToLevel("Shop");
+  app.WaitForLevel("Shop");
+  app.Settle();
+  const int rubies = OnServer(app, 0).rubies;
+  app.http().Hold("/player/inventory");
+  app.Click("coins.250/buy");
+  app.Click("valid");
+  app.Await("the pack", [&] { return app.Text().contains("Your pack of 250"); });
+  app.Click("valid");
+  app.Advance(1);
+  EXPECT_EQ(app.Text("rubies").toInt(), rubies - 5);
+
+  app.http().Handle("/shop/virtual/purchase", HttpFailure(HttpState::kTimedOut));
+  app.Click("coins.250/buy");
+  app.Click("valid");
+  app.Advance(1);
+  app.http().Release("/player/inventory");
+  app.Await("the news", [&] { return app.Text().contains("did not go through"); });
+  EXPECT_FALSE(app.Text().contains("has arrived"));
+  EXPECT_EQ(OnServer(app, 0).rubies, rubies - 5);
+}
+
+class TimedOutTutorial : public testing::TestWithParam<bool> {};
+
+TEST_P(TimedOutTutorial, OpensTheTutorialIfTheServerMadeIt) {
+  const bool acted = GetParam();
+  App app;
+  app.SignInAsGuest();
+  app.Settle();
+  const auto games = [&] {
+    return Ask<dto::ListGameResponseDto>(app, "/game/list").yourMoves.size();
+  };
+  const size_t before = games();
+  app.http().Handle("/game/new/tutorial", [&app, acted](const SentRequest& request) {
+    if (acted) app.Serve(request);
+    return HttpFailure(HttpState::kTimedOut);
+  });
+  app.Click("startTutorial");
+
+  if (acted) {
+    app.WaitForPopup("PopupGameboardExplanationsKey");
+    WaitForBoard(app);
+    EXPECT_EQ(SvcTutorial::GetStep(), SvcTutorial::TutorialStep::Started);
+  } else {
+    app.Await("the news", [&] { return app.Text().contains("was not created"); });
+    EXPECT_NE(app.Level(), "Gameboard");
+  }
+  EXPECT_EQ(games(), before + (acted ? 1 : 0));
+  EXPECT_EQ(app.http().Count("/game/new/tutorial"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutorial, TimedOutTutorial, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Acted" : "DidNotAct"; });
+
+// Without the games from before, a new one could not be told from them.
+TEST(TimedOutUnlisted, AGameCreatedWhileTheGamesAreUnknownIsNotAskedForAgain) {
+  App app({.scenario = "returning"});
+  app.http().Handle("/game/list", HttpFailure(HttpState::kTimedOut));
+  ArriveHomeUndisturbed(app);
+  OpenNewGame(app);
+  ASSERT_FALSE(SvcPlayerGames::Instance().Data());
+  const int games = Ask<dto::ListGameResponseDto>(app, "/game/list").yourMoves.size();
+  app.http().Handle("/game/new/remote_ai", [&app](const SentRequest& request) {
+    app.Serve(request);
+    return HttpFailure(HttpState::kTimedOut);
+  });
+  app.Click("versusComputer");
+
+  app.Await("the news", [&] { return app.Text().contains("find out whether"); });
+  EXPECT_FALSE(app.Text().contains("try again")) << app.Text().toStdString();
+  EXPECT_EQ(Ask<dto::ListGameResponseDto>(app, "/game/list").yourMoves.size(), games + 1);
+}
 
 }  // namespace
 }  // namespace tavlin::test

@@ -159,6 +159,16 @@ TEST_F(Repeats, ARefusalIsNotKeptSoTheRequestIsJudgedAgain) {
   EXPECT_GT(Purse(ann_).coinsCount, coins);
 }
 
+// The first answer is found by the player id that the request names, which no longer names anybody
+// once the account is gone.
+TEST_F(Repeats, AnAccountDeletedIsAnsweredAsDeletedWhenAskedAgain) {
+  const Parameters deletion = Keyed({});
+  const QByteArray first = Call(ann_, "/player/account/delete", deletion);
+  ASSERT_FALSE(PruvelHelper::Holds<dto::ErrorResponseDto>(first));
+  EXPECT_EQ(Call(ann_, "/player/account/delete", deletion), first);
+  EXPECT_EQ(Error(bob_, "/player/account/delete", deletion), "") << "a key belongs to its player";
+}
+
 TEST_F(Repeats, AGuestSignedUpTwiceIsOneAccount) {
   const Parameters sign_up = Keyed({{"udid", "device"}});
   const auto first = Ask<Account>({}, "/facebook/connect/fbid", sign_up);

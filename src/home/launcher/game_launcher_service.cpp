@@ -26,6 +26,8 @@ namespace {
 
 using ServerError = std::shared_ptr<dto::ErrorResponseDto>;
 
+constexpr auto kCreationUnknown = "Txt.Popup.Message.GameCreationUnknown";
+
 qint64 PlayerId() { return AppContext::Instance().LocalPlayerId(); }
 
 QString CreateErrorKey(const QString& code) {
@@ -78,18 +80,8 @@ void GameLauncherService::CreateGameAndStart(GameType type, const QString& oppon
                                              const QString& betId, OnServiceError onError) {
   if (!onError) onError = defaultErrorAction_;
   if (type != GameType::PASS_AND_PLAY) SvcPlayServices::Instance().Bet(betId);
-  if (const auto& list = SvcPlayerGames::Instance().Data()) {
-    std::set<qint64> known;
-    for (const auto& games : {list->yourMoves, list->theirMoves}) {
-      for (const auto& game : games) known.insert(game.OrEmpty().id);
-    }
-    onError = Weak(this, [=, this](const ServerError& error) {
-      if (error && error->code == QString::number(ErrorCodes::REQUEST_TIMEOUT_CODE)) {
-        return LearnWhetherCreated(type, opponent, known, error, onError);
-      }
-      onError(error);
-    });
-  }
+  onError = AskAfterTimeOut(type, opponent, onError,
+                            [this](qint64 gameId) { LoadGameAndStartNoConfirmation(gameId, 0); });
 
   const auto onGame = Weak(this, &GameLauncherService::OnCreateGameSuccess);
   switch (type) {
@@ -109,10 +101,32 @@ void GameLauncherService::CreateGameAndStart(GameType type, const QString& oppon
   }
 }
 
+OnServiceError GameLauncherService::AskAfterTimeOut(GameType type, const QString& opponent,
+                                                    const OnServiceError& onError,
+                                                    const std::function<void(qint64)>& open) {
+  std::optional<std::set<qint64>> known;
+  if (const auto& list = SvcPlayerGames::Instance().Data()) {
+    known.emplace();
+    for (const auto& games : {list->yourMoves, list->theirMoves}) {
+      for (const auto& game : games) known->insert(game.OrEmpty().id);
+    }
+  }
+  return Weak(this, [=, this](const ServerError& error) {
+    if (!error || error->code != QString::number(ErrorCodes::REQUEST_TIMEOUT_CODE)) {
+      if (onError) onError(error);
+      return;
+    }
+    if (known) return LearnWhetherCreated(type, opponent, *known, open);
+    // Without the games from before, a new one cannot be told from them.
+    SvcPlayerInventory::Refresh();
+    SvcPlayerGames::Refresh();
+    SvcPopup::Instance().ShowErrorCanvasPopup(kCreationUnknown);
+  });
+}
+
 void GameLauncherService::LearnWhetherCreated(GameType type, const QString& opponent,
                                               const std::set<qint64>& known,
-                                              const ServerError& error,
-                                              const OnServiceError& onError) {
+                                              const std::function<void(qint64)>& open) {
   SvcPlayerInventory::Refresh();
   const auto listed = [=, this](const std::shared_ptr<dto::ListGameResponseDto>& list) {
     for (const auto& games : {list->yourMoves, list->theirMoves}) {
@@ -120,13 +134,15 @@ void GameLauncherService::LearnWhetherCreated(GameType type, const QString& oppo
         const bool isNew = game && !known.contains(game->id) &&
                            ExtensionUtils::ToGameType(game->type) == type &&
                            (opponent.isEmpty() || game->opponentPublicId == opponent);
-        if (isNew) return LoadGameAndStartNoConfirmation(game->id, 0);
+        if (isNew) return open(game->id);
       }
     }
     SvcPopup::Instance().ShowErrorCanvasPopup("Txt.Popup.Message.GameNotCreated");
   };
+  // Another try could create a second game, so the player is not asked for one.
   SvcPlayerGames::Instance().GetDataNowOrLater(
-      Weak(this, listed), [onError, error] { onError(error); }, /*forceRefresh=*/true);
+      Weak(this, listed), [] { SvcPopup::Instance().ShowErrorCanvasPopup(kCreationUnknown); },
+      /*forceRefresh=*/true);
 }
 
 void GameLauncherService::CreateTutorialGame() {
@@ -134,7 +150,13 @@ void GameLauncherService::CreateTutorialGame() {
     if (game->info) SvcTutorial::Instance().SetPendingTutorialGame(game->info->id);
     OnCreateGameSuccess(game);
   };
-  SvcNetworkServices::CreateGameTutorial(PlayerId(), Weak(this, onGame), defaultErrorAction_);
+  const auto open = [this](qint64 gameId) {
+    SvcTutorial::Instance().SetPendingTutorialGame(gameId);
+    LoadGameAndStartNoConfirmation(gameId, 0);
+  };
+  SvcNetworkServices::CreateGameTutorial(
+      PlayerId(), Weak(this, onGame),
+      AskAfterTimeOut(GameType::REMOTE_AI, {}, defaultErrorAction_, open));
 }
 
 void GameLauncherService::CreateRemoteAiGameSilently() {

@@ -53,12 +53,19 @@ void InAppController::DoPurchaseVirtualItem(const ProductPtr& item) {
   const auto& purse = SvcPlayerInventory::Instance().Data();
   const std::optional<int> rubies = purse ? std::optional(purse->rubyCount) : std::nullopt;
   SvcNetworkServices::PurchaseVirtualItem(
-      item->id, Weak(this, [this, item, category] { OnPurchased(item, category); }),
+      item->id,
+      Weak(this,
+           [this, item, category](const std::shared_ptr<dto::UserInventoryResponseDto>& purse) {
+             SvcPlayerInventory::Instance().Follow(*purse);
+             OnPurchased(item, category);
+           }),
       Weak(this,
            [this, item, category, rubies](const std::shared_ptr<dto::ErrorResponseDto>& error) {
              const bool timedOut = error->code == QString::number(ErrorCodes::REQUEST_TIMEOUT_CODE);
-             if (timedOut && rubies) return LearnWhetherPurchased(item, category, *rubies, error);
-             OnPurchaseFailed(item, error);
+             if (!timedOut) return OnPurchaseFailed(item, error);
+             if (rubies) return LearnWhetherPurchased(item, category, *rubies, error);
+             SvcPlayerInventory::Refresh();
+             ShowPurchaseOutcome("Txt.Popup.Message.PurchaseUnknown", item, error);
            }));
 }
 
@@ -71,14 +78,22 @@ void InAppController::LearnWhetherPurchased(const ProductPtr& item, const QStrin
     if (purse->rubyCount <= rubiesBefore - static_cast<int>(item->price)) {
       return OnPurchased(item, category);
     }
-    SvcPopup::Instance().ShowErrorCanvasPopup(
-        "Txt.Popup.Message.PurchaseNotMade",
-        Weak(this, [this, item, error] { OnInAppPurchaseFailed(item, {}, error, OK_DISMISSED); }));
-    OnInAppPurchaseFailed(item, {}, error, PENDING);
+    ShowPurchaseOutcome("Txt.Popup.Message.PurchaseNotMade", item, error);
   };
-  SvcPlayerInventory::Instance().GetDataNowOrLater(
-      Weak(this, known), Weak(this, [this, item, error] { OnPurchaseFailed(item, error); }),
-      /*forceRefresh=*/true);
+  // Another try could pay a second time, so the player is not asked for one.
+  const auto unknown = [this, item, error] {
+    ShowPurchaseOutcome("Txt.Popup.Message.PurchaseUnknown", item, error);
+  };
+  SvcPlayerInventory::Instance().GetDataNowOrLater(Weak(this, known), Weak(this, unknown),
+                                                   /*forceRefresh=*/true);
+}
+
+void InAppController::ShowPurchaseOutcome(const QString& textKey, const ProductPtr& item,
+                                          const std::shared_ptr<dto::ErrorResponseDto>& error) {
+  SvcPopup::Instance().ShowErrorCanvasPopup(textKey, Weak(this, [this, item, error] {
+                                              OnInAppPurchaseFailed(item, {}, error, OK_DISMISSED);
+                                            }));
+  OnInAppPurchaseFailed(item, {}, error, PENDING);
 }
 
 void InAppController::OnPurchased(const ProductPtr& item, const QString& category) {

@@ -25,6 +25,12 @@ void SvcPlayerInventory::SetJokerCount(int count) {
   SetCount(&dto::UserInventoryResponseDto::jokerCount, count);
 }
 
+void SvcPlayerInventory::Follow(const dto::UserInventoryResponseDto& purse) {
+  if (!Data()) return LoadData();
+  *Data() = purse;
+  FireDataChanged();
+}
+
 void SvcPlayerInventory::SetCount(int dto::UserInventoryResponseDto::*field, int count) {
   if (!Data()) {
     LogError("try to set data to inexistant inventory");

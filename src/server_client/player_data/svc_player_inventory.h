@@ -16,6 +16,8 @@ class SvcPlayerInventory
   /// A local edit shows at once, and the server's count replaces it within a second or so.
   void SetCoinsCount(int count);
   void SetJokerCount(int count);
+  /// The purse that another reply of the server holds, shown at once; the next load replaces it.
+  void Follow(const dto::UserInventoryResponseDto& purse);
 
   /// Seconds of ad-free time left.
   qint64 StopAdsUntil() const { return Data().OrEmpty().stopAdsUntil; }
