@@ -230,6 +230,32 @@ TEST_F(Players, APrivateAccountsPictureIsInNobodyElsesListsButInItsGames) {
   }
 }
 
+// Its code is in league rows, so inviting it must not show a stranger the picture that its profile
+// keeps back: that comes with the game only once the private account has entered it.
+TEST_F(Players, AnInvitationShowsAPrivateAccountsPictureOnlyOnceItIsAccepted) {
+  Ask<dto::PlayerPictureDto>(bob_, "/player/update/picture",
+                             {{"picture", QByteArray("\xFF\xD8\xFF")}});
+  Ask(bob_, "/player/update/private/account", {{"isPrivateAccount", true}});
+  const auto created = Ask<dto::GameDataResponseDto>(ann_, "/game/new/friend_code",
+                                                     {{"opponentPublicId", bob_.publicId}});
+  const auto pictures = [&] {
+    const dto::ListGameResponseDto list = List(ann_);
+    const dto::ListGameItemDto listed =
+        *(list.theirMoves.empty() ? list.yourMoves : list.theirMoves).at(0);
+    const LoadedGame loaded = Load(ann_, created.id);
+    return std::vector{listed.opponentPicture.toStdString(),
+                       listed.mediumOpponentPicture.toStdString(),
+                       loaded.info->player2->picture.toStdString(),
+                       loaded.info->player2->pictureMedium.toStdString()};
+  };
+  EXPECT_TRUE(created.player2->picture.isEmpty());
+  Play(ann_, created.id);
+  EXPECT_THAT(pictures(), testing::Each(IsEmpty()));
+  // Opening the invitation accepts it.
+  EXPECT_FALSE(Load(bob_, created.id).info->player2->picture.isEmpty());
+  EXPECT_THAT(pictures(), testing::Each(testing::Not(IsEmpty())));
+}
+
 TEST_F(Players, ABlockEndsFriendshipGamesAndInvitations) {
   const Parameters ann{{"opponentId", ann_.publicId}, {"opponentPublicId", ann_.publicId}};
   const Parameters bob{{"opponentId", bob_.publicId}};
