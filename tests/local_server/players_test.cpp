@@ -199,8 +199,8 @@ TEST_F(Players, AnEarlierDatabaseLeadsNobodyToAPictureOrAGoogleLinkByGuessing) {
   EXPECT_FALSE(relinked.isNewPlayer);
 }
 
-// Its profile shows nobody a private account's picture, and neither do the lists of others. The
-// games that it plays still show it to its opponents.
+// Its profile shows nobody a private account's picture, and neither do the lists of others, those
+// of its past opponents included. The games that it plays still show it to its opponents.
 TEST_F(Players, APrivateAccountsPictureIsInNobodyElsesListsButInItsGames) {
   const auto league_row = [&](const Account& viewer, const Account& of) {
     const auto league = Ask<dto::LeagueClientPlayerStatusDto>(viewer, "/league/player/status");
@@ -214,6 +214,9 @@ TEST_F(Players, APrivateAccountsPictureIsInNobodyElsesListsButInItsGames) {
   const auto favourite = [&](const Account& viewer) {
     return *Ask<dto::FriendsStatsListResponseDto>(viewer, "/friend/stats").items.at(0);
   };
+  const auto last_opponent = [&](const Account& viewer) {
+    return *Ask<dto::OpponentsHistoryResponseDto>(viewer, "/player/opponents").opponents.at(0);
+  };
   Ask<dto::AddFriendResponseDto>(bob_, "/friend/new", {{"opponentId", ann_.publicId}});
   const qint64 game = Meet(ann_, bob_);
   Ask<dto::PlayerPictureDto>(ann_, "/player/update/picture",
@@ -225,6 +228,8 @@ TEST_F(Players, APrivateAccountsPictureIsInNobodyElsesListsButInItsGames) {
     EXPECT_EQ(league_row(bob_, ann_).name, ann_.username);
     EXPECT_EQ(favourite(bob_).opponentPictureUrl.isEmpty(), is_private);
     EXPECT_EQ(favourite(bob_).opponentName, ann_.username);
+    EXPECT_EQ(last_opponent(bob_).picture.isEmpty(), is_private);
+    EXPECT_EQ(last_opponent(bob_).publicId, ann_.publicId);
     EXPECT_FALSE(league_row(ann_, ann_).picture.isEmpty());
     EXPECT_FALSE(Load(bob_, game).info->player1->picture.isEmpty());
   }
