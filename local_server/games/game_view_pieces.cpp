@@ -51,7 +51,10 @@ dto::PlayerInfoDto GameView::PlayerInfo(int seat) const {
                           "Jugador %1", "Spieler %1", "Jogador %1"};
   info.name =
       game_.IsPassAndPlay() ? In(world_.tongue, kSeat).arg(seat + 1) : ShownName(world_, player);
-  info.picture = info.pictureMedium = world_.Url(player.picture);
+  // Whoever knows a private account's code may invite it, but sees its picture, which its profile
+  // keeps back, only once it has entered the game.
+  const bool hides = player.is_private && player.id != viewer_.id && !game_.seats[seat].paid;
+  info.picture = info.pictureMedium = hides ? QString() : world_.Url(player.picture);
   info.publicId = player.public_id;
   info.level = player.kind == Player::Kind::kComputer ? game_.machine_level : LevelOf(player);
   return info;

@@ -78,8 +78,9 @@ dto::OpponentsHistoryResponseDto LastOpponents(const Call& call) {
     if (!met.insert(id).second || EitherBlocks(world, player, id)) continue;
     const Player other = world.players.Get(id);
     if (other.public_id.isEmpty()) continue;
-    opponents.push_back(
-        dto::OpponentDto{other.name, world.Url(other.picture), other.public_id, LevelOf(other)});
+    // Like a favourite, a private account keeps its picture to its games.
+    const QString picture = other.is_private ? "" : world.Url(other.picture);
+    opponents.push_back(dto::OpponentDto{other.name, picture, other.public_id, LevelOf(other)});
     if (std::ssize(opponents) == kLastOpponents) break;
   }
   return {opponents};

@@ -199,8 +199,8 @@ TEST_F(Players, AnEarlierDatabaseLeadsNobodyToAPictureOrAGoogleLinkByGuessing) {
   EXPECT_FALSE(relinked.isNewPlayer);
 }
 
-// Its profile shows nobody a private account's picture, and neither do the lists of others. The
-// games that it plays still show it to its opponents.
+// Its profile shows nobody a private account's picture, and neither do the lists of others, those
+// of its past opponents included. The games that it plays still show it to its opponents.
 TEST_F(Players, APrivateAccountsPictureIsInNobodyElsesListsButInItsGames) {
   const auto league_row = [&](const Account& viewer, const Account& of) {
     const auto league = Ask<dto::LeagueClientPlayerStatusDto>(viewer, "/league/player/status");
@@ -214,6 +214,9 @@ TEST_F(Players, APrivateAccountsPictureIsInNobodyElsesListsButInItsGames) {
   const auto favourite = [&](const Account& viewer) {
     return *Ask<dto::FriendsStatsListResponseDto>(viewer, "/friend/stats").items.at(0);
   };
+  const auto last_opponent = [&](const Account& viewer) {
+    return *Ask<dto::OpponentsHistoryResponseDto>(viewer, "/player/opponents").opponents.at(0);
+  };
   Ask<dto::AddFriendResponseDto>(bob_, "/friend/new", {{"opponentId", ann_.publicId}});
   const qint64 game = Meet(ann_, bob_);
   Ask<dto::PlayerPictureDto>(ann_, "/player/update/picture",
@@ -225,9 +228,37 @@ TEST_F(Players, APrivateAccountsPictureIsInNobodyElsesListsButInItsGames) {
     EXPECT_EQ(league_row(bob_, ann_).name, ann_.username);
     EXPECT_EQ(favourite(bob_).opponentPictureUrl.isEmpty(), is_private);
     EXPECT_EQ(favourite(bob_).opponentName, ann_.username);
+    EXPECT_EQ(last_opponent(bob_).picture.isEmpty(), is_private);
+    EXPECT_EQ(last_opponent(bob_).publicId, ann_.publicId);
     EXPECT_FALSE(league_row(ann_, ann_).picture.isEmpty());
     EXPECT_FALSE(Load(bob_, game).info->player1->picture.isEmpty());
   }
+}
+
+// Its code is in league rows, so inviting it must not show a stranger the picture that its profile
+// keeps back: that comes with the game only once the private account has entered it.
+TEST_F(Players, AnInvitationShowsAPrivateAccountsPictureOnlyOnceItIsAccepted) {
+  Ask<dto::PlayerPictureDto>(bob_, "/player/update/picture",
+                             {{"picture", QByteArray("\xFF\xD8\xFF")}});
+  Ask(bob_, "/player/update/private/account", {{"isPrivateAccount", true}});
+  const auto created = Ask<dto::GameDataResponseDto>(ann_, "/game/new/friend_code",
+                                                     {{"opponentPublicId", bob_.publicId}});
+  const auto pictures = [&] {
+    const dto::ListGameResponseDto list = List(ann_);
+    const dto::ListGameItemDto listed =
+        *(list.theirMoves.empty() ? list.yourMoves : list.theirMoves).at(0);
+    const LoadedGame loaded = Load(ann_, created.id);
+    return std::vector{listed.opponentPicture.toStdString(),
+                       listed.mediumOpponentPicture.toStdString(),
+                       loaded.info->player2->picture.toStdString(),
+                       loaded.info->player2->pictureMedium.toStdString()};
+  };
+  EXPECT_TRUE(created.player2->picture.isEmpty());
+  Play(ann_, created.id);
+  EXPECT_THAT(pictures(), testing::Each(IsEmpty()));
+  // Opening the invitation accepts it.
+  EXPECT_FALSE(Load(bob_, created.id).info->player2->picture.isEmpty());
+  EXPECT_THAT(pictures(), testing::Each(testing::Not(IsEmpty())));
 }
 
 TEST_F(Players, ABlockEndsFriendshipGamesAndInvitations) {

@@ -81,14 +81,41 @@ TEST(LocalGoogleSignIn, AnAccountHasOneIdForItsUserOnEveryInstallationAndNoneEls
 TEST(LocalGoogleSignIn, LeavesAnIdsFileThatItCannotReadAsItIs) {
   Ui ui;
   const QString ids = ui.folder() + "/test_accounts.json";
+  for (const QByteArray damaged : {"{\"Alex Morgan\": ", "[\"Alex Morgan\"]"}) {
+    QFile file(ids);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                file.write(damaged) == damaged.size());
+    file.close();
+    Installation installation(ui, "phone", ids);
+    EXPECT_THAT(installation.Choose(ui, "account0").toStdString(),
+                Not(MatchesRegex("[0-9a-f]{32}")));
+    EXPECT_EQ(installation.Silently(), "");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), damaged);
+    installation.sign_in().SignOut();
+  }
+}
+
+// Whoever can write into the folder can put there ids that they know, and whoever can read the file
+// can sign in as its accounts: a folder or file that others may use is first made the user's alone,
+// as a copy from elsewhere or an umask may have left it.
+TEST(LocalGoogleSignIn, MakesTheFolderAndTheIdsFileTheUsersAloneBeforeUsingThem) {
+  Ui ui;
+  const QString user_folder = ui.folder() + "/user/tavlin";
+  const QString ids = user_folder + "/test_accounts.json";
+  ASSERT_TRUE(QDir().mkpath(user_folder));
+  const QByteArray kept = R"({"Alex Morgan": "0123456789abcdef0123456789abcdef"})";
   QFile file(ids);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("{\"Alex Morgan\": ") > 0);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(kept) == kept.size());
   file.close();
+  const auto everyone = QFile::permissions(ids) | kAnyoneButTheOwner;
+  ASSERT_TRUE(QFile::setPermissions(user_folder, everyone | QFile::ExeOwner | QFile::ExeUser));
+  ASSERT_TRUE(QFile::setPermissions(ids, everyone));
+
   Installation installation(ui, "phone", ids);
-  EXPECT_THAT(installation.Choose(ui, "account0").toStdString(), Not(MatchesRegex("[0-9a-f]{32}")));
-  EXPECT_EQ(installation.Silently(), "");
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  EXPECT_EQ(file.readAll(), "{\"Alex Morgan\": ");
+  EXPECT_EQ(installation.Choose(ui, "account0"), "0123456789abcdef0123456789abcdef");
+  EXPECT_EQ(QFile::permissions(user_folder) & kAnyoneButTheOwner, 0);
+  EXPECT_EQ(QFile::permissions(ids) & kAnyoneButTheOwner, 0);
 }
 
 }  // namespace

@@ -29,16 +29,17 @@ QString DrawId() {
   return QByteArray(reinterpret_cast<const char*>(words.data()), sizeof(words)).toHex();
 }
 
-/// Makes the folder, for its owner alone, unless it is there already.
+/// Makes the folder, or the one that is there already, its owner's alone: whoever else could write
+/// into it could put there ids that they know. False for one that is not the user's to change.
 bool MakeFolder(const QString& path) {
-  if (QFileInfo(path).isDir()) return true;
   const auto owner = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
-  return QDir().mkpath(path) && QFile::setPermissions(path, owner);
+  return (QFileInfo(path).isDir() || QDir().mkpath(path)) && QFile::setPermissions(path, owner);
 }
 
 /// The account's id in the file, added to it if it has none yet. Empty when the file cannot be
 /// read, or written to; a file that cannot be read is left as it is, since it may hold the ids of
-/// game accounts. Installations that start at once agree through the lock.
+/// game accounts. One that others may read is made the user's alone first, and one that is not
+/// the user's to change is not trusted. Installations that start at once agree through the lock.
 QString IdOf(const QString& ids_path, const QString& name) {
   if (!MakeFolder(QFileInfo(ids_path).absolutePath())) return {};
   QLockFile lock(ids_path + ".lock");
@@ -46,10 +47,12 @@ QString IdOf(const QString& ids_path, const QString& name) {
 
   QJsonObject ids;
   if (QFile file(ids_path); file.exists()) {
-    QJsonParseError error;
+    if (!file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) return {};
     if (!file.open(QIODevice::ReadOnly)) return {};
-    ids = QJsonDocument::fromJson(file.readAll(), &error).object();
-    if (error.error != QJsonParseError::NoError) return {};
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject()) return {};
+    ids = document.object();
   }
   if (const QString id = ids.value(name).toString(); !id.isEmpty()) return id;
   const QString id = DrawId();
