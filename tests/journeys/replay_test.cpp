@@ -259,6 +259,7 @@ TEST(Replay, ShowsAFormerPlayerAsAPlayerAndNotAsTheComputer) {
   app.WaitFor("ReplayBoard0");
   app.Settle();
   app.Advance(1);
+  app.Screenshot("replay_former_player");
   const auto [picture, level] = Face(Avatars(app, "opponentPanel").at(0));
   EXPECT_THAT(picture, testing::Not(testing::AnyOf(RawImageLoader::EDisplayMode::REMOTE_AI,
                                                    RawImageLoader::EDisplayMode::REMOTE_AI_1,
