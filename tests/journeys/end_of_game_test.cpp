@@ -99,6 +99,22 @@ TEST(EndOfGame, AGameAddsItsGainToThePurseOnce) {
   EXPECT_EQ(CoinsOnServer(winner), before + gain);
 }
 
+// Left before the winning move has been shown, the board cannot count the gain: the purse is
+// the server's then.
+TEST(EndOfGame, AGainReachesThePurseWhenTheBoardIsLeftBeforeItIsShown) {
+  App app({.scenario = "match-point"});
+  ArriveHome(app);
+  OpenGame(app);
+  WaitForTurn(app);
+  SendMove(app, LegalMoves().front());
+  ASSERT_TRUE(IsFinished(*CurrentGame()));
+  app.Back();
+  ASSERT_TRUE(app.AdvanceUntil([&] { return app.Level() == "Home" || app.Shows("closeAd"); }));
+  if (app.Shows("closeAd")) app.Click("closeAd");
+  app.WaitForLevel("Home");
+  EXPECT_EQ(CoinsShown(app), CoinsOnServer(app));
+}
+
 TEST(EndOfGame, LeavingALostGameDeclinesItsRematchOnce) {
   App app({.scenario = "full-list"});
   OpenResult(app, "Lorenzo");

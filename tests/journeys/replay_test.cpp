@@ -238,6 +238,36 @@ TEST(Replay, ShowsThePlayersAsTheBoardDidAndOffersToPlayAgainAtTheEnd) {
   ASSERT_TRUE(app.AdvanceUntil([&] { return CurrentStep(app) == 1; }, 60));
 }
 
+// A deleted account has no code, as the computer has none; the game's own kind tells them apart.
+TEST(Replay, ShowsAFormerPlayerAsAPlayerAndNotAsTheComputer) {
+  App app({.scenario = "full-list"});
+  ArriveHome(app);
+  OpenGameFromList(app, GameAgainst("Edda")->id);
+  app.WaitForLevel("EndOfGame", 60);
+  // Edda has deleted her account since: the server names her seat as it names every former player.
+  app.http().Handle(kLoad, [&](const SentRequest& request) {
+    auto replay = PruvelHelper::deserialize<GameReplayResponseDto>(app.Serve(request).body);
+    auto& start = *replay->startState;
+    const bool first = start.playerIndex == 0;
+    (first ? start.player2PublicId : start.player1PublicId).clear();
+    (first ? start.player2Name : start.player1Name) = "Former player";
+    (first ? start.player2Picture : start.player1Picture).clear();
+    return HttpReply(PruvelHelper::serialize(*replay));
+  });
+  app.Click("replay");
+  app.WaitForLevel("ReplayGameboard");
+  app.WaitFor("ReplayBoard0");
+  app.Settle();
+  app.Advance(1);
+  app.Screenshot("replay_former_player");
+  const auto [picture, level] = Face(Avatars(app, "opponentPanel").at(0));
+  EXPECT_THAT(picture, testing::Not(testing::AnyOf(RawImageLoader::EDisplayMode::REMOTE_AI,
+                                                   RawImageLoader::EDisplayMode::REMOTE_AI_1,
+                                                   RawImageLoader::EDisplayMode::REMOTE_AI_2,
+                                                   RawImageLoader::EDisplayMode::REMOTE_AI_3)));
+  EXPECT_NE(level, std::nullopt);
+}
+
 TEST(Replay, APassOfTheComputerShowsItsFace) {
   App app;
   ArriveHome(app);

@@ -11,9 +11,10 @@ namespace tavlin {
 
 TAVLIN_QML_TYPE(ReplayController)
 
-void ReplayController::InitForStep(dto::Ref<dto::GameReplayResponseDto> gameDto, int step) {
+void ReplayController::InitForStep(dto::Ref<dto::GameReplayResponseDto> gameDto, int step,
+                                   std::optional<dto::GameTypeDto> kind) {
   gameDataDto_ = std::move(gameDto);
-  info_ = GameInfoOf(*gameDataDto_);
+  info_ = GameInfoOf(*gameDataDto_, kind);
   currentStep_ = step;
   maxStep_ = static_cast<int>(gameDataDto_->steps.size()) - 1;
   emit stepChanged();

@@ -35,7 +35,9 @@ class ReplayController : public Component {
   static constexpr double kPauseSpeed = 0;
   static constexpr double kAccelFactor = 2;
 
-  void InitForStep(dto::Ref<dto::GameReplayResponseDto> gameDto, int step);
+  /// `kind` is the kind of game when it is known, which the replay alone does not always tell.
+  void InitForStep(dto::Ref<dto::GameReplayResponseDto> gameDto, int step,
+                   std::optional<dto::GameTypeDto> kind = std::nullopt);
   void TogglePlayPause(bool isPlaying);
   void ToggleSpeed(bool isAccel);
   Q_INVOKABLE void Play() { playCurrentStep_ = true; }

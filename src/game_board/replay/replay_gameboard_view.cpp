@@ -45,9 +45,11 @@ void ReplayGameboardView::OnLoaded(const std::shared_ptr<dto::GameReplayResponse
   // The end-of-game screen still needs its game when the player returns from that game's replay.
   const auto game = AppContext::Instance().GameContext();
   if (game && game->GameId() != replayToLoad_) AppContext::Instance().ClearGameContext();
+  // That game tells a deleted account from the computer, which the replay alone cannot.
+  if (game && game->GameId() == replayToLoad_) kind_ = game->GameDto->info.OrEmpty().type;
   dto_ = replay;
 
-  const dto::GameInfo info = GameInfoOf(*dto_);
+  const dto::GameInfo info = GameInfoOf(*dto_, kind_);
   const auto [left, right] = FinalScores(*dto_);
   introController_->SetDataForPlayer1(info, left.score, right.score < left.score);
   introController_->SetDataForPlayer2(info, right.score);
@@ -71,7 +73,7 @@ void ReplayGameboardView::GoToStep(int step) {
   board->onEnded.Add(this, &ReplayGameboardView::ShowOutro);
   board->TogglePlayPause(isPlaying_);
   board->ToggleSpeed(isAccel_);
-  board->InitForStep(dto_, step);
+  board->InitForStep(dto_, step, kind_);
   currentReplayController_ = board;
   emit boardChanged();
 }
@@ -105,7 +107,7 @@ void ReplayGameboardView::ToggleSpeed(bool isAccel) {
 }
 
 void ReplayGameboardView::OnShowProfile(int playerIndex) {
-  const dto::GameInfo info = GameInfoOf(*dto_);
+  const dto::GameInfo info = GameInfoOf(*dto_, kind_);
   const dto::PlayerInfoDto& player = playerIndex == 0 ? *info.player1 : *info.player2;
   if (player.publicId.isEmpty()) return;
   playToggle_->SetIsOn(false);

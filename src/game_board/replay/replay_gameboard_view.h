@@ -48,6 +48,8 @@ class ReplayGameboardView : public TavlinViewManager {
   IntroController* introController_ = nullptr;
   ReplayController* currentReplayController_ = nullptr;
   dto::Ref<dto::GameReplayResponseDto> dto_;
+  /// Known when the replay is of the game that was just shown.
+  std::optional<dto::GameTypeDto> kind_;
   QString friendCodeToLoad_;
   qint64 replayToLoad_ = 0;
   bool isAccel_ = false;

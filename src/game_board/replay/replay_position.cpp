@@ -66,10 +66,11 @@ dto::GameTypeDto KindOf(const dto::GameReplayStartStateResponseDto& start) {
   return start.player1PublicId == start.player2PublicId ? PASS_AND_PLAY : BET_AND_WIN;
 }
 
-dto::GameInfo GameInfoOf(const dto::GameReplayResponseDto& replay) {
+dto::GameInfo GameInfoOf(const dto::GameReplayResponseDto& replay,
+                         std::optional<dto::GameTypeDto> kind) {
   const auto& start = replay.startState.OrEmpty();
   return {.totalPoints = start.totalPoints,
-          .type = KindOf(start),
+          .type = kind.value_or(KindOf(start)),
           .player1 = dto::PlayerInfoDto{start.player1Name,
                                         start.player1Color,
                                         start.player1Picture,

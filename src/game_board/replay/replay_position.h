@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "protocol/dto/game_info.h"
 #include "protocol/dto/replay.h"
@@ -20,10 +21,13 @@ struct ReplayPosition {
 };
 
 /// The kind of game that a replay shows, which the server does not name: the computer's seat has
-/// no public id, and both seats of a game on one device are its owner's. Any other is a bet.
+/// no public id, and both seats of a game on one device are its owner's. Any other is a bet. A
+/// deleted account has no public id either, so a kind known from elsewhere comes first.
 dto::GameTypeDto KindOf(const dto::GameReplayStartStateResponseDto& start);
-/// The players and the target of a replay, in the form that the score panels take.
-dto::GameInfo GameInfoOf(const dto::GameReplayResponseDto& replay);
+/// The players and the target of a replay, in the form that the score panels take, of the `kind`
+/// of game when it is known.
+dto::GameInfo GameInfoOf(const dto::GameReplayResponseDto& replay,
+                         std::optional<dto::GameTypeDto> kind = std::nullopt);
 /// By seat.
 std::array<dto::PlayerScoreDto, 2> ScoresAfter(const dto::GameReplayStepResponseDto& step);
 /// The replay must have a step.

@@ -89,7 +89,12 @@ void GameboardController::Start() {
   ScheduleGameRefreshIfNecessary();
 }
 
-void GameboardController::OnDestroy() { SeatColors::Forget(this); }
+void GameboardController::OnDestroy() {
+  SeatColors::Forget(this);
+  // Left before the move that ended the game was shown, the board has not counted its gain, which
+  // no later answer names again: the purse is the server's.
+  if (gainDueAt_) SvcPlayerInventory::Refresh();
+}
 
 void GameboardController::OnApplicationPause(bool paused) {
   CancelActiveDragginLetters();
