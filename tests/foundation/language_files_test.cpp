@@ -116,6 +116,18 @@ TEST(LanguageFiles, HoldTheComputedKeys) {
   for (const QString& key : keys) EXPECT_TRUE(english.contains(key)) << key;
 }
 
+TEST(LanguageFiles, WriteEachLevelOnItsBadgeAsItsNameInCapitals) {
+  constexpr int kLevels = 10;
+  for (const QString& locale : AppGlobals::SUPPORTED_LOCALES) {
+    const Table texts = TextsOf(locale);
+    for (int level = 0; level < kLevels; ++level) {
+      const QString name = texts.value(LabelKeyConstants::ELO_NAME + ToText(level));
+      EXPECT_EQ(texts.value(LabelKeyConstants::ELO_CAPITAL_NAME + ToText(level)), name.toUpper())
+          << locale << ": level " << level;
+    }
+  }
+}
+
 TEST(LanguageFiles, AddressThePlayerInOneWay) {
   // The other way, in each language: the polite form, or in Brazil the familiar one. German and
   // Italian tell it by the capital.

@@ -153,8 +153,7 @@ const Action kActions[] = {
        ArriveHome(j.app);
        OpenGifts(j.app);
      },
-     [](Journey& j) { j.app.Click("dailyBonus/collect"); },
-     [](Account& a) { a.coins += 100; },
+     [](Journey& j) { j.app.Click("dailyBonus/collect"); }, [](Account& a) { a.coins += 100; },
      [](Journey& j) {
        j.app.WaitFor("dailyBonus/amount");
        EXPECT_EQ(j.app.PopupKey(), "");
