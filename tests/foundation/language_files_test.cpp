@@ -128,6 +128,27 @@ TEST(LanguageFiles, WriteEachLevelOnItsBadgeAsItsNameInCapitals) {
   }
 }
 
+TEST(LanguageFiles, KeepAnEnglishTextOnlyWhereTheLanguageHasMadeItsWordsItsOwn) {
+  const std::pair<QString, QStringList> kBorrowed[]{
+      {"de_DE",
+       {"OK", "Chat", "Shop", "Level", "Computer", "Bronze", "Gold", "Star", "Superstar",
+        "Happy Hour", "Apple", "Google", "{0} min"}},
+      {"fr_FR",
+       {"OK", "Chat", "Bronze", "Star", "Superstar", "Happy Hour", "Points", "Confirmation",
+        "Scribe", "SCRIBE", "Expert", "EXPERT", "jokers", "Jokers", "Apple", "Google", "{0} min"}},
+  };
+  const QRegularExpression word(R"(\p{L}{2})");
+  const Table english = TextsOf(AppGlobals::LOCALE_EN_US);
+  for (const auto& [locale, borrowed] : kBorrowed) {
+    for (const auto& [key, text] : TextsOf(locale).asKeyValueRange()) {
+      // Addresses and markup are no words.
+      const QString words = QString(text).remove(QRegularExpression(R"(\w+://\S+|<[^>]+>)"));
+      if (text != english.value(key) || !word.match(words).hasMatch()) continue;
+      EXPECT_TRUE(borrowed.contains(text)) << locale << ": " << key << " = " << text;
+    }
+  }
+}
+
 TEST(LanguageFiles, AddressThePlayerInOneWay) {
   // The other way, in each language: the polite form, or in Brazil the familiar one. German and
   // Italian tell it by the capital.
