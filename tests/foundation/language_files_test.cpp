@@ -149,6 +149,15 @@ TEST(LanguageFiles, KeepAnEnglishTextOnlyWhereTheLanguageHasMadeItsWordsItsOwn) 
   }
 }
 
+// "de Anselm", "de Apprenti": before a vowel French writes "d'", so a name, which may begin with
+// one, does not follow a word that would have to change. A count and its unit may.
+TEST(LanguageFiles, PutNoFrenchWordThatElidesBeforeAName) {
+  const QRegularExpression elided(R"(\b(de|que|le|je|ne|se|me|te) \{\d\}(?! (\{\d\}|pièces)))");
+  for (const auto& [key, text] : TextsOf(AppGlobals::LOCALE_FR_FR).asKeyValueRange()) {
+    EXPECT_FALSE(elided.match(text).hasMatch()) << key << " = " << text;
+  }
+}
+
 TEST(LanguageFiles, AddressThePlayerInOneWay) {
   // The other way, in each language: the polite form, or in Brazil the familiar one. German and
   // Italian tell it by the capital.
