@@ -136,6 +136,11 @@ TEST(LanguageFiles, KeepAnEnglishTextOnlyWhereTheLanguageHasMadeItsWordsItsOwn) 
       {"fr_FR",
        {"OK", "Chat", "Bronze", "Star", "Superstar", "Happy Hour", "Points", "Confirmation",
         "Scribe", "SCRIBE", "Expert", "EXPERT", "jokers", "Jokers", "Apple", "Google", "{0} min"}},
+      {"it_IT",
+       {"OK", "No", "Chat", "Account", "Computer", "Replay", "Star", "Superstar", "Happy Hour",
+        "Apple", "Google", "{0} min"}},
+      {"es_ES", {"No", "Chat", "Apple", "Google", "{0} min"}},
+      {"pt_BR", {"OK", "Chat", "Replay", "Bronze", "Happy Hour", "Apple", "Google", "{0} min"}},
   };
   const QRegularExpression word(R"(\p{L}{2})");
   const Table english = TextsOf(AppGlobals::LOCALE_EN_US);
