@@ -30,7 +30,8 @@ struct SpecialBet {
 const std::array<SpecialBet, 5> kSpecialBets{{
     {{"pro", PRO_BET, 300, 750, kTurnSeconds}, {"Pro", "Pro", "Pro", "Pro", "Pro", "Pro"}},
     {{"crazy-time", CRAZY_TIME_BET, 100, 400, kTurnSeconds},
-     {"Crazy Time", "Moment de folie", "Momento folle", "Hora loca", "Crazy Time", "Hora maluca"}},
+     {"Crazy Time", "Moment de folie", "Momento folle", "Hora loca", "Verrückte Zeit",
+      "Hora maluca"}},
     {{"happy-hour", HAPPY_HOUR_BET, 25, 100, kTurnSeconds},
      {"Happy Hour", "Happy Hour", "Happy Hour", "Hora feliz", "Happy Hour", "Happy Hour"}},
     {{"mode-seven", MODE_SEVEN_BET, 77, 177, kTurnSeconds},

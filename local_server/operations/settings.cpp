@@ -71,9 +71,10 @@ constexpr std::array kTexts{
     Texts{"en", "Play Tavlin with me! My friend code is %1.",
           "Welcome to Tavlin! Every game you finish earns points in this week's league, and a "
           "bonus waits here every day."},
-    Texts{"fr", "Viens jouer à Tavlin avec moi ! Mon code ami est %1.",
-          "Bienvenue dans Tavlin ! Chaque partie terminée rapporte des points dans la ligue de la "
-          "semaine, et un bonus t'attend ici chaque jour."},
+    Texts{"fr", "Viens jouer à Tavlin avec moi\u00A0! Mon code ami est %1.",
+          "Bienvenue dans Tavlin\u00A0! Chaque partie terminée rapporte des points dans la ligue "
+          "de la "
+          "semaine, et un bonus t’attend ici chaque jour."},
     Texts{"it", "Gioca a Tavlin con me! Il mio codice amico è %1.",
           "Benvenuto in Tavlin! Ogni partita conclusa vale punti nella lega della settimana, e "
           "ogni giorno qui ti aspetta un bonus."},

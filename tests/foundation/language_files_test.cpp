@@ -117,6 +117,53 @@ TEST(LanguageFiles, HoldTheComputedKeys) {
   for (const QString& key : keys) EXPECT_TRUE(english.contains(key)) << key;
 }
 
+TEST(LanguageFiles, WriteEachLevelOnItsBadgeAsItsNameInCapitals) {
+  constexpr int kLevels = 10;
+  for (const QString& locale : AppGlobals::SUPPORTED_LOCALES) {
+    const Table texts = TextsOf(locale);
+    for (int level = 0; level < kLevels; ++level) {
+      const QString name = texts.value(LabelKeyConstants::ELO_NAME + ToText(level));
+      EXPECT_EQ(texts.value(LabelKeyConstants::ELO_CAPITAL_NAME + ToText(level)), name.toUpper())
+          << locale << ": level " << level;
+    }
+  }
+}
+
+TEST(LanguageFiles, KeepAnEnglishTextOnlyWhereTheLanguageHasMadeItsWordsItsOwn) {
+  const std::pair<QString, QStringList> kBorrowed[]{
+      {"de_DE",
+       {"OK", "Chat", "Shop", "Level", "Computer", "Bronze", "Gold", "Star", "Superstar",
+        "Happy Hour", "Apple", "Google", "{0} min"}},
+      {"fr_FR",
+       {"OK", "Chat", "Bronze", "Star", "Superstar", "Happy Hour", "Points", "Confirmation",
+        "Scribe", "SCRIBE", "Expert", "EXPERT", "jokers", "Jokers", "Apple", "Google", "{0} min"}},
+      {"it_IT",
+       {"OK", "No", "Chat", "Account", "Computer", "Replay", "Star", "Superstar", "Happy Hour",
+        "Apple", "Google", "{0} min"}},
+      {"es_ES", {"No", "Chat", "Apple", "Google", "{0} min"}},
+      {"pt_BR", {"OK", "Chat", "Replay", "Bronze", "Happy Hour", "Apple", "Google", "{0} min"}},
+  };
+  const QRegularExpression word(R"(\p{L}{2})");
+  const Table english = TextsOf(AppGlobals::LOCALE_EN_US);
+  for (const auto& [locale, borrowed] : kBorrowed) {
+    for (const auto& [key, text] : TextsOf(locale).asKeyValueRange()) {
+      // Addresses and markup are no words.
+      const QString words = QString(text).remove(QRegularExpression(R"(\w+://\S+|<[^>]+>)"));
+      if (text != english.value(key) || !word.match(words).hasMatch()) continue;
+      EXPECT_TRUE(borrowed.contains(text)) << locale << ": " << key << " = " << text;
+    }
+  }
+}
+
+// "de Anselm", "de Apprenti": before a vowel French writes "d'", so a name, which may begin with
+// one, does not follow a word that would have to change. A count and its unit may.
+TEST(LanguageFiles, PutNoFrenchWordThatElidesBeforeAName) {
+  const QRegularExpression elided(R"(\b(de|que|le|je|ne|se|me|te) \{\d\}(?! (\{\d\}|pièces)))");
+  for (const auto& [key, text] : TextsOf(AppGlobals::LOCALE_FR_FR).asKeyValueRange()) {
+    EXPECT_FALSE(elided.match(text).hasMatch()) << key << " = " << text;
+  }
+}
+
 TEST(LanguageFiles, AddressThePlayerInOneWay) {
   // The other way, in each language: the polite form, or in Brazil the familiar one. German and
   // Italian tell it by the capital.

@@ -1,6 +1,7 @@
 #include "protocol/dto/players.h"
 
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "local_server/server_fixture.h"
@@ -12,6 +13,7 @@
 #include "protocol/dto/replay.h"
 #include "protocol/dto/rewards.h"
 #include "protocol/dto/settings.h"
+#include "protocol/dto/share.h"
 #include "protocol/dto/shop.h"
 
 namespace tavlin::test {
@@ -91,6 +93,20 @@ TEST_F(Players, DeletingAnAccountGivesUpItsGames) {
   EXPECT_EQ(Error(ann_, "/facebook/connect/fbid"), "ID1001");
   EXPECT_NE(Load(bob_, game).info->player1->name, ann_.username);
   EXPECT_EQ(Purse(bob_).coinsCount, kStartingCoins + 25);
+}
+
+// A French mark stands apart from its word, but on the same line.
+TEST_F(Players, TheServersFrenchTextsKeepTheirMarksOnTheLineOfTheirWords) {
+  const Account player = SignUp();
+  const QRegularExpression apart(R"((?<![\x{00A0}\x{202F}])[:;!?](?=\s|$))");
+  for (const QString& text :
+       {Ask<dto::CurrentStoryResponseDto>(player, "/news/current", {{"locale", "fr_FR"}}).content,
+        Ask<dto::DeepLinkResponseDto>(player, "/settings/share/deep_link", {{"locale", "fr_FR"}})
+            .message,
+        Ask<dto::ShareTwitter>(player, "/settings/share/twitter", {{"locale", "fr_FR"}}).body}) {
+    EXPECT_THAT(text.toStdString(), testing::Not(testing::IsEmpty()));
+    EXPECT_FALSE(apart.match(text).hasMatch()) << text.toStdString();
+  }
 }
 
 TEST_F(Players, NobodyIsLoggedOutForAskingBeforeTheSignIn) {
