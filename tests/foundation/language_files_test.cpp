@@ -150,6 +150,8 @@ TEST(LanguageFiles, KeepAnEnglishTextOnlyWhereTheLanguageHasMadeItsWordsItsOwn) 
       // Addresses and markup are no words.
       const QString words = QString(text).remove(QRegularExpression(R"(\w+://\S+|<[^>]+>)"));
       if (text != english.value(key) || !word.match(words).hasMatch()) continue;
+      // A sample word is checked against the language's own word list instead.
+      if (key.startsWith("Txt.Sketch.")) continue;
       EXPECT_TRUE(borrowed.contains(text)) << locale << ": " << key << " = " << text;
     }
   }
@@ -158,7 +160,8 @@ TEST(LanguageFiles, KeepAnEnglishTextOnlyWhereTheLanguageHasMadeItsWordsItsOwn) 
 // "de Anselm", "de Apprenti": before a vowel French writes "d'", so a name, which may begin with
 // one, does not follow a word that would have to change. A count and its unit may.
 TEST(LanguageFiles, PutNoFrenchWordThatElidesBeforeAName) {
-  const QRegularExpression elided(R"(\b(de|que|le|je|ne|se|me|te) \{\d\}(?! (\{\d\}|pièces)))");
+  const QRegularExpression elided(
+      R"(\b(de|que|le|je|ne|se|me|te) \{\d\}(?![ \x{00A0}](\{\d\}|pièces)))");
   for (const auto& [key, text] : TextsOf(AppGlobals::LOCALE_FR_FR).asKeyValueRange()) {
     EXPECT_FALSE(elided.match(text).hasMatch()) << key << " = " << text;
   }
