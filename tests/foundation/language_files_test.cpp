@@ -242,6 +242,13 @@ TEST(LanguageFiles, GiveSampleWordsOfTheLanguagesOwnListThatFitTheSketches) {
     EXPECT_EQ(steal_theirs.mid(1, 1), steal_mine.mid(1, 1)) << locale;
     EXPECT_EQ(build_mine.mid(1, 3), build_theirs) << locale;
     EXPECT_EQ(help_mine.mid(3, 1), help_theirs.mid(1, 1)) << locale;
+    // The login screen's name is crossed at its A and its I.
+    const QString login_a = word("Login.A");
+    const QString login_i = word("Login.I");
+    EXPECT_EQ(login_a.size(), 4) << locale << login_a;
+    EXPECT_EQ(login_a.mid(2, 1), "A") << locale << login_a;
+    EXPECT_EQ(login_i.size(), 3) << locale << login_i;
+    EXPECT_EQ(login_i.mid(1, 1), "I") << locale << login_i;
   }
 }
 

@@ -6,6 +6,7 @@
 #include "accounts/local_player.h"
 #include "engine/core/wiring.h"
 #include "foundation/preferences/user_data.h"
+#include "local_server/words/word_list.h"
 #include "platform/sign_in/google_sign_in.h"
 #include "platform/storage/data_folder.h"
 #include "platform/system/crash_reporter.h"
@@ -279,6 +280,53 @@ TEST_F(SignedInGuest, ReconnectsAFormerFacebookAccountUntilItIsLinked) {
   EXPECT_EQ(UserData::Instance().FacebookPlayerId(), 0);
   EXPECT_EQ(UserData::Instance().GuestPlayerId(), kOtherGuest);
 }
+
+/// The runs of two or more tiles, across and down, that the login screen draws around the name.
+QStringList CrosswordWords(App& app) {
+  QMap<qreal, QMap<qreal, QString>> columns, rows;
+  for (QQuickItem* tile : app.Find("crossword")->childItems()) {
+    const QString letter = tile->property("letter").toString();
+    if (letter.isEmpty()) continue;
+    columns[tile->x()][tile->y()] = letter;
+    rows[tile->y()][tile->x()] = letter;
+  }
+  const qreal pitch = app.Find("crossword")->property("pitch").toReal();
+  QStringList words;
+  for (const auto* lines : {&columns, &rows}) {
+    for (const auto& line : *lines) {
+      QString run;
+      qreal last = -1e9;
+      for (const auto& [at, letter] : line.asKeyValueRange()) {
+        if (at - last > pitch * 1.5) {
+          if (run.size() > 1) words << run;
+          run.clear();
+        }
+        run += letter;
+        last = at;
+      }
+      if (run.size() > 1) words << run;
+    }
+  }
+  return words;
+}
+
+class LoginInLanguage : public testing::TestWithParam<const char*> {};
+
+// The words that cross the name are the player's language's own, as the sketches' are.
+TEST_P(LoginInLanguage, CrossesTheNameWithWordsOfTheLanguage) {
+  App app({.locale = GetParam()});
+  app.WaitForLevel("Login");
+  app.Advance(1);
+  const QStringList words = CrosswordWords(app);
+  EXPECT_EQ(words.size(), 3) << words.join(' ').toStdString();
+  const auto& list = server::WordList::For(GetParam());
+  for (const QString& word : words) {
+    if (word != "TAVLIN")
+      EXPECT_TRUE(list.Contains(word.toStdString())) << GetParam() << ": " << word;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(In, LoginInLanguage, testing::Values("de_DE", "fr_FR"));
 
 }  // namespace
 

@@ -22,6 +22,7 @@ Page {
     // The name, crossed by two more words as on the board.
     Item {
         id: crossword
+        objectName: "crossword"
 
         readonly property real pitch: 148
 
@@ -30,9 +31,18 @@ Page {
         width: 6 * pitch
         height: 5 * pitch
 
+        // The name's A sits third in a word of four, its I second in a word of three; the words
+        // are the language's own.
+        readonly property var tiles: {
+            const down = (word, column, first) => Array.from(word)
+                .map((letter, row) => [letter, column, first + row])
+                .filter(tile => tile[2] !== 2)
+            return Array.from("TAVLIN").map((letter, column) => [letter, column, 2])
+                .concat(down(qsTrId("Txt.Sketch.Login.A"), 1, 0), down(qsTrId("Txt.Sketch.Login.I"), 4, 1))
+        }
+
         Repeater {
-            model: [["T", 0, 2], ["A", 1, 2], ["V", 2, 2], ["L", 3, 2], ["I", 4, 2], ["N", 5, 2],
-                    ["P", 1, 0], ["L", 1, 1], ["Y", 1, 3], ["W", 4, 1], ["N", 4, 3]]
+            model: crossword.tiles
 
             Tile {
                 required property var modelData
