@@ -197,11 +197,11 @@ TEST(LanguageFiles, PutASpaceBeforeAColonOnlyInFrenchAndThereOneThatHolds) {
 }
 
 // A line may break at a plain blank, so a number is joined to its coin, its joker or its currency
-// by a no-break one.
+// by a no-break one. An argument that follows another is the unit of a number.
 TEST(LanguageFiles, KeepEachNumberOnOneLineWithItsUnit) {
   for (const QString& locale : AppGlobals::SUPPORTED_LOCALES) {
     const Table texts = TextsOf(locale);
-    QStringList units{QString(QChar(0x2010)), QString(QChar(0x2011))};
+    QStringList units{QString(QChar(0x2010)), QString(QChar(0x2011)), R"(\{\d+\})"};
     for (const char* key :
          {"labelRubis", "labelCoins", "labelJoker", "Txt.Shop.Coins", "Txt.Shop.Jokers"}) {
       units << QRegularExpression::escape(texts.value(key));

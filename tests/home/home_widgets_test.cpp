@@ -105,6 +105,9 @@ TEST_F(HomeWidgets, AFavouritesBarGrowsToThePlayersShare) {
   entry->SetScore(0, 0);
   Step();
   EXPECT_EQ(bar->value(), 0);
+
+  entry->SetScore(1200, 7);
+  EXPECT_EQ(Text(), "<b>1,200</b>\n7");
 }
 
 TEST_F(HomeWidgets, AStatisticsEntryHidesWhatItHasNoValueFor) {

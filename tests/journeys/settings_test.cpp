@@ -13,6 +13,8 @@
 #include "server_client/player_data/svc_player_inventory.h"
 #include "shell/sound/sound_utils.h"
 #include "support/account_steps.h"
+#include "support/game_steps.h"
+#include "support/home_steps.h"
 
 namespace tavlin::test {
 namespace {
@@ -178,6 +180,29 @@ TEST_P(LanguageSwitch, RewritesEveryTextOfTheHomeTabsAtOnce) {
     }
     EXPECT_EQ(app.Text("coins"), coins) << tab;
   }
+}
+
+// The list asks the server again for the names it gives, but what the client names itself does not
+// wait for the answer.
+TEST_P(LanguageSwitch, RenamesTheGamesOnThisDeviceBeforeTheListComesAgain) {
+  App app({.scenario = "returning"});
+  ArriveHome(app);
+  StartGame(app, GameType::PASS_AND_PLAY);
+  app.Back();
+  app.WaitForLevel("Home");
+  app.Settle();
+  ASSERT_TRUE(app.Text("Home").contains("\nGame 1\n")) << app.Text("Home");
+  OpenSettings(app);
+  app.Click("language");
+  app.Advance(0.5);
+  app.http().Hold("/game/list");
+  app.Click(GetParam());
+  app.Advance(0.5);
+  app.Click("gamesTab");
+  app.Advance(1);
+  const QString list = app.Text("Home");
+  EXPECT_FALSE(list.contains("\nGame 1\n")) << list;
+  EXPECT_TRUE(list.contains(LocaleUtils::Get("Txt.Home.Party.ListEntry.WaitingLocal", 1))) << list;
 }
 
 INSTANTIATE_TEST_SUITE_P(To, LanguageSwitch, testing::Values("de_DE", "fr_FR"));

@@ -146,6 +146,41 @@ TEST_P(ShopInLanguage, WritesEachQuantityAsTheListDoes) {
 
 INSTANTIATE_TEST_SUITE_P(In, ShopInLanguage, testing::Values("de_DE", "fr_FR"));
 
+struct OneOfEach {
+  const char* locale;
+  const char* joker;
+  const char* ruby;
+};
+
+class ShopForOne : public testing::TestWithParam<OneOfEach> {};
+
+// A pack of one joker for one ruby names both in the singular, in the list and in the question.
+TEST_P(ShopForOne, NamesASingleJokerAndRubyInTheSingular) {
+  const auto [locale, joker, ruby] = GetParam();
+  App app({.scenario = "returning", .locale = locale});
+  EditReplies<dto::StoreProductsResponseDto>(app, "/settings/shop", [](auto& catalogue) {
+    for (auto& product : catalogue.jokers) {
+      if (product->id == "jokers.5") product->quantity = product->price = 1;
+    }
+  });
+  ArriveHomeUndisturbed(app);
+  OpenShop(app);
+  app.Settle();
+  const QString row = app.Text("jokers.5");
+  EXPECT_TRUE(row.startsWith(QString("1\u00a0") + joker + "\n")) << row;
+  EXPECT_TRUE(row.endsWith(QString("1\u00a0") + ruby)) << row;
+  app.Click("jokers.5/buy");
+  const QString question = app.Text(app.PopupKey());
+  EXPECT_TRUE(question.contains(QString("1\u00a0") + joker + " ")) << question;
+  EXPECT_TRUE(question.contains(QString("1\u00a0") + ruby)) << question;
+}
+
+INSTANTIATE_TEST_SUITE_P(In, ShopForOne,
+                         testing::Values(OneOfEach{"de_DE", "Joker", "Rubin"},
+                                         OneOfEach{"fr_FR", "joker", "rubis"},
+                                         OneOfEach{"en_US", "joker", "ruby"}),
+                         [](const auto& info) { return std::string(info.param.locale); });
+
 TEST(ShopJourney, AStakeBeyondThePurseLeadsToTheShopWhichRefuses) {
   App app({.scenario = "empty-purse"});
   ArriveHomeUndisturbed(app);

@@ -44,6 +44,17 @@ std::optional<QString> GetCurrencyLocale(const QString& currency) {
   return std::nullopt;
 }
 
+std::optional<QString> GetCurrencyLocale(const QString& currency, qint64 count) {
+  if (currency == "RUBY") return GetForCount(count, "labelRubis.Singular", "labelRubis");
+  if (currency == "COINS") return GetForCount(count, "labelCoins.Singular", "labelCoins");
+  if (currency == "JOKERS") return GetForCount(count, "labelJoker.Singular", "labelJoker");
+  return std::nullopt;
+}
+
+QString GetForCount(qint64 count, const QString& singular, const QString& plural) {
+  return Get(IsSingular(count) ? singular : plural);
+}
+
 QString GetBetName(dto::BetTypeDto type) {
   using enum dto::BetTypeDto;
   if (type == CRAZY_TIME_BET) return Get("Txt.Bet.Type.Name.Crazy.Time");

@@ -45,6 +45,10 @@ QString Get(const QString& key, const Args&... arguments) {
 bool IsSingular(qint64 count);
 /// The name of "RUBY", "COINS" or "JOKERS".
 std::optional<QString> GetCurrencyLocale(const QString& currency);
+/// The same for that many of it, in the singular where the language puts the count so.
+std::optional<QString> GetCurrencyLocale(const QString& currency, qint64 count);
+/// The text of `plural`, or of `singular` for a count that the language puts in the singular.
+QString GetForCount(qint64 count, const QString& singular, const QString& plural);
 /// Empty for the standard bet, and for the bets that the server names.
 QString GetBetName(dto::BetTypeDto type);
 QString GetBetName(const dto::BetConfDto& bet);

@@ -71,7 +71,8 @@ void CtrlerPartyPanel::BuildGameEntry(const Game& game, MoveKind kind,
   auto* slot = new GameRowSlot(game, [=, this](GameRowSlot& place) {
     CtrlerPlayerEntryList* row = BuildRow(place, kind);
     if (sameDevice) {
-      row->SetName(LocaleUtils::Get("Txt.Home.Party.ListEntry.WaitingLocal", number));
+      row->SetName(
+          [number] { return LocaleUtils::Get("Txt.Home.Party.ListEntry.WaitingLocal", number); });
       row->SetColorBackground(sameDeviceColor_);
     }
     return row;

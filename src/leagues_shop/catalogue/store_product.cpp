@@ -1,5 +1,7 @@
 #include "leagues_shop/catalogue/store_product.h"
 
+#include <cmath>
+
 #include "foundation/localization/locale_utils.h"
 #include "foundation/localization/localization.h"
 #include "protocol/dto/shop.h"
@@ -30,7 +32,13 @@ ProductPtr StoreProduct::From(const dto::ProductDto& entry, ProductContentType c
 QString StoreProduct::PriceText() const {
   if (!localizedPrice.isEmpty()) return localizedPrice;
   return LocaleUtils::Shown(price) + QChar::Nbsp +
-         LocaleUtils::GetCurrencyLocale(currency).value_or(currency);
+         LocaleUtils::GetCurrencyLocale(currency, PriceCount()).value_or(currency);
+}
+
+qint64 StoreProduct::PriceCount() const {
+  // A price with a fraction names its currency as many do.
+  constexpr qint64 kMany = 2;
+  return price == std::trunc(price) ? static_cast<qint64>(price) : kMany;
 }
 
 QString StoreProduct::ToString() const {

@@ -20,6 +20,8 @@ struct StoreProduct {
 
   /// `localizedPrice`, or else the price with the name of its currency.
   QString PriceText() const;
+  /// The count by which the price's currency is named.
+  qint64 PriceCount() const;
   QString ToString() const;
 
   QString id{};

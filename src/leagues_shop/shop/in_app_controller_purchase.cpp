@@ -30,9 +30,12 @@ QString Tidied(QString text) {
 }  // namespace
 
 QString InAppController::GetLocalizedItemCategory(const ProductPtr& item) const {
-  if (std::ranges::count(rubyItems_, item)) return Get(RubiesCategory);
-  if (std::ranges::count(coinItems_, item)) return Get(CoinsCategory);
-  if (std::ranges::count(jokerItems_, item)) return Get(JokersCategory);
+  const auto name = [&item](const QString& category) {
+    return LocaleUtils::GetForCount(item->quantity, category + ".Singular", category);
+  };
+  if (std::ranges::count(rubyItems_, item)) return name(RubiesCategory);
+  if (std::ranges::count(coinItems_, item)) return name(CoinsCategory);
+  if (std::ranges::count(jokerItems_, item)) return name(JokersCategory);
   return {};
 }
 
@@ -42,8 +45,9 @@ void InAppController::PurchaseItem(const ProductPtr& item) {
   Log::Info("start purchase item: id={0} ({2}) ({1})", item->id, *item, category);
   if (!confirmPurchasePopupsEnabled_) return DoPurchaseVirtualItem(item);
 
-  const QString question = Get("Txt.Popup.Message.BuyConfirmation", item->quantity, category,
-                               item->price, LocaleUtils::GetCurrencyLocale(item->currency));
+  const QString question =
+      Get("Txt.Popup.Message.BuyConfirmation", item->quantity, category, item->price,
+          LocaleUtils::GetCurrencyLocale(item->currency, item->PriceCount()));
   SvcPopup::Instance().ShowConfirmationCanvasPopup(
       Tidied(question), {}, Weak(this, [this, item] { DoPurchaseVirtualItem(item); }));
 }

@@ -10,6 +10,11 @@ void ProductEntry::OnBuyClick() {
   if (OnClick) OnClick(product_);
 }
 
+const char* ProductEntry::ContentKey(bool jokers, qint64 count) {
+  if (LocaleUtils::IsSingular(count)) return jokers ? kJokerKey : kCoinKey;
+  return jokers ? kJokersKey : kCoinsKey;
+}
+
 QString ProductEntry::Number(qint64 number) {
   return LocaleUtils::GetNumberFormatted(static_cast<double>(number), 0);
 }

@@ -18,6 +18,10 @@ class ProductEntry : public Component {
  public:
   static constexpr auto kCoinsKey = "Txt.Shop.Coins";
   static constexpr auto kJokersKey = "Txt.Shop.Jokers";
+  static constexpr auto kCoinKey = "Txt.Shop.Coins.Singular";
+  static constexpr auto kJokerKey = "Txt.Shop.Jokers.Singular";
+  /// The key of the name of that many coins or jokers.
+  static const char* ContentKey(bool jokers, qint64 count);
 
   const ProductPtr& product() const { return product_; }
   /// The template's button.

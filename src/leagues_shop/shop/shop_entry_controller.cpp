@@ -11,9 +11,9 @@ void ShopEntryController::SetProduct(ProductPtr product) {
   product_ = std::move(product);
   if (!product_) return;
   Log::Info(product_->ToString());
-  const bool coins = product_->productContentType == ProductContentType::COINS;
+  const bool jokers = product_->productContentType != ProductContentType::COINS;
   Write(label_, Number(product_->quantity) + QChar::Nbsp +
-                    LocaleUtils::Get(coins ? kCoinsKey : kJokersKey));
+                    LocaleUtils::Get(ContentKey(jokers, product_->quantity)));
   Write(amount_, product_->PriceText());
   ShowContentImage();
   ShowStopAds();

@@ -12,9 +12,9 @@ void SpecialShopEntryController::SetProduct(ProductPtr product, Action onClick, 
   SetActive(newProductIcon_, isNew);
 
   const qint64 paidFor = qint64{product_->quantity} - product_->offered;
+  const qint64 shown = quantityWithOfferedContainsOffered_ ? product_->quantity : paidFor;
   Write(quantityNormale_, Number(paidFor));
-  Write(quantityWithOffered_,
-        Number(quantityWithOfferedContainsOffered_ ? product_->quantity : paidFor));
+  Write(quantityWithOffered_, Number(shown));
   Write(offered_, Number(product_->offered));
   Write(price_, product_->PriceText());
   ShowStopAds();
@@ -22,7 +22,7 @@ void SpecialShopEntryController::SetProduct(ProductPtr product, Action onClick, 
 
   const bool jokers = product_->productContentType == ProductContentType::JOKERS;
   if (currency_ && product_->productContentType != ProductContentType::NONE)
-    currency_->Show(jokers ? kJokersKey : kCoinsKey);
+    currency_->Show(ContentKey(jokers, shown));
   if (useGlobalColors_) Colorise(jokers ? GUIColors::GetJokerColor() : GUIColors::GetCoinColor());
 }
 

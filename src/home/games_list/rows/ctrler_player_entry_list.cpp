@@ -83,7 +83,11 @@ void CtrlerPlayerEntryList::ShowOpponentOf(const dto::ListGameItemDto& game, boo
     return;
   }
   SetTplMiddle(ETplMiddle::NameAndScore);
-  SetName(IsRemoteAi(game) ? RemoteAiName() : game.opponentName);
+  if (IsRemoteAi(game)) {
+    SetName(std::function<QString()>(RemoteAiName));
+  } else {
+    SetName(game.opponentName);
+  }
   SetScore(game.yourScore, game.theirScore);
 }
 

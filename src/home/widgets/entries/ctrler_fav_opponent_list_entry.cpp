@@ -4,6 +4,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/format.h"
+#include "foundation/localization/locale_utils.h"
 
 namespace tavlin {
 namespace {
@@ -11,7 +12,8 @@ namespace {
 constexpr double kBarGrowthSeconds = 0.4;
 
 QString ScoreText(int score, bool bold) {
-  return bold ? Format("<b>{0}</b>", score) : ToText(score);
+  const QString shown = LocaleUtils::Shown(score);
+  return bold ? Format("<b>{0}</b>", shown) : shown;
 }
 
 }  // namespace
