@@ -128,7 +128,7 @@ void GameLauncherService::LearnWhetherCreated(GameType type, const QString& oppo
                                               const std::set<qint64>& known,
                                               const std::function<void(qint64)>& open) {
   SvcPlayerInventory::Refresh();
-  const auto listed = [=, this](const std::shared_ptr<dto::ListGameResponseDto>& list) {
+  const auto listed = [=](const std::shared_ptr<dto::ListGameResponseDto>& list) {
     for (const auto& games : {list->yourMoves, list->theirMoves}) {
       for (const auto& game : games) {
         const bool isNew = game && !known.contains(game->id) &&
