@@ -75,6 +75,9 @@ constexpr int kWorkers = 4;
 // The allocator keeps what it was given back, and the heaps of the threads that read large
 // requests would keep their peak. A while after a large request, it returns what is free.
 constexpr size_t kLargeRequest = 256 << 10;
+// Each field of a head is a small block of its own, so that a long head of short fields takes many
+// times its size.
+constexpr size_t kLargeHead = 16 << 10;
 constexpr auto kTrimDelay = 200ms;
 
 /// Grows as QByteArray would, but never past the limit, which the bytes are known to keep to.
@@ -432,9 +435,12 @@ class HttpFront::Listener::Connection : public std::enable_shared_from_this<Conn
     parser_.emplace();
     parser_->header_limit(kLargestHead);
     parser_->body_limit(kLargestBody);
-    http::async_read_header(
-        socket_, buffer_, *parser_,
-        [self = shared_from_this()](error_code error, size_t) { self->ReadBody(error); });
+    http::async_read_header(socket_, buffer_, *parser_,
+                            [self = shared_from_this()](error_code error, size_t size) {
+                              // Also when the head was never finished.
+                              if (size >= kLargeHead) self->heavy_ = true;
+                              self->ReadBody(error);
+                            });
   }
 
   void ReadBody(const error_code& error) {
@@ -446,7 +452,7 @@ class HttpFront::Listener::Connection : public std::enable_shared_from_this<Conn
     if (error) return Refuse(StatusOf(error, false));
     const auto& head = parser_->get();
     if (const int status = Check(head, front_.port_); status != 0) return Refuse(status);
-    heavy_ = parser_->chunked() || parser_->content_length().value_or(0) >= kLargeRequest;
+    heavy_ = heavy_ || parser_->chunked() || parser_->content_length().value_or(0) >= kLargeRequest;
     // Or else the buffer, which was let go between requests, would take the body in small reads.
     const size_t body = parser_->chunked() ? kLargestHead : parser_->content_length().value_or(0);
     buffer_.reserve(std::min(buffer_.size() + body, kLargestHead));
