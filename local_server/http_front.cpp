@@ -24,6 +24,7 @@
 #include <array>
 #include <cerrno>
 #include <future>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -452,6 +453,7 @@ class HttpFront::Listener::Connection : public std::enable_shared_from_this<Conn
     if (error) return Refuse(StatusOf(error, false));
     const auto& head = parser_->get();
     if (const int status = Check(head, front_.port_); status != 0) return Refuse(status);
+    head_fields_ = std::distance(head.begin(), head.end());
     heavy_ = heavy_ || parser_->chunked() || parser_->content_length().value_or(0) >= kLargeRequest;
     // Or else the buffer, which was let go between requests, would take the body in small reads.
     const size_t body = parser_->chunked() ? kLargestHead : parser_->content_length().value_or(0);
@@ -477,6 +479,11 @@ class HttpFront::Listener::Connection : public std::enable_shared_from_this<Conn
     if (error) return Refuse(StatusOf(error, true));
     Message message = parser_->release();
     parser_.reset();
+    // The parser adds a trailer's fields to the head's, but they came after the body and were not
+    // checked: they say nothing of how it is read.
+    for (auto field = std::next(message.cbegin(), head_fields_); field != message.cend();) {
+      field = message.erase(field);
+    }
     keep_alive_ = message.keep_alive();
     head_only_ = message.method() == http::verb::head;
     auto translated = Translate(message);
@@ -646,6 +653,8 @@ class HttpFront::Listener::Connection : public std::enable_shared_from_this<Conn
   uint64_t timer_token_ = 0;
   boost::beast::flat_buffer buffer_{kLargestHead};
   std::optional<http::request_parser<BytesBody>> parser_;
+  /// How many fields the request's head has, before any of its trailer.
+  std::ptrdiff_t head_fields_ = 0;
   bool keep_alive_ = true;
   bool head_only_ = false;
   /// Whether it has held a large request or reply since the allocator was last told to trim.

@@ -10,6 +10,7 @@
 #include <future>
 #include <mutex>
 #include <optional>
+#include <sstream>
 #include <thread>
 
 #include "local_server/server_fixture.h"
@@ -386,6 +387,25 @@ TEST_F(Front, RefusesAmbiguousFraming) {
     EXPECT_EQ(received.substr(0, received.find("\r\n")), "HTTP/1.1 400 Bad Request");
     EXPECT_EQ(received.find("HTTP/1.1", 1), std::string::npos);
     EXPECT_TRUE(closed);
+  }
+}
+
+// Fields that come after a chunked body, in its trailer, say nothing of how the body is read.
+TEST_F(Front, ReadsABodyByItsHeadAlone) {
+  const std::string body = Gzip("id=a&idToken=t&name=Trailing");
+  const std::string chunks =
+      (std::ostringstream() << std::hex << body.size()).str() + "\r\n" + body + "\r\n0\r\n";
+  const std::string fields =
+      "Content-Type: application/x-www-form-urlencoded\r\nContent-Encoding: gzip\r\n";
+  for (const bool in_head : {true, false}) {
+    SCOPED_TRACE(in_head ? "in the head" : "in the trailer");
+    Raw raw(port_);
+    raw.Send(Head("POST /rest/player/auth/google",
+                  "Transfer-Encoding: chunked\r\n" + (in_head ? fields : "")) +
+             chunks + (in_head ? "" : fields) + "\r\n");
+    const auto reply = raw.Reply(Clock::now() + 3s);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->find("Trailing") != std::string::npos, in_head);
   }
 }
 
