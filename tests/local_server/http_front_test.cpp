@@ -390,6 +390,20 @@ TEST_F(Front, RefusesAmbiguousFraming) {
   }
 }
 
+// Each field of a head takes far more than its bytes, and a few dozen are all that any client
+// sends.
+TEST_F(Front, RefusesAHeadOfTooManyFields) {
+  for (const auto& [fields, status] : {std::pair{100, "HTTP/1.1 200 "}, {101, "HTTP/1.1 431 "}}) {
+    SCOPED_TRACE(fields);
+    std::string head;
+    // One of them is the host's.
+    for (int i = 1; i < fields; ++i) head += "X-Field-" + std::to_string(i) + ": 1\r\n";
+    Raw raw(port_);
+    raw.Send(Head("GET /rest/settings/global", head));
+    EXPECT_EQ(raw.Reply(Clock::now() + 3s).value_or("").substr(0, 13), status);
+  }
+}
+
 // Fields that come after a chunked body, in its trailer, say nothing of how the body is read.
 TEST_F(Front, ReadsABodyByItsHeadAlone) {
   const std::string body = Gzip("id=a&idToken=t&name=Trailing");
@@ -477,7 +491,7 @@ TEST_F(Front, GivesBackWhatABurstTook) {
   };
   const Burst kBursts[] = {{"chunk-size lines", &size_line, true, true},
                            {"large bodies", &full_body, true, true},
-                           {"unfinished heads of many fields", &fields, false, false}};
+                           {"unfinished heads of many fields", &fields, true, false}};
   ASSERT_TRUE(NormalRequestIsAnswered());
   const int64_t before = ResidentMb();
   for (const auto& [name, request, answered, hang_up] : kBursts) {
