@@ -24,6 +24,7 @@
 #include <array>
 #include <cerrno>
 #include <future>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -47,6 +48,8 @@ constexpr char kLoopback[] = "127.0.0.1";
 constexpr size_t kLargestBody = 4 << 20;
 // The request line and the headers. It also bounds what is held of a chunk's size line.
 constexpr size_t kLargestHead = 64 << 10;
+// Each field is held on its own, in many times its bytes, and a client sends a dozen.
+constexpr size_t kMostFields = 100;
 // Past this many connections, those that wait with no request begun give way: a kept one at once,
 // a new one once it has had a moment to send its first byte.
 constexpr size_t kCrowded = 96;
@@ -75,6 +78,10 @@ constexpr int kWorkers = 4;
 // The allocator keeps what it was given back, and the heaps of the threads that read large
 // requests would keep their peak. A while after a large request, it returns what is free.
 constexpr size_t kLargeRequest = 256 << 10;
+// A head near its limit, finished or not.
+constexpr size_t kLargeHead = 16 << 10;
+// What is read of a head at a time.
+constexpr size_t kHeadPiece = 4 << 10;
 constexpr auto kTrimDelay = 200ms;
 
 /// Grows as QByteArray would, but never past the limit, which the bytes are known to keep to.
@@ -432,9 +439,39 @@ class HttpFront::Listener::Connection : public std::enable_shared_from_this<Conn
     parser_.emplace();
     parser_->header_limit(kLargestHead);
     parser_->body_limit(kLargestBody);
-    http::async_read_header(
-        socket_, buffer_, *parser_,
-        [self = shared_from_this()](error_code error, size_t) { self->ReadBody(error); });
+    head_bytes_ = 0;
+    ReadMoreHead();
+  }
+
+  /// Reads the head a small piece at a time, so as to refuse it as soon as it has too many fields,
+  /// which the parser would otherwise take all at once.
+  void ReadMoreHead() {
+    error_code error;
+    const size_t used = parser_->put(buffer_.data(), error);
+    buffer_.consume(used);
+    head_bytes_ += used;
+    // Also when the head is never finished.
+    if (head_bytes_ + buffer_.size() >= kLargeHead) heavy_ = true;
+    if (HasTooManyFields()) return Refuse(431);
+    if (error != http::error::need_more) return ReadBody(error);
+    const size_t room = std::min(kHeadPiece, buffer_.max_size() - buffer_.size());
+    if (room == 0) return ReadBody(http::error::buffer_overflow);
+    socket_.async_read_some(buffer_.prepare(room),
+                            [self = shared_from_this()](error_code error, size_t size) {
+                              if (error || !self->socket_.is_open()) return self->Close();
+                              self->buffer_.commit(size);
+                              self->ReadMoreHead();
+                            });
+  }
+
+  /// Counts no further than the limit, since it is asked after every piece.
+  bool HasTooManyFields() const {
+    size_t count = 0;
+    const auto& head = parser_->get();
+    for (auto field = head.begin(); field != head.end(); ++field) {
+      if (++count > kMostFields) return true;
+    }
+    return false;
   }
 
   void ReadBody(const error_code& error) {
@@ -446,7 +483,8 @@ class HttpFront::Listener::Connection : public std::enable_shared_from_this<Conn
     if (error) return Refuse(StatusOf(error, false));
     const auto& head = parser_->get();
     if (const int status = Check(head, front_.port_); status != 0) return Refuse(status);
-    heavy_ = parser_->chunked() || parser_->content_length().value_or(0) >= kLargeRequest;
+    head_fields_ = std::distance(head.begin(), head.end());
+    heavy_ = heavy_ || parser_->chunked() || parser_->content_length().value_or(0) >= kLargeRequest;
     // Or else the buffer, which was let go between requests, would take the body in small reads.
     const size_t body = parser_->chunked() ? kLargestHead : parser_->content_length().value_or(0);
     buffer_.reserve(std::min(buffer_.size() + body, kLargestHead));
@@ -471,6 +509,11 @@ class HttpFront::Listener::Connection : public std::enable_shared_from_this<Conn
     if (error) return Refuse(StatusOf(error, true));
     Message message = parser_->release();
     parser_.reset();
+    // The parser adds a trailer's fields to the head's, but they came after the body and were not
+    // checked: they say nothing of how it is read.
+    for (auto field = std::next(message.cbegin(), head_fields_); field != message.cend();) {
+      field = message.erase(field);
+    }
     keep_alive_ = message.keep_alive();
     head_only_ = message.method() == http::verb::head;
     auto translated = Translate(message);
@@ -640,6 +683,10 @@ class HttpFront::Listener::Connection : public std::enable_shared_from_this<Conn
   uint64_t timer_token_ = 0;
   boost::beast::flat_buffer buffer_{kLargestHead};
   std::optional<http::request_parser<BytesBody>> parser_;
+  /// Of the head read so far.
+  size_t head_bytes_ = 0;
+  /// How many fields the request's head has, before any of its trailer.
+  std::ptrdiff_t head_fields_ = 0;
   bool keep_alive_ = true;
   bool head_only_ = false;
   /// Whether it has held a large request or reply since the allocator was last told to trim.

@@ -4,8 +4,9 @@
     tools/probe_server.py [build/bin/tavlin-server]
 
 It starts the server on a free port with an empty data folder, then measures its resident memory
-before, at the peak of and 5 s after each of three bursts: 128 parallel requests whose chunk-size
-line is 9 MB long, 300 parallel bodies of 4,000,000 bytes and a 400 MB chunked body. Then it
+before, at the peak of and 5 s after each of four bursts: 128 parallel requests whose chunk-size
+line is 9 MB long, 300 parallel bodies of 4,000,000 bytes, a 400 MB chunked body and 128 heads of
+16,000 short fields that are never finished. Then it
 measures the longest wait of a normal request while 64 or 256 other connections each say nothing,
 trickle a header line a second, sit idle after a request or hold a push poll.
 """
@@ -22,6 +23,7 @@ CHUNK = b"a" * (64 << 10)
 BODY = 400 << 20
 SIZE_LINE = b"a" * (9 << 20)
 LARGEST = b"a" * 4_000_000
+SHORT_FIELDS = b"a:\r\n" * 16_000
 NORMAL = b"GET /rest/settings/global HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n"
 
 
@@ -73,6 +75,13 @@ def largest_body(port):
         except OSError:
             pass
         return status_line(connection)
+
+
+def unfinished_head(port):
+    with socket.create_connection(("127.0.0.1", port)) as connection:
+        connection.sendall(b"GET /rest/settings/global HTTP/1.1\r\nHost: 127.0.0.1\r\n" + SHORT_FIELDS)
+        # Until the server gives it up.
+        return status_line(connection) or "closed without an answer"
 
 
 def burst(pid, request, count):
@@ -170,7 +179,8 @@ def main():
             print("resident at start (MB):", resident_mb(server.pid))
             bursts = (("128 chunk-size lines of 9 MB", lambda: oversized_size_line(port), 128),
                       ("300 bodies of 4,000,000 bytes", lambda: largest_body(port), 300),
-                      ("a 400 MB chunked body", lambda: chunked_body(port)[1], 1))
+                      ("a 400 MB chunked body", lambda: chunked_body(port)[1], 1),
+                      ("128 unfinished heads of 16,000 fields", lambda: unfinished_head(port), 128))
             for name, request, count in bursts:
                 answers, before, peak, after = burst(server.pid, request, count)
                 print(f"{name}: answered {answers}, resident (MB) before {before}, "

@@ -10,6 +10,7 @@
 #include <future>
 #include <mutex>
 #include <optional>
+#include <sstream>
 #include <thread>
 
 #include "local_server/server_fixture.h"
@@ -389,6 +390,39 @@ TEST_F(Front, RefusesAmbiguousFraming) {
   }
 }
 
+// Each field of a head takes far more than its bytes, and a few dozen are all that any client
+// sends.
+TEST_F(Front, RefusesAHeadOfTooManyFields) {
+  for (const auto& [fields, status] : {std::pair{100, "HTTP/1.1 200 "}, {101, "HTTP/1.1 431 "}}) {
+    SCOPED_TRACE(fields);
+    std::string head;
+    // One of them is the host's.
+    for (int i = 1; i < fields; ++i) head += "X-Field-" + std::to_string(i) + ": 1\r\n";
+    Raw raw(port_);
+    raw.Send(Head("GET /rest/settings/global", head));
+    EXPECT_EQ(raw.Reply(Clock::now() + 3s).value_or("").substr(0, 13), status);
+  }
+}
+
+// Fields that come after a chunked body, in its trailer, say nothing of how the body is read.
+TEST_F(Front, ReadsABodyByItsHeadAlone) {
+  const std::string body = Gzip("id=a&idToken=t&name=Trailing");
+  const std::string chunks =
+      (std::ostringstream() << std::hex << body.size()).str() + "\r\n" + body + "\r\n0\r\n";
+  const std::string fields =
+      "Content-Type: application/x-www-form-urlencoded\r\nContent-Encoding: gzip\r\n";
+  for (const bool in_head : {true, false}) {
+    SCOPED_TRACE(in_head ? "in the head" : "in the trailer");
+    Raw raw(port_);
+    raw.Send(Head("POST /rest/player/auth/google",
+                  "Transfer-Encoding: chunked\r\n" + (in_head ? fields : "")) +
+             chunks + (in_head ? "" : fields) + "\r\n");
+    const auto reply = raw.Reply(Clock::now() + 3s);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->find("Trailing") != std::string::npos, in_head);
+  }
+}
+
 // Requests written at once on a kept connection are each answered, in the order they came.
 TEST_F(Front, AnswersPipelinedRequestsInOrder) {
   const char* const kPaths[] = {"/rest/settings/global", "/rest/settings/globals",
@@ -431,7 +465,8 @@ TEST_F(Front, AnswersAnExpectedBody) {
   EXPECT_THAT(large.Receive(Clock::now() + 3s).first, testing::StartsWith("HTTP/1.1 413 "));
 }
 
-// After a burst of requests, refused or read, the server holds about what it held before.
+// After each burst of requests, refused, read or given up by their clients, the server soon holds
+// about what it held before.
 TEST_F(Front, GivesBackWhatABurstTook) {
   constexpr int kBurst = 128;
   const std::string size_line =
@@ -444,29 +479,48 @@ TEST_F(Front, GivesBackWhatABurstTook) {
                                      "Content-Length: " +
                                          std::to_string(body.size()) + "\r\n") +
                                 body;
+  // Within the limit of a head, but each field is held on its own.
+  std::string fields = "GET /rest/settings/global HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+  while (fields.size() < (63 << 10)) fields += "a:\r\n";
+  struct Burst {
+    const char* name;
+    const std::string* request;
+    bool answered;
+    // Whether the client hangs up once it has sent it, or waits until the server gives up on it.
+    bool hang_up;
+  };
+  const Burst kBursts[] = {{"chunk-size lines", &size_line, true, true},
+                           {"large bodies", &full_body, true, true},
+                           {"unfinished heads of many fields", &fields, true, false}};
   ASSERT_TRUE(NormalRequestIsAnswered());
   const int64_t before = ResidentMb();
-  for (const std::string* request : {&size_line, &full_body}) {
+  for (const auto& [name, request, answered, hang_up] : kBursts) {
+    SCOPED_TRACE(name);
     std::vector<std::thread> senders;
-    std::atomic<int> answered = 0;
+    std::atomic<int> replies = 0;
+    std::atomic<int> closed = 0;
     for (int i = 0; i < kBurst; ++i) {
       senders.emplace_back([&] {
         Raw raw(port_);
         raw.Send(*request);
-        raw.EndSending();
-        answered += raw.Receive().first.starts_with("HTTP/1.1 ");
+        if (hang_up) raw.EndSending();
+        const auto [received, ended] = raw.Receive();
+        replies += received.starts_with("HTTP/1.1 ");
+        closed += ended;
       });
     }
     for (std::thread& sender : senders) sender.join();
-    EXPECT_EQ(answered, kBurst);
+    EXPECT_EQ(replies, answered ? kBurst : 0);
+    EXPECT_EQ(closed, kBurst);
+    if (!kPlainAllocator) continue;
+    int64_t after = ResidentMb();
+    for (const auto until = Clock::now() + 5s; after > before + 100 && Clock::now() < until;) {
+      std::this_thread::sleep_for(100ms);
+      after = ResidentMb();
+    }
+    EXPECT_LE(after, before + 100) << "resident before: " << before << " MB";
   }
   if (!kPlainAllocator) GTEST_SKIP() << "the allocator keeps what was freed";
-  int64_t after = ResidentMb();
-  for (const auto until = Clock::now() + 5s; after > before + 100 && Clock::now() < until;) {
-    std::this_thread::sleep_for(100ms);
-    after = ResidentMb();
-  }
-  EXPECT_LE(after, before + 100) << "resident before: " << before << " MB";
 }
 
 // Connections that say nothing, or a header line a second, hold up nobody and are let go.
