@@ -133,7 +133,7 @@ TEST_F(BoardPopups, HelpIsUsedOnlyWhenAcceptedAndItsPriceIsToldOnce) {
   Choose("valid");
   EXPECT_TRUE(popups().ShowAutoplayNotFree(Note("autoplay")));
   Look("paid_autoplay");
-  EXPECT_THAT(app.Text().toStdString(), HasSubstr("2 \u2011"));
+  EXPECT_THAT(app.Text().toStdString(), HasSubstr("2\u00a0\u2011"));
   Choose("cancel");
 
   EXPECT_FALSE(popups().ShowHintNotFree({}) || popups().ShowAutoplayNotFree({}));
