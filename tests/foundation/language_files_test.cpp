@@ -207,7 +207,8 @@ TEST(LanguageFiles, KeepEachNumberOnOneLineWithItsUnit) {
          {"labelRubis", "labelCoins", "labelJoker", "Txt.Shop.Coins", "Txt.Shop.Jokers"}) {
       units << QRegularExpression::escape(texts.value(key));
     }
-    const QRegularExpression broken(R"((\{\d+\}|\d) ()" + units.join('|') + ")");
+    // Two arguments side by side are an amount and the word of its unit.
+    const QRegularExpression broken(R"((\{\d+\}|\d) ()" + units.join('|') + R"(|\{\d+\}))");
     for (const auto& [key, text] : texts.asKeyValueRange()) {
       EXPECT_FALSE(text.contains(broken)) << locale << ": " << key << " = " << text;
     }
@@ -215,6 +216,27 @@ TEST(LanguageFiles, KeepEachNumberOnOneLineWithItsUnit) {
          {"Txt.Popup.Message.BuyConfirmation", "Txt.Popup.Message.ProductGained"}) {
       EXPECT_TRUE(texts.value(key).contains("{0}\u00a0{1}")) << locale << ": " << key;
     }
+  }
+}
+
+// A line may break after a hyphen, which would leave a French verb at the end of one line and its
+// pronoun ("-tu", "-en") at the start of the next; a word joiner holds them together.
+TEST(LanguageFiles, KeepAFrenchVerbAndItsPronounOnOneLine) {
+  const QRegularExpression split(
+      R"(\w-(je|tu|il|elle|on|nous|vous|ils|elles|moi|toi|le|la|les|lui|leur|en|y|ci|là)\b)",
+      QRegularExpression::UseUnicodePropertiesOption);
+  for (const auto& [key, text] : TextsOf(AppGlobals::LOCALE_FR_FR).asKeyValueRange()) {
+    EXPECT_FALSE(text.contains(split)) << key << " = " << text;
+  }
+}
+
+// The units are written as after a verb ("5 Joker"); after "mit", "von" and the like German wants
+// the dative ("mit 5 Jokern"), which no unit word gives.
+TEST(LanguageFiles, PutAGermanAmountOnlyWhereItsUnitWordFits) {
+  const QRegularExpression dative(R"(\b(mit|von|aus|bei|zu|nach|seit)\s+\{\d+\}\x{a0}\{\d+\})",
+                                  QRegularExpression::CaseInsensitiveOption);
+  for (const auto& [key, text] : TextsOf(AppGlobals::LOCALE_DE_DE).asKeyValueRange()) {
+    EXPECT_FALSE(text.contains(dative)) << key << " = " << text;
   }
 }
 

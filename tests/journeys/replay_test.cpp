@@ -5,6 +5,7 @@
 #include "engine/ui/toggle.h"
 #include "foundation/model/app_context.h"
 #include "game_board/letters/letter_builder.h"
+#include "game_board/letters/letter_state.h"
 #include "game_board/replay/replay_controller.h"
 #include "protocol/dto/game_events.h"
 #include "protocol/pruvel_helper.h"
@@ -104,6 +105,22 @@ TEST(Replay, PlaysAGameFromItsIntroToItsOutro) {
 
   app.Click("back");
   app.WaitForLevel("Home");
+}
+
+// As on the live board, the mark of the letters just laid moves on with each move.
+TEST(Replay, MarksTheLettersOfTheLastMoveShownOnly) {
+  App app;
+  ArriveHome(app);
+  OpenReplay(app, ShortGame());
+  app.WaitForLevel("ReplayGameboard");
+  ASSERT_TRUE(app.AdvanceUntil([&] { return CurrentStep(app) == 3; }, 60));
+
+  std::vector<std::pair<int, int>> marked;
+  for (const auto* tile : GetComponentsInChildren<LetterState>(app.Find("board"))) {
+    if (tile->state() == LetterState::States::RecentlyFixOnBoard)
+      marked.emplace_back(tile->w(), tile->h());
+  }
+  EXPECT_THAT(marked, testing::ElementsAre(std::pair(4, 5)));
 }
 
 TEST(Replay, StepsBackAndForthAndPausesForAProfile) {

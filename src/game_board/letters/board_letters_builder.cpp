@@ -64,9 +64,24 @@ LetterObject* BoardLettersBuilder::BuilderLetter(const QString& character, int x
 }
 
 void BoardLettersBuilder::AddLettersForPlayer(const Letters& letters, int player) {
-  for (const auto& letter : Present(letters)) {
+  const auto laid = Present(letters);
+  if (!laid.empty()) SettleRecentLetters();
+  for (const auto& letter : laid) {
     if (const auto* tile = ValidateOrBuildPendingLetter(*letter, player)) {
       tile->letterAnim()->LetterAddPoint();
+    }
+  }
+}
+
+// Only the letters of the last move shown carry its mark.
+void BoardLettersBuilder::SettleRecentLetters() {
+  for (int y = 0; y < containerHeight(); ++y) {
+    for (int x = 0; x < containerWidth(); ++x) {
+      const LetterObject* tile = LetterAt(x, y);
+      if (!tile) continue;
+      LetterState* state = tile->letterState();
+      if (state->state() == LetterState::States::RecentlyFixOnBoard)
+        state->ChangeState(LetterState::States::FixOnBoard);
     }
   }
 }

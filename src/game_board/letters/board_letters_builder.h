@@ -37,6 +37,7 @@ class BoardLettersBuilder : public AbstractLetterBuilder {
   LetterObject* BuilderLetter(const QString& character, int x, int y, int player, bool isTemp);
 
   void AddLettersForPlayer(const Letters& letters, int player);
+  void SettleRecentLetters();
   LetterObject* ValidateOrBuildPendingLetter(const dto::LetterDto& letter, int player);
   LetterObject* FindLetter(const QString& character, int x, int y, int player) const;
   void StealLettersForPlayer(const Letters& letters, int player);
