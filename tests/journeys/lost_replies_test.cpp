@@ -95,6 +95,16 @@ struct Action {
 
 void PrintTo(const Action& action, std::ostream* out) { *out << action.name; }
 
+/// Leads the journey up to the act and gives what the server holds then, with the act's effect
+/// when `acts`.
+Account Prepare(Journey& journey, const Action& action, qint64 room, bool acts = true) {
+  action.prepare(journey);
+  journey.app.Settle();
+  Account expected = OnServer(journey.app, room);
+  if (acts) action.effect(expected);
+  return expected;
+}
+
 void ExpectPurseShown(App& app) {
   app.Settle();
   const auto purse = Ask<dto::UserInventoryResponseDto>(app, "/player/inventory");
@@ -206,10 +216,7 @@ TEST_P(LostReply, TakesEffectOnceAndThePlayerIsToldSo) {
   const auto& [action, resend] = GetParam();
   Journey journey(action.scenario);
   App& app = journey.app;
-  action.prepare(journey);
-  app.Settle();
-  Account expected = OnServer(app, journey.room);
-  action.effect(expected);
+  const Account expected = Prepare(journey, action, journey.room);
 
   const QString path = action.path;
   if (resend == Resend::kTryAgain) {
@@ -283,10 +290,7 @@ TEST_P(TimedOut, ThePlayerLearnsWhetherTheServerActed) {
   const Action& action = kActions[index];
   Journey journey(action.scenario);
   App& app = journey.app;
-  action.prepare(journey);
-  app.Settle();
-  Account expected = OnServer(app, 0);
-  if (acted) action.effect(expected);
+  const Account expected = Prepare(journey, action, 0, acted);
 
   const QString path = action.path;
   app.http().Handle(path, [&app, acted = acted](const SentRequest& request) {
@@ -323,10 +327,7 @@ TEST_P(TimedOutUnanswered, ThePlayerIsToldToLookBeforeTryingAgain) {
   const Action& action = kActions[GetParam()];
   Journey journey(action.scenario);
   App& app = journey.app;
-  action.prepare(journey);
-  app.Settle();
-  Account expected = OnServer(app, 0);
-  action.effect(expected);
+  const Account expected = Prepare(journey, action, 0);
 
   const QString path = action.path;
   const bool purchase = path.contains("purchase");
@@ -357,10 +358,7 @@ TEST_P(TimedOutGrant, IsAskedForAgainAndShownOnce) {
   const Action& action = kActions[GetParam()];
   Journey journey(action.scenario);
   App& app = journey.app;
-  action.prepare(journey);
-  app.Settle();
-  Account expected = OnServer(app, 0);
-  action.effect(expected);
+  const Account expected = Prepare(journey, action, 0);
 
   const QString path = action.path;
   auto first = std::make_shared<bool>(true);

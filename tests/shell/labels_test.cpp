@@ -39,7 +39,7 @@ TEST(UiLocalize, NamesAnObjectWithNothingToTakeTheText) {
   ui.Load("Picture { objectName: 'flag'; UiLocalize { key: 'labelCoins' } }");
   const QStringList errors = ui.LogLines(Log::Level::kError);
   ASSERT_EQ(errors.size(), 1);
-  EXPECT_TRUE(errors[0].endsWith("Picture on: flag")) << errors[0].toStdString();
+  EXPECT_TRUE(errors[0].contains("flag is a tavlin::Picture")) << errors[0].toStdString();
 }
 
 TEST(UiLocalizeCountdown, CountsDownAndThenStays) {

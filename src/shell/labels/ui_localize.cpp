@@ -73,8 +73,10 @@ void UiLocalize::Apply(const QString& pattern, const QStringList& args) {
   } else if (auto* field = qobject_cast<InputField*>(target_)) {
     field->SetText(FormatList(pattern, args));
   } else {
-    Log::Error("this case is not implemented: you try to localize a {0} on: {1}",
-               target_->metaObject()->className(), target_->objectName());
+    Log::Error(
+        "[UiLocalize] {1} is a {0}, which holds neither a label nor an input field to show "
+        "its text",
+        target_->metaObject()->className(), target_->objectName());
   }
 }
 
