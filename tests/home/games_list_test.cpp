@@ -122,5 +122,36 @@ TEST_F(GamesList, UnreadMessagesAreCountedInBatchesFromTheEndOfTheLatestList) {
   EXPECT_EQ(results[0]["room7"], 7);
 }
 
+TEST_F(GamesList, ARoomCountedAgainIsNotSetBackByAnOlderCount) {
+  // Each request finds one more message in every room than the one before.
+  int answered = 0;
+  http.Handle("/chat/count", [&](const SentRequest& request) {
+    dto::ChatUnreadMessageCountResponseDto reply;
+    ++answered;
+    for (const QString& room : request.Param("roomId").split(','))
+      reply.count.push_back(dto::ChatUnreadMessageCountDto{room, answered});
+    return HttpReply(PruvelHelper::serialize(reply));
+  });
+  UnreadChatCounts counts;
+  std::vector<UnreadChatCounts::CountsByRoom> results;
+  counts.OnCounted.Add(&counts, [&](const auto& result) { results.push_back(result); });
+  bool failed = false;
+
+  counts.RefreshChatBadge({{Game(1), Game(2)}});
+  counts.CountAgain("room1", [&] { failed = true; });
+  Step(5);
+
+  ASSERT_EQ(results.size(), 2u);
+  EXPECT_EQ(results[0], (UnreadChatCounts::CountsByRoom{{"room2", 1}}));
+  EXPECT_EQ(results[1], (UnreadChatCounts::CountsByRoom{{"room1", 2}}));
+  EXPECT_FALSE(failed);
+
+  Refuse("/chat/count", "UK0000");
+  counts.CountAgain("room2", [&] { failed = true; });
+  Step(5);
+  EXPECT_TRUE(failed);
+  EXPECT_EQ(results.size(), 2u);
+}
+
 }  // namespace
 }  // namespace tavlin::test

@@ -141,6 +141,22 @@ TEST_F(ChatJourney, EitherPlayerCanSwitchItOffAndOnlyThatOneOnAgain) {
   EXPECT_FALSE(app.Shows("chatOff") || app.Shows("chatSwitch"));
 }
 
+TEST_F(ChatJourney, TheUnreadCountHoldsAMessageOnceWhateverComesFirst) {
+  app.Back();
+  app.WaitForLevel("Home");
+  // The notification of this message comes after the board has counted it.
+  app.http().Hold("/push/poll");
+  margot.Say(game_id, "Still there?");
+  OpenGame(app, game_id);
+  WaitForTurn(app);
+  app.Settle();
+  EXPECT_EQ(app.Text("unread"), "3");
+  app.http().Release("/push/poll");
+  app.Advance(1);
+  app.Settle();
+  EXPECT_EQ(app.Text("unread"), "3");
+}
+
 TEST_F(ChatJourney, ItOpensByADragShowsTheNewestAndCanBeCleared) {
   for (int i = 1; i <= 20; ++i) margot.Say(game_id, Format("Line {0}", i));
   app.Drag("chatEdge", QPointF(300, 900));

@@ -201,6 +201,31 @@ TEST(Home, ANudgeReachesTheOpponentAndIsNotOfferedAgainForAnHour) {
   EXPECT_EQ(app.Text("chatBadge"), "1");
 }
 
+TEST(Home, AMessageCountedBeforeItsNotificationArrivesIsCountedOnce) {
+  App app({.scenario = "returning"});
+  ArriveHome(app);
+  RemotePlayer ada(app, "Ada");
+  const qint64 game = ada.Invite();
+  ada.Say(game, "Hello");
+  const auto badge = [&] {
+    app.Settle();
+    app.Advance(1);
+    return app.Text(RevealGameRow(app, game) + "/chatBadge");
+  };
+  ASSERT_EQ(badge(), "1");
+
+  // The notification of a message can come after a count that already holds it.
+  app.http().Hold("/push/poll");
+  ada.Say(game, "Are you there?");
+  SvcPlayerGames::Refresh();
+  EXPECT_EQ(badge(), "2");
+  app.http().Release("/push/poll");
+  EXPECT_EQ(badge(), "2");
+
+  ada.Say(game, "Hello?");
+  EXPECT_EQ(badge(), "3");
+}
+
 TEST(Home, ASwipeUncoversTheButtonThatResigns) {
   App app({.scenario = "full-list"});
   ArriveHome(app);

@@ -72,7 +72,8 @@ class GameboardView : public TavlinViewManager {
   static void ShowPopupEditName();
   static void ReopenProfileInEdit();
   QString RoomId() const;
-  void RequestChatCount();
+  /// Only the answer to the latest request is shown; `failed` runs when the server cannot be asked.
+  void RequestChatCount(std::function<void()> failed = {});
   void OnChatNotification(const ChatPushNotification& chat);
 
   Animator* popupInitialPlay_ = nullptr;
@@ -91,6 +92,7 @@ class GameboardView : public TavlinViewManager {
   Action onBadWord_;
   bool showExitButtons_ = false;
   bool unanimated_ = false;
+  int chatCountRequests_ = 0;
 };
 
 }  // namespace tavlin

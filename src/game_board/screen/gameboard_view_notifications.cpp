@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "foundation/model/app_context.h"
 #include "game_board/chat/chat_room_service.h"
+#include "game_board/chat/ctrler_panel_chat.h"
 #include "game_board/footer/gameboard_footer_manager.h"
 #include "game_board/screen/gameboard_controller.h"
 #include "game_board/screen/gameboard_view.h"
@@ -54,22 +55,29 @@ void GameboardView::OnChatNotification(const ChatPushNotification& chat) {
       chat.SenderUserId, chat.ChatMessageId, chat.RoomId);
   if (chat.RoomId != RoomId()) return;
   ServiceRepository::GetService<ChatRoomService>()->Invalidate();
-  footer_->SetChatCount(footer_->ChatCount() + 1);
+  // A count under way may hold this message already, so the server counts it again.
+  RequestChatCount([this] { footer_->SetChatCount(footer_->ChatCount() + 1); });
 }
 
-void GameboardView::RequestChatCount() {
+void GameboardView::RequestChatCount(std::function<void()> failed) {
   if (RoomId().isEmpty()) return;
+  const int request = ++chatCountRequests_;
   const auto counted =
-      [this](const std::shared_ptr<dto::ChatUnreadMessageCountResponseDto>& reply) {
+      [this, request](const std::shared_ptr<dto::ChatUnreadMessageCountResponseDto>& reply) {
+        // An open chat marks what arrives as read, which a count sent before may not know yet.
+        const auto* chat = GetComponentInChildren<CtrlerPanelChat>(object());
+        if (request != chatCountRequests_ || (chat && chat->IsShown())) return;
         for (const auto& room : reply->count.NonNull()) {
           if (room->roomId == RoomId()) return footer_->SetChatCount(room->count);
         }
       };
-  const auto failed = [this](const std::shared_ptr<dto::ErrorResponseDto>& error) {
-    errorResponseHandler_->HandleError(error);
-  };
+  const auto failedToCount =
+      [this, failed = std::move(failed)](const std::shared_ptr<dto::ErrorResponseDto>& error) {
+        errorResponseHandler_->HandleError(error);
+        if (failed) failed();
+      };
   SvcNetworkServices::GetChatUnreadMsgCount(AppContext::Instance().LocalPlayerId(), {RoomId()},
-                                            Weak(this, counted), Weak(this, failed));
+                                            Weak(this, counted), Weak(this, failedToCount));
 }
 
 QString GameboardView::RoomId() const { return controller().Game().info.OrEmpty().roomId; }

@@ -135,14 +135,25 @@ void CtrlerPartyPanel::OnScrollRectContentPosition() {
 
 void CtrlerPartyPanel::ApplyChatCounts(const UnreadChatCounts::CountsByRoom& counts) {
   for (GameRowSlot* slot : slots_) {
-    if (!slot->IsPassAndPlay()) slot->SetChatCount(counts.value(slot->game()->roomId));
+    const QString& room = slot->game()->roomId;
+    if (slot->IsPassAndPlay()) continue;
+    if (room.isEmpty() || counts.contains(room)) slot->SetChatCount(counts.value(room));
   }
 }
 
 void CtrlerPartyPanel::AddToBadge(const QString& roomId, int num) {
+  if (roomId.isEmpty() || !RowOfRoom(roomId)) return;
+  // The count that the server gives back holds the new message, however the two cross.
+  chatCounts_.CountAgain(roomId, Weak(this, [this, roomId, num] {
+                           if (GameRowSlot* slot = RowOfRoom(roomId))
+                             slot->SetChatCount(slot->ChatCount() + num);
+                         }));
+}
+
+GameRowSlot* CtrlerPartyPanel::RowOfRoom(const QString& roomId) const {
   const auto slot =
       std::ranges::find(slots_, roomId, [](GameRowSlot* s) { return s->game()->roomId; });
-  if (!roomId.isEmpty() && slot != slots_.end()) (*slot)->SetChatCount((*slot)->ChatCount() + num);
+  return slot == slots_.end() ? nullptr : *slot;
 }
 
 }  // namespace tavlin

@@ -47,6 +47,8 @@ class CtrlerPartyPanel : public Component {
                                      bool includeRemoteAiGames);
 
   void SetGameList(const dto::ListGameResponseDto& list);
+  /// For news of `num` messages in a room: the row shows the server's new count, or, when the
+  /// server cannot be asked, `num` more.
   void AddToBadge(const QString& roomId, int num);
 
   Q_INVOKABLE void HandleNewGameClick();
@@ -65,7 +67,9 @@ class CtrlerPartyPanel : public Component {
   void RemovePartyEntry(GameRowSlot* slot);
   void RefreshGameListUI();
   void ShowRowsInView();
+  /// Rows of rooms left out of `counts` keep theirs.
   void ApplyChatCounts(const UnreadChatCounts::CountsByRoom& counts);
+  GameRowSlot* RowOfRoom(const QString& roomId) const;
 
   static void Refresh();
   static void HandlePlayClick(MoveKind kind, const dto::ListGameItemDto& game);
