@@ -226,6 +226,32 @@ TEST(Home, AMessageCountedBeforeItsNotificationArrivesIsCountedOnce) {
   EXPECT_EQ(badge(), "3");
 }
 
+TEST(Home, NobodyWithAGameInTheListIsSuggested) {
+  App app({.scenario = "returning"});
+  RemotePlayer priya(app, "Priya");
+  RemotePlayer quinn(app, "Quinn");
+  ArriveHome(app);
+  ASSERT_EQ(app.Text("suggestion/name"), "Priya");
+
+  const qint64 challenge = priya.Invite();
+  app.Settle();
+  app.Advance(1);
+  ASSERT_TRUE(RowText(app, challenge).contains("Priya challenges you!"));
+  EXPECT_EQ(app.Text("suggestion/name"), "Quinn");
+
+  app.Click("suggestion");
+  app.WaitForLevel("Gameboard");
+  app.Back();
+  app.WaitForLevel("Home");
+  PullGamesList(app);
+  app.Settle();
+  app.Advance(1);
+  ASSERT_TRUE(RowText(app, GameAgainst("Quinn")->id).contains("Quinn"));
+  ASSERT_TRUE(app.Shows("suggestion"));
+  for (const QString& listed : {"Priya", "Quinn"})
+    EXPECT_NE(app.Text("suggestion/name"), listed) << listed.toStdString();
+}
+
 TEST(Home, ASwipeUncoversTheButtonThatResigns) {
   App app({.scenario = "full-list"});
   ArriveHome(app);

@@ -7,6 +7,7 @@
 #include "home/games_list/rows/row_behaviours.h"
 #include "home/launcher/game_launcher_service.h"
 #include "home/suggestions/svc_game_suggestions.h"
+#include "server_client/player_data/svc_player_games.h"
 
 namespace tavlin {
 
@@ -22,15 +23,44 @@ void SuggestionSection::Start() {
   SvcGameBet::Instance().OnPlayerDataUpdated.Add(this, [this] {
     if (row_) row_->ShowGameCost();
   });
+  auto& games = SvcPlayerGames::Instance();
+  games.OnPlayerDataChanged.Add(this, &SuggestionSection::OnGameListChanges);
+  games.OnPlayerDataUpdated.Add(this, &SuggestionSection::OnGameListChanges);
 }
 
 void SuggestionSection::OnSuggestedGamesChanges() {
-  SetPlayerSuggestion(SvcGameSuggestions::Instance().GetNextSuggestion());
+  OnGameListChanges();
+  SetPlayerSuggestion(NextSuggestion({}));
+}
+
+void SuggestionSection::OnGameListChanges() {
+  if (!row_ || !IsListed(shown_)) return;
+  ClearSuggestionList();
+  SetPlayerSuggestion(NextSuggestion(shown_));
+}
+
+bool SuggestionSection::IsListed(const Suggestion& suggestion) {
+  const auto& list = SvcPlayerGames::Instance().Data().OrEmpty();
+  for (const auto* games : {&list.yourMoves, &list.theirMoves}) {
+    for (const auto& game : games->NonNull()) {
+      if (!game->opponentPublicId.isEmpty() && game->opponentPublicId == suggestion->publicId)
+        return true;
+    }
+  }
+  return false;
+}
+
+auto SuggestionSection::NextSuggestion(const Suggestion& current) -> Suggestion {
+  auto& suggestions = SvcGameSuggestions::Instance();
+  Suggestion next = suggestions.GetNextSuggestion(current);
+  while (next && IsListed(next)) next = suggestions.GetNextSuggestion(next);
+  return next;
 }
 
 void SuggestionSection::SetPlayerSuggestion(const Suggestion& suggestion) {
   if (!suggestion || row_) return;
   Log::Info("playerSuggestion add player {0}", suggestion->publicId);
+  shown_ = suggestion;
   SetActive(container_, true);
   BuildGameEntrySuggestion(suggestion);
 }
@@ -56,12 +86,13 @@ void SuggestionSection::Skip(const Suggestion& suggestion) {
   TavlinEvents::GamesNewSuggestion();
   row_->GetComponent<RemoveWithAnim>()->Remove(Weak(this, [this, suggestion] {
     ClearSuggestionList();
-    SetPlayerSuggestion(SvcGameSuggestions::Instance().GetNextSuggestion(suggestion));
+    SetPlayerSuggestion(NextSuggestion(suggestion));
   }));
 }
 
 void SuggestionSection::ClearSuggestionList() {
   if (row_) Destroy(std::exchange(row_, nullptr)->object());
+  shown_ = nullptr;
   SetActive(container_, false);
 }
 

@@ -10,8 +10,8 @@ namespace tavlin {
 
 class CtrlerPlayerEntryList;
 
-/// Offers one suggested opponent at a time in the games list. It belongs on an object that stays
-/// active when `container` is hidden.
+/// Offers one suggested opponent at a time in the games list, never one with a game in the list
+/// already. It belongs on an object that stays active when `container` is hidden.
 class SuggestionSection : public Component {
   Q_OBJECT
   Q_PROPERTY(QQuickItem* container MEMBER container_)
@@ -24,6 +24,11 @@ class SuggestionSection : public Component {
 
   void Start() override;
   void OnSuggestedGamesChanges();
+  /// Replaces a shown suggestion whose player the list now holds.
+  void OnGameListChanges();
+  static bool IsListed(const Suggestion& suggestion);
+  /// The first after `current` whose player has no game in the list; those before it are dropped.
+  static Suggestion NextSuggestion(const Suggestion& current);
   void SetPlayerSuggestion(const Suggestion& suggestion);
   void BuildGameEntrySuggestion(const Suggestion& suggestion);
   static void Play(const Suggestion& suggestion);
@@ -34,6 +39,7 @@ class SuggestionSection : public Component {
   QQmlComponent* rowTemplate_ = nullptr;
   QColor color_;
   CtrlerPlayerEntryList* row_ = nullptr;
+  Suggestion shown_;
 };
 
 }  // namespace tavlin
