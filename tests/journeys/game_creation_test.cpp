@@ -131,6 +131,41 @@ TEST(GameCreation, ABadCodeCostsNothing) {
   EXPECT_EQ(CoinsOnServer(app), 1000);
 }
 
+TEST(GameCreation, OnlyACodeThatCanBeAFriendsStartsAGameAndARefusalSaysWhy) {
+  App app({.scenario = "returning"});
+  ArriveHome(app);
+  const QString own = AppContext::Instance().LocalPlayer()->PublicId;
+  OpenNewGame(app, "friendCode", "AddTavlinFriend");
+  const auto startable = [&] { return app.Find("play")->property("interactable").toBool(); };
+
+  const struct {
+    QString typed;
+    bool startable;
+  } kCodes[] = {{"AB12", false}, {"AB-12-C", false}, {"AB12CD", true}, {own, false}};
+  for (const auto& code : kCodes) {
+    GetComponent<InputField>(app.Find("code"))->SetText({});
+    app.Click("code");
+    app.Type(code.typed);
+    app.Advance(0.1);
+    EXPECT_EQ(startable(), code.startable) << code.typed.toStdString();
+  }
+
+  const struct {
+    QString typed;
+    QString told;
+  } kRefusals[] = {{"AB12", "at least 6"}, {own, "your own code"}};
+  for (const auto& refusal : kRefusals) {
+    EnterFriendCode(app, refusal.typed);
+    app.Advance(0.3);
+    EXPECT_TRUE(app.Text("codeRefused").contains(refusal.told)) << app.Text().toStdString();
+    app.Screenshot("bets_refused_code");
+    app.Type("Z");
+    app.Advance(0.1);
+    EXPECT_FALSE(app.Shows("codeRefused"));
+  }
+  EXPECT_EQ(app.http().Count("/game/new/friend_code"), 0);
+}
+
 TEST(GameCreation, AnEmptyPurseOrAMissingOfferCreatesNothing) {
   App app({.scenario = "empty-purse"});
   ArriveHome(app);

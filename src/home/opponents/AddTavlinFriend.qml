@@ -12,7 +12,7 @@ Page {
         Column { id: column; x: 56; y: 56; width: parent.width - 2 * x; spacing: 32 }
     }
 
-    AddTavlinFriendView { id: view; friendCodeInput: input; myCodeText: myCode }
+    AddTavlinFriendView { id: view; friendCodeInput: input; myCodeText: myCode; refusal: refusal }
     FriendCodeNativeSharingController { id: sharing }
     TopBar {
         id: bar
@@ -35,10 +35,11 @@ Page {
                 onSubmitted: code => view.onFriendCodeValidate(code)
                 UiLocalize { target: input.placeholder; key: "Txt.AddFriend.Placeholder" }
             }
+            Paragraph { id: refusal; objectName: "codeRefused"; visible: false; color: Theme.danger }
             Button {
                 objectName: "play"
                 width: parent.width
-                interactable: input.text !== ""
+                interactable: view.CanBeAFriendsCode(input.text)
                 onClicked: { view.PlayClickSound(); view.onFriendCodeValidate(input.text) }
                 UiLocalize { key: "Txt.AddFriend.Play" }
             }

@@ -3,7 +3,9 @@
 #include <QRegularExpression>
 
 #include "engine/scene/qml_type.h"
+#include "foundation/localization/locale_utils.h"
 #include "foundation/model/app_context.h"
+#include "shell/labels/localized_text.h"
 
 namespace tavlin {
 namespace {
@@ -23,7 +25,10 @@ QString AddTavlinFriendView::ValidateInput(const QString& text) {
   return QString(text).remove(QRegularExpression("[^0-9A-Za-z]")).toUpper();
 }
 
-void AddTavlinFriendView::OnAwake() { friendCodeInput_->SetFilter(ValidateInput); }
+void AddTavlinFriendView::OnAwake() {
+  friendCodeInput_->SetFilter(ValidateInput);
+  friendCodeInput_->OnValueChanged.Add(this, [this] { SetActive(refusal_, false); });
+}
 
 void AddTavlinFriendView::OnStart() {
   SetInitialized(true);
@@ -31,9 +36,17 @@ void AddTavlinFriendView::OnStart() {
   friendCodeInput_->Activate();
 }
 
+bool AddTavlinFriendView::CanBeAFriendsCode(const QString& code) const {
+  return code.size() >= kShortestCode && code != OwnCode();
+}
+
 void AddTavlinFriendView::onFriendCodeValidate(const QString& friendCode) {
-  if (friendCode.size() < kShortestCode || friendCode == OwnCode()) {
-    return friendCodeInput_->SetText({});
+  if (!CanBeAFriendsCode(friendCode)) {
+    friendCodeInput_->SetText({});
+    const QString why = friendCode.size() < kShortestCode ? "Txt.AddFriend.Refused.TooShort"
+                                                          : "Txt.AddFriend.Refused.OwnCode";
+    ShowLocalized(refusal_, [why] { return LocaleUtils::Get(why); });
+    return SetActive(refusal_, true);
   }
   // Or the Enter key would send the code again from under a spinner or a popup.
   friendCodeInput_->Deactivate();

@@ -11,12 +11,16 @@ class AddTavlinFriendView : public CreateGameView {
   Q_OBJECT
   Q_PROPERTY(tavlin::InputField* friendCodeInput MEMBER friendCodeInput_)
   Q_PROPERTY(tavlin::Label* myCodeText MEMBER myCodeText_)
+  /// Says why the code just entered was refused, until the player types again.
+  Q_PROPERTY(tavlin::Label* refusal MEMBER refusal_)
 
  public:
   /// What remains of a text in a friend code: its digits, and its letters A to Z as capitals.
   static QString ValidateInput(const QString& text);
 
-  /// A code that is too short, or the player's own, only empties the input.
+  /// Whether a game can be asked for with the code: not one too short, nor the player's own.
+  Q_INVOKABLE bool CanBeAFriendsCode(const QString& code) const;
+  /// A code that cannot be a friend's empties the input, which then says why.
   Q_INVOKABLE void onFriendCodeValidate(const QString& friendCode);
 
  protected:
@@ -26,6 +30,7 @@ class AddTavlinFriendView : public CreateGameView {
  private:
   InputField* friendCodeInput_ = nullptr;
   Label* myCodeText_ = nullptr;
+  Label* refusal_ = nullptr;
 };
 
 }  // namespace tavlin
