@@ -141,6 +141,24 @@ TEST_F(ChatJourney, EitherPlayerCanSwitchItOffAndOnlyThatOneOnAgain) {
   EXPECT_FALSE(app.Shows("chatOff") || app.Shows("chatSwitch"));
 }
 
+TEST_F(ChatJourney, AnOpponentWhoGoesPrivateIsSaidToBeTheReasonAndTheMessagesComeBack) {
+  Open();
+  WaitForText("Hello again!");
+  margot.SetPrivateAccount(true);
+  WaitForText("account is private");
+  app.Screenshot("chat_opponent_private");
+  EXPECT_FALSE(app.Text("chat").contains("switched")) << app.Text("chat").toStdString();
+  EXPECT_TRUE(app.Text("chat").contains("messages")) << app.Text("chat").toStdString();
+  EXPECT_FALSE(app.Shows("chatInput") || app.Shows("chatSwitch"));
+
+  margot.SetPrivateAccount(false);
+  WaitForText("Good luck, you will need it.");
+  EXPECT_TRUE(app.Shows("chatInput"));
+  margot.LockChat(game_id);
+  WaitForText("Your opponent has switched");
+  EXPECT_FALSE(app.Text("chat").contains("private"));
+}
+
 TEST_F(ChatJourney, TheUnreadCountHoldsAMessageOnceWhateverComesFirst) {
   app.Back();
   app.WaitForLevel("Home");

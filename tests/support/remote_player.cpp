@@ -82,6 +82,11 @@ void RemotePlayer::LockChat(qint64 game_id) {
   Ask<dto::ChatLockResponseDto>("/chat/lock", Format("roomId={0}&lock=True", game_id));
 }
 
+void RemotePlayer::SetPrivateAccount(bool is_private) {
+  Ask<dto::DefaultResponseDto>("/player/update/private/account",
+                               Format("isPrivateAccount={0}", is_private ? "True" : "False"));
+}
+
 dto::ListGameResponseDto RemotePlayer::Games() {
   return Ask<dto::ListGameResponseDto>("/game/list");
 }

@@ -24,6 +24,7 @@ class RemotePlayer {
   void Resign(qint64 game_id);
   void Say(qint64 game_id, const QString& message);
   void LockChat(qint64 game_id);
+  void SetPrivateAccount(bool is_private);
 
   dto::ListGameResponseDto Games();
   /// The type of each push message that has reached this player.

@@ -51,7 +51,8 @@ void SvcProfile::ShowProfile(const QString& friendCode, const QString& avatarNam
     loadingProfile_ = false;
     TavlinAppRoot::Root()->OnResponseError(error);
   };
-  SvcNetworkServices::GetOpponentStats(friendCode, Weak(this, onProfile), Weak(this, onError));
+  SvcNetworkServices::GetOpponentStats(friendCode, /*show_spinner=*/true, Weak(this, onProfile),
+                                       Weak(this, onError));
 }
 
 void SvcProfile::ShowFakePlayerProfile() {

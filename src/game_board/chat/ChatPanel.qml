@@ -34,6 +34,7 @@ Item {
 
         tglBlock: toggle
         animatorBlockedByPlayer: blocking
+        textBlockedByPlayer: switchedOff.label
         containerBlockedByAdmin: moderated
         textBlockedByAdmin: moderated.label
         scrollMessagesList: scroll
@@ -163,7 +164,6 @@ Item {
             visible: opacity > 0
             opacity: 0
             icon: "speaker_notes_off"
-            UiLocalize { key: toggle.visible ? "Txt.Gameboard.Chat.BlockedByYou" : "Txt.Gameboard.Chat.BlockedByOpponent" }
         }
         Notice { id: moderated; objectName: "chatModerated"; visible: false; icon: "lock" }
 

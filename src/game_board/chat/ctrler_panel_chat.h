@@ -24,6 +24,7 @@ class CtrlerPanelChat : public Component, public ISidePanel {
   Q_PROPERTY(int maxMessagesNumber MEMBER maxMessagesNumber_)
   Q_PROPERTY(tavlin::Toggle* tglBlock MEMBER tglBlock_)
   Q_PROPERTY(tavlin::Animator* animatorBlockedByPlayer MEMBER animatorBlockedByPlayer_)
+  Q_PROPERTY(tavlin::Label* textBlockedByPlayer MEMBER textBlockedByPlayer_)
   Q_PROPERTY(QQuickItem* containerBlockedByAdmin MEMBER containerBlockedByAdmin_)
   Q_PROPERTY(tavlin::Label* textBlockedByAdmin MEMBER textBlockedByAdmin_)
   Q_PROPERTY(tavlin::ScrollRect* scrollMessagesList MEMBER scrollMessagesList_)
@@ -64,6 +65,10 @@ class CtrlerPanelChat : public Component, public ISidePanel {
   void MarkReadIfShown();
 
   void SetBlockedStatus();
+  /// The opponent's switch, their private account or their block: only the server knows which,
+  /// so the notice waits for its answer.
+  void ShowWhyTheOpponentBlocks();
+  void ShowBlockedByPlayer(const char* key);
   /// Destroys all bubbles but the last `kept`.
   void ClearMessages(int kept = 0);
   void DisplayMessage(const ChatMessagePtr& message);
@@ -72,6 +77,7 @@ class CtrlerPanelChat : public Component, public ISidePanel {
   int maxMessagesNumber_ = 100;
   Toggle* tglBlock_ = nullptr;
   Animator* animatorBlockedByPlayer_ = nullptr;
+  Label* textBlockedByPlayer_ = nullptr;
   SceneObject* containerBlockedByAdmin_ = nullptr;
   Label* textBlockedByAdmin_ = nullptr;
   ScrollRect* scrollMessagesList_ = nullptr;
@@ -88,6 +94,9 @@ class CtrlerPanelChat : public Component, public ISidePanel {
   ChatRoomService* svcChatRoom_ = nullptr;
   QColor colPlayer_;
   QColor colOpponent_;
+  /// The notice for the opponent's block, once the server has said which it is.
+  const char* opponentsReason_ = nullptr;
+  bool askingOpponentsReason_ = false;
 };
 
 }  // namespace tavlin

@@ -8,7 +8,12 @@
 #include "game_board/chat/ctrler_list_entry_chat.h"
 #include "game_board/chat/ctrler_panel_chat.h"
 #include "game_board/footer/gameboard_footer_manager.h"
+#include "game_board/game_data/current_game.h"
+#include "game_board/game_data/game_data_queries.h"
+#include "protocol/dto/players.h"
+#include "server_client/operations/svc_network_services.h"
 #include "shell/labels/label_key_constants.h"
+#include "shell/labels/localized_text.h"
 
 namespace tavlin {
 
@@ -65,12 +70,51 @@ void CtrlerPanelChat::SetBlockedStatus() {
 
   SetActive(tglBlock_, !showsNotice && (!byPlayer || room.IsBlockedByMe()));
   tglBlock_->SetIsOnWithoutNotify(!room.IsBlocked());
-  animatorBlockedByPlayer_->SetBool("isActive", byPlayer);
   SetActive(containerBlockedByAdmin_, showsNotice);
-  textBlockedByAdmin_->SetText(
-      LocaleUtils::Get(room.IsBlockedByAdmin() ? LabelKeyConstants::CHAT_BLOCKED_BY_ADMIN
-                                               : LabelKeyConstants::CHAT_BLOCKED_PRIVATE_ACCOUNT));
+  const char* notice = room.IsBlockedByAdmin() ? LabelKeyConstants::CHAT_BLOCKED_BY_ADMIN
+                                               : LabelKeyConstants::CHAT_BLOCKED_PRIVATE_ACCOUNT;
+  ShowLocalized(textBlockedByAdmin_, [notice] { return LocaleUtils::Get(notice); });
   SetActive(input_, !room.IsBlocked());
+
+  if (!byPlayer || room.IsBlockedByMe()) {
+    opponentsReason_ = nullptr;
+    animatorBlockedByPlayer_->SetBool("isActive", byPlayer);
+    if (byPlayer) ShowBlockedByPlayer(LabelKeyConstants::CHAT_BLOCKED_BY_YOU);
+  } else if (opponentsReason_) {
+    ShowBlockedByPlayer(opponentsReason_);
+  } else {
+    ShowWhyTheOpponentBlocks();
+  }
+}
+
+void CtrlerPanelChat::ShowWhyTheOpponentBlocks() {
+  animatorBlockedByPlayer_->SetBool("isActive", false);
+  const QString opponent = CurrentGame() ? Opponent(*CurrentGame()).publicId : QString();
+  if (askingOpponentsReason_) return;
+  if (opponent.isEmpty()) return ShowBlockedByPlayer(LabelKeyConstants::CHAT_BLOCKED_BY_OPPONENT);
+
+  askingOpponentsReason_ = true;
+  const auto answered = [this](const char* reason) {
+    askingOpponentsReason_ = false;
+    opponentsReason_ = reason;
+    SetBlockedStatus();
+  };
+  SvcNetworkServices::GetOpponentStats(
+      opponent, /*show_spinner=*/false,
+      Weak(this,
+           [answered](const std::shared_ptr<dto::PlayerProfileResponseDto>& profile) {
+             answered(profile->isPrivateAccount
+                          ? LabelKeyConstants::CHAT_BLOCKED_BY_OPPONENT_PRIVATE_ACCOUNT
+                          : LabelKeyConstants::CHAT_BLOCKED_BY_OPPONENT);
+           }),
+      Weak(this, [answered](const std::shared_ptr<dto::ErrorResponseDto>&) {
+        answered(LabelKeyConstants::CHAT_BLOCKED_BY_OPPONENT);
+      }));
+}
+
+void CtrlerPanelChat::ShowBlockedByPlayer(const char* key) {
+  ShowLocalized(textBlockedByPlayer_, [key] { return LocaleUtils::Get(key); });
+  animatorBlockedByPlayer_->SetBool("isActive", true);
 }
 
 void CtrlerPanelChat::ClearMessages(int kept) {

@@ -70,11 +70,11 @@ RequestPtr SvcNetworkServices::GetUserStats(bool show_spinner,
              std::move(on_error), show_spinner ? kSpinnerHiddenAtOnce : kNoSpinner);
 }
 
-void SvcNetworkServices::GetOpponentStats(const QString& opponent_id,
+void SvcNetworkServices::GetOpponentStats(const QString& opponent_id, bool show_spinner,
                                           OnSuccess<dto::PlayerProfileResponseDto> on_success,
                                           OnServiceError on_error) {
   Get(CC::PROFILE_PLAYER_PATH, {LocalPlayerId(), {CC::OPPONENT_ID_PARAMETER_KEY, opponent_id}},
-      std::move(on_success), std::move(on_error), kSpinnerHiddenAtOnce);
+      std::move(on_success), std::move(on_error), show_spinner ? kSpinnerHiddenAtOnce : kNoSpinner);
 }
 
 RequestPtr SvcNetworkServices::GetOpponents(OnSuccess<dto::OpponentsHistoryResponseDto> on_success,

@@ -54,8 +54,8 @@ class SvcNetworkServices {
   /// With a spinner for a load that the player waits on.
   static RequestPtr GetUserStats(bool show_spinner, OnSuccess<dto::UserStatsResponseDto>,
                                  OnServiceError);
-  static void GetOpponentStats(const QString& opponent_id, OnSuccess<dto::PlayerProfileResponseDto>,
-                               OnServiceError);
+  static void GetOpponentStats(const QString& opponent_id, bool show_spinner,
+                               OnSuccess<dto::PlayerProfileResponseDto>, OnServiceError);
   static RequestPtr GetOpponents(OnSuccess<dto::OpponentsHistoryResponseDto>, OnServiceError);
   static RequestPtr GetPlayerSuggestions(OnSuccess<dto::PlayerSuggestionsResponseDto>,
                                          OnServiceError);

@@ -98,6 +98,10 @@ inline constexpr auto POPUP_PRIVATE_ACCOUNT_ADD_FRIEND_OPPONENT_MESSAGE =
 inline constexpr auto CHAT_BLOCKED_BY_ADMIN = "Txt.Gameboard.Chat.BlockedByAdmin";
 inline constexpr auto CHAT_BLOCKED_PRIVATE_ACCOUNT =
     "Txt.Gameboard.Chat.BlockedByYouPrivateAccount";
+inline constexpr auto CHAT_BLOCKED_BY_YOU = "Txt.Gameboard.Chat.BlockedByYou";
+inline constexpr auto CHAT_BLOCKED_BY_OPPONENT = "Txt.Gameboard.Chat.BlockedByOpponent";
+inline constexpr auto CHAT_BLOCKED_BY_OPPONENT_PRIVATE_ACCOUNT =
+    "Txt.Gameboard.Chat.BlockedByOpponentPrivateAccount";
 inline constexpr auto POPUP_TITLE_INFO = "Txt.Popup.Title.Confirmation";
 inline constexpr auto POPUP_TITLE_ERROR = "Txt.Popup.Title.GenericError";
 inline constexpr auto POPUP_BUTTON_NO = "Txt.Popup.Buttons.No";

@@ -101,7 +101,8 @@ TEST_F(Operations, ProfileAndFriends) {
   Expect("/player/picture/remove?playerId=42&requestKey=K", kBrief, S::RemovePlayerPicture);
   Expect("/player/stats/user?playerId=42", kBrief, S::GetUserStats, true);
   Expect("/player/stats/user?playerId=42", kNone, S::GetUserStats, false);
-  Expect("/player/profile?playerId=42&opponentId=O", kBrief, S::GetOpponentStats, "O");
+  Expect("/player/profile?playerId=42&opponentId=O", kBrief, S::GetOpponentStats, "O", true);
+  Expect("/player/profile?playerId=42&opponentId=O", kNone, S::GetOpponentStats, "O", false);
   Expect("/player/opponents?playerId=42", kNone, S::GetOpponents);
   Expect("/player/suggestions?playerId=42", kNone, S::GetPlayerSuggestions);
   Expect("/player/start?playerId=42&requestKey=K", kNone, S::PlayerStart);
