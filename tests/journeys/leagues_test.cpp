@@ -16,7 +16,9 @@
 #include "shell/app_root/tavlin_app_root.h"
 #include "shell/popups/svc_popup.h"
 #include "support/edited_replies.h"
+#include "support/game_steps.h"
 #include "support/league_steps.h"
+#include "support/remote_player.h"
 
 namespace tavlin::test {
 namespace {
@@ -322,6 +324,45 @@ TEST(LeaguesJourney, TheRulesGiveTheLengthThatTheCountdownCounts) {
         << app.Text(app.PopupKey()).toStdString();
     EXPECT_LT(days_left, days);
   }
+}
+
+/// The league banner once the home screen has settled, and as a fresh start shows it.
+std::pair<QString, QString> BannerNowAndAfterRelaunch(App& app) {
+  app.WaitForLevel("Home");
+  DismissPopups(app);
+  app.Settle();
+  const QString shown = app.Text("leagueBanner");
+  app.Relaunch();
+  app.WaitForLevel("Home");
+  DismissPopups(app);
+  return {shown, app.Text("leagueBanner")};
+}
+
+// A game moves the player in the league the moment it ends, on the board or while the player is
+// elsewhere, and the home banner follows the server.
+TEST(LeaguesJourney, TheBannerFollowsTheStandingAfterAGame) {
+  App app({.scenario = "match-point"});
+  ArriveHomeUndisturbed(app);
+  const QString before = app.Text("leagueBanner");
+  OpenGame(app);
+  PlayToEnd(app);
+  app.WaitForLevel("EndOfGame", 60);
+  app.Click("close");
+  if (app.AdvanceUntil([&] { return app.Shows("closeAd"); }, 3)) app.Click("closeAd");
+  const auto [after_win, relaunched] = BannerNowAndAfterRelaunch(app);
+  Look(app, "league_banner_after_game");
+  EXPECT_NE(after_win, before);
+  EXPECT_EQ(after_win, relaunched);
+
+  RemotePlayer ada(app, "Ada");
+  const qint64 game = ada.Invite();
+  RemotePlayer::OnAnotherDevice(app).Pass(game);
+  app.Settle();
+  ada.Resign(game);
+  app.Advance(2);
+  const auto [after_resignation, then] = BannerNowAndAfterRelaunch(app);
+  EXPECT_NE(after_resignation, relaunched);
+  EXPECT_EQ(after_resignation, then);
 }
 
 TEST(LeaguesJourney, AWonCupIsSharedInItsTheme) {
