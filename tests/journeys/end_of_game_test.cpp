@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/rect_transform.h"
 #include "home/bets/svc_game_bet.h"
 #include "local_server/rules/position.h"
 #include "protocol/dto/moves.h"
@@ -236,7 +237,8 @@ TEST(EndOfGame, AWinAgainstTheComputerShowsTheRecord) {
   EXPECT_EQ(CoinsShown(app), CoinsOnServer(app));
 }
 
-// Whoever did better in a statistic shows there with the picture of their panel, won or lost.
+// Whoever did better in a statistic shows there with the picture of their panel, beside their own
+// value, won or lost.
 TEST(EndOfGame, TheComputerLeadsAStatisticWithItsOwnPicture) {
   for (const int winner : {0, 1}) {
     SCOPED_TRACE(winner);
@@ -258,6 +260,14 @@ TEST(EndOfGame, TheComputerLeadsAStatisticWithItsOwnPicture) {
     const auto picture = [&](const QString& path) { return app.Find(path)->property("source"); };
     EXPECT_EQ(picture("longest/leader"), picture("them/avatar"));
     EXPECT_NE(picture("longest/leader"), picture("me/avatar"));
+    // Each picture stands on the side of its player's value, not between the two.
+    const auto side = [&](const QString& line) {
+      return WorldRect(app.Find(line + "/leader")).center().x() -
+             WorldRect(app.Find(line)).center().x();
+    };
+    EXPECT_GT(side("longest"), 40);
+    // The winner played more tiles.
+    EXPECT_GT(winner == 0 ? -side("played") : side("played"), 40);
   }
 }
 
