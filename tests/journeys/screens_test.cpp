@@ -10,6 +10,7 @@
 #include "support/game_steps.h"
 #include "support/home_steps.h"
 #include "support/league_steps.h"
+#include "support/remote_player.h"
 
 namespace tavlin::test {
 namespace {
@@ -79,9 +80,14 @@ TEST(Screens, NothingBehindAnOpenPopupReacts) {
 
   App board({.scenario = "returning"});
   ArriveHome(board);
-  StartGame(board);
+  OpenGame(board, RemotePlayer(board, "Margot").Invite());
+  WaitForTurn(board);
   board.Click("gameMenu");
   EXPECT_EQ(ReachedBehind(board, "menu"), QStringList());
+  board.Back();
+  board.WaitUntilGone("menu");
+  board.Click("openChat");
+  EXPECT_EQ(ReachedBehind(board, "chatEdge"), QStringList());
 
   App profile({.scenario = "full-list"});
   ArriveHome(profile);
