@@ -8,7 +8,6 @@ namespace {
 
 constexpr int kMovingRanks = 5;
 constexpr int kCupEvery = 4;
-constexpr int kCupTime = 3 * kDay;
 
 std::optional<Tournament> CurrentTournament(World& world) {
   auto latest = world.tournaments.First("TRUE ORDER BY ends_at DESC LIMIT 1");

@@ -10,6 +10,7 @@ inline constexpr int kPoolSize = 30;
 inline constexpr int kTopScoresSize = 10;
 inline constexpr int kTopLeague = 9;
 inline constexpr int kLeagueTime = 7 * kDay;
+inline constexpr int kCupTime = 3 * kDay;
 inline constexpr int kCountingTime = 10 * kMinute;
 
 /// What the ranks after the previous prize's, up to `last_rank`, receive.

@@ -33,7 +33,8 @@ auto Result(int rank, const QString& city = {}, int ended_ago = kHour) {
     CurrentEntry(world, player);
 
     const int64_t end = world.Now() - ended_ago;
-    const Tournament tournament = world.tournaments.Add({0, end - kLeagueTime, end, city});
+    const int length = city.isEmpty() ? kLeagueTime : kCupTime;
+    const Tournament tournament = world.tournaments.Add({0, end - length, end, city});
     Entry entry = world.entries.Add({0, id, tournament.id, kMiddleLeague});
     if (rank > 0) {
       const Standings standings = StandingsFor(world, entry);
@@ -45,7 +46,10 @@ auto Result(int rank, const QString& city = {}, int ended_ago = kHour) {
 
 void StartCup(World& world, int64_t player) {
   if (const auto entry = CurrentEntry(world, world.players.Get(player))) {
-    world.tournaments.Update(entry->tournament, [](Tournament& cup) { cup.city = kCups[0].city; });
+    world.tournaments.Update(entry->tournament, [](Tournament& cup) {
+      cup.city = kCups[0].city;
+      cup.ends_at = cup.starts_at + kCupTime;
+    });
   }
 }
 

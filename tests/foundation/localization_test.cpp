@@ -129,6 +129,23 @@ TEST_F(Texts, DurationsShowTheirLargestUnitsOnOneLine) {
   EXPECT_EQ(DescDay(QDateTime({2026, 3, 4}, {15, 4, 5}).toMSecsSinceEpoch()), "mercredi 15:04:05");
 }
 
+// A length stands in a sentence, in words: whole days, or else hours, and singular as the language
+// wants it.
+TEST_F(Texts, ALengthIsToldInDaysOrElseHours) {
+  const std::tuple<const char*, std::chrono::milliseconds, const char*> kLengths[]{
+      {"en_US", std::chrono::days(3), "3_days"},
+      {"en_US", std::chrono::days(1), "1_day"},
+      {"en_US", 36h, "36_hours"},
+      {"en_US", 20min, "1_hour"},
+      {"it_IT", std::chrono::days(7), "7_giorni"},
+      {"fr_FR", 90min, "2_heures"},
+      {"de_DE", 1h, "1_Stunde"}};
+  for (const auto& [language, length, shown] : kLengths) {
+    localization.SetCurrentLanguage(language);
+    EXPECT_EQ(DescLength(length), QString(shown).replace('_', QChar::Nbsp)) << shown;
+  }
+}
+
 TEST(DateTimeUtils, CutsTowardZeroAndRefusesImpossibleTimes) {
   using namespace DateTimeUtils;
   EXPECT_EQ(UnixUtcTimeFromDateTimeUtc(DateTimeUtcFromUnixUtcTimeMillis(1999)), 1);

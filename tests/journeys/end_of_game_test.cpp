@@ -1,14 +1,18 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/rect_transform.h"
 #include "home/bets/svc_game_bet.h"
 #include "local_server/rules/position.h"
+#include "protocol/dto/moves.h"
 #include "protocol/pruvel_helper.h"
+#include "server_client/network/cc.h"
 #include "server_client/player_data/svc_player_friends_stats.h"
 #include "server_client/player_data/svc_player_inventory.h"
 #include "shell/app_root/tavlin_app_delegate.h"
 #include "shell/app_root/tavlin_app_root.h"
 #include "shell/push/push_notifications.h"
 #include "support/bet_steps.h"
+#include "support/edited_replies.h"
 #include "support/game_steps.h"
 #include "support/home_steps.h"
 #include "support/recording_analytics.h"
@@ -231,6 +235,40 @@ TEST(EndOfGame, AWinAgainstTheComputerShowsTheRecord) {
   EXPECT_TRUE(app.Shows("history"));
   Proceed(app, "close", "Home");
   EXPECT_EQ(CoinsShown(app), CoinsOnServer(app));
+}
+
+// Whoever did better in a statistic shows there with the picture of their panel, beside their own
+// value, won or lost.
+TEST(EndOfGame, TheComputerLeadsAStatisticWithItsOwnPicture) {
+  for (const int winner : {0, 1}) {
+    SCOPED_TRACE(winner);
+    App app({.scenario = "match-point"});
+    EditReplies<dto::PlayWord2ResponseDto>(app, CC::PLAY_WORD2_PATH, [winner](auto& reply) {
+      const auto& events = reply.delta.OrEmpty().events;
+      if (const auto finished = events.template Find<dto::GameFinishedDto>()) {
+        finished->winner = winner;
+        // The computer's word is the longer one.
+        finished->longestWordStats =
+            winner == 0 ? dto::GameStatsDto{3, 9} : dto::GameStatsDto{9, 3};
+      }
+    });
+    ArriveHome(app);
+    OpenGame(app);
+    PlayToEnd(app);
+    app.WaitForLevel("EndOfGame", 60);
+    Inspect(app, Format("end_computer_leads_{0}", winner));
+    const auto picture = [&](const QString& path) { return app.Find(path)->property("source"); };
+    EXPECT_EQ(picture("longest/leader"), picture("them/avatar"));
+    EXPECT_NE(picture("longest/leader"), picture("me/avatar"));
+    // Each picture stands on the side of its player's value, not between the two.
+    const auto side = [&](const QString& line) {
+      return WorldRect(app.Find(line + "/leader")).center().x() -
+             WorldRect(app.Find(line)).center().x();
+    };
+    EXPECT_GT(side("longest"), 40);
+    // The winner played more tiles.
+    EXPECT_GT(winner == 0 ? -side("played") : side("played"), 40);
+  }
 }
 
 // The move that wins this staged game lies on a vortex, and the server keeps its word on show.

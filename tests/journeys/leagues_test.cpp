@@ -12,10 +12,13 @@
 #include "leagues_shop/leagues/svc_leagues.h"
 #include "leagues_shop/leagues/tournament_theme_decorator.h"
 #include "leagues_shop/share_windows/congrats_hof_window.h"
+#include "local_server/leagues/tournaments.h"
 #include "shell/app_root/tavlin_app_root.h"
 #include "shell/popups/svc_popup.h"
 #include "support/edited_replies.h"
+#include "support/game_steps.h"
 #include "support/league_steps.h"
+#include "support/remote_player.h"
 
 namespace tavlin::test {
 namespace {
@@ -297,6 +300,69 @@ TEST(LeaguesJourney, ACupIsAnnouncedDressesTheScreenAndEnds) {
   Look(app, "cup_end_bonus_only");
   EXPECT_TRUE(app.Text(SvcPopup::POPUP_TAVLIN_CUP_END_KEY).contains("#17"));
   EXPECT_TRUE(app.Shows("bonus") && !app.Shows("reward"));
+}
+
+// The rules tell how long a tournament lasts as the server runs it, and the countdown agrees.
+TEST(LeaguesJourney, TheRulesGiveTheLengthThatTheCountdownCounts) {
+  const std::tuple<QString, QString, const char*, int> kTournaments[] = {
+      {"returning", "en_US", "A league lasts {0} days.", server::kLeagueTime},
+      {"cup", "en_US", "A cup lasts {0} days.", server::kCupTime},
+      {"cup", "it_IT", "Una coppa dura {0} giorni.", server::kCupTime}};
+  for (const auto& [scenario, locale, sentence, length] : kTournaments) {
+    SCOPED_TRACE((scenario + " " + locale).toStdString());
+    App app({.scenario = scenario, .locale = locale});
+    ArriveHomeUndisturbed(app);
+    DismissPopups(app);
+    TavlinAppRoot::Root()->SwitchToLevel("Leagues_Main");
+    app.WaitForLevel("Leagues_Main");
+    const int days_left = app.Text("leagueTimer").section(QChar::Nbsp, 0, 0).toInt();
+    app.Click("rules");
+    app.WaitForPopup(SvcPopup::LEAGUE_RULES_POPUP_KEY);
+    Look(app, Format("rules_{0}_{1}", scenario, locale));
+    const int days = length / server::kDay;
+    EXPECT_TRUE(app.Text(app.PopupKey()).contains(Format(sentence, days)))
+        << app.Text(app.PopupKey()).toStdString();
+    EXPECT_LT(days_left, days);
+  }
+}
+
+/// The league banner once the home screen has settled, and as a fresh start shows it.
+std::pair<QString, QString> BannerNowAndAfterRelaunch(App& app) {
+  app.WaitForLevel("Home");
+  DismissPopups(app);
+  app.Settle();
+  const QString shown = app.Text("leagueBanner");
+  app.Relaunch();
+  app.WaitForLevel("Home");
+  DismissPopups(app);
+  return {shown, app.Text("leagueBanner")};
+}
+
+// A game moves the player in the league the moment it ends, on the board or while the player is
+// elsewhere, and the home banner follows the server.
+TEST(LeaguesJourney, TheBannerFollowsTheStandingAfterAGame) {
+  App app({.scenario = "match-point"});
+  ArriveHomeUndisturbed(app);
+  const QString before = app.Text("leagueBanner");
+  OpenGame(app);
+  PlayToEnd(app);
+  app.WaitForLevel("EndOfGame", 60);
+  app.Click("close");
+  if (app.AdvanceUntil([&] { return app.Shows("closeAd"); }, 3)) app.Click("closeAd");
+  const auto [after_win, relaunched] = BannerNowAndAfterRelaunch(app);
+  Look(app, "league_banner_after_game");
+  EXPECT_NE(after_win, before);
+  EXPECT_EQ(after_win, relaunched);
+
+  RemotePlayer ada(app, "Ada");
+  const qint64 game = ada.Invite();
+  RemotePlayer::OnAnotherDevice(app).Pass(game);
+  app.Settle();
+  ada.Resign(game);
+  app.Advance(2);
+  const auto [after_resignation, then] = BannerNowAndAfterRelaunch(app);
+  EXPECT_NE(after_resignation, relaunched);
+  EXPECT_EQ(after_resignation, then);
 }
 
 TEST(LeaguesJourney, AWonCupIsSharedInItsTheme) {

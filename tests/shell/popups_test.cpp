@@ -136,8 +136,8 @@ TEST_F(Popups, EveryGenericOneFitsItsTexts) {
       {"levels", [&] { popups.ShowEloPopup({}); }},
       {"news", [&] { popups.ShowNewsMessagePopup(QString("A long story. ").repeated(80)); }},
       {"tutorial", [&] { popups.ShowLastTutoMessagePopup({}); }},
-      {"league_rules", [&] { popups.ShowLeaguesRules(); }},
-      {"cup_rules", [&] { popups.ShowCupRules(); }},
+      {"league_rules", [&] { popups.ShowLeaguesRules(std::chrono::days(7)); }},
+      {"cup_rules", [&] { popups.ShowCupRules(std::chrono::hours(36)); }},
   };
   Localization::instance().OnMissingKey.Add(&popups, [&](const QString& key) { calls << key; });
   for (const auto& [name, show] : kDialogs) {

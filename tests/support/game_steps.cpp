@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/rect_transform.h"
 #include "game_board/cells/cell_container.h"
 #include "game_board/game_data/table_position.h"
 #include "game_board/letters/board_letters_builder.h"
@@ -197,6 +198,16 @@ void SendLaidMove(App& app, const std::function<void()>& lay, const std::string&
   QObject::connect(board, &BoardLettersBuilder::victoryLiveScore, &listener,
                    [&] { preview = kVictory; });
   lay();
+  const QRectF area = WorldRect(app.Find("board"));
+  for (const char* bubble : {"pointsIcon/bubble", "stealIcon/bubble"}) {
+    if (!app.Shows(bubble)) continue;
+    const QRectF rect = WorldRect(app.Find(bubble));
+    EXPECT_TRUE(area.contains(rect)) << bubble << " off the board after " << what;
+    for (const auto* tile : GetComponentsInChildren<LetterBuilder>(app.Find("board"))) {
+      EXPECT_FALSE(rect.intersects(WorldRect(tile->object()).adjusted(1, 1, -1, -1)))
+          << bubble << " over " << tile->letter().toStdString() << " after " << what;
+    }
+  }
   app.Click("playWord");
   app.Await(
       "the answer to the move", [&] { return CurrentGame()->newState->version > version; },

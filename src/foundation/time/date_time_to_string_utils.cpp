@@ -106,6 +106,15 @@ QString DescDurationMinimalDigit(Span span) {
   return Limit("Minute", parts.minute, "Second", parts.second);
 }
 
+QString DescLength(Span span) {
+  const auto inUnit = [](const QString& unit, qint64 count) {
+    const QString prefix = "Txt.Duration.Length." + unit;
+    return LocaleUtils::Get(LocaleUtils::IsSingular(count) ? prefix : prefix + "s", count);
+  };
+  if (span >= days(1) && span % days(1) == Span::zero()) return inUnit("Day", span / days(1));
+  return inUnit("Hour", std::max<qint64>(1, std::chrono::round<hours>(span).count()));
+}
+
 QString DescDay(qint64 unixMilliseconds) {
   static const QRegularExpression kTimeZone(R"(\s*\(?t+\)?)");
   const QLocale& culture = Localization::instance().CultureInfo();

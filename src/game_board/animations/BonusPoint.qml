@@ -1,7 +1,8 @@
 import QtQuick
 import Tavlin
 
-// The point that a letter earns, rising from its tile in the tile's colour.
+// The point that a letter earns, in the tile's colour. It rises within a cell beside the tile, so
+// that it covers no letter.
 Item {
     id: bonus
 
@@ -12,10 +13,11 @@ Item {
     opacity: 0
 
     AudioSource { id: sound; clip: "letter_on_rack"; volume: 0.6 }
-    BonusScoreAnimation { exclusive: false; sound: sound }
+    BonusScoreAnimation { exclusive: false; sound: sound; figure: badge }
 
     Badge {
         id: badge
+        objectName: "pointBubble"
 
         x: -width / 2
         height: 60
@@ -30,7 +32,7 @@ Item {
         AnimState {
             name: "Rise"; when: "Launch"; duration: 0.55; next: "Unseen"
             Track { property: "opacity"; keys: [[0.15, 1], [0.7, 1], [1, 0]] }
-            Track { target: badge; property: "y"; keys: [[0, -70], [1, -150, Easing.OutCubic]] }
+            Track { target: badge; property: "y"; keys: [[0, -16], [1, -44, Easing.OutCubic]] }
         }
         AnimLayer {
             Shade { trigger: "Blue" }

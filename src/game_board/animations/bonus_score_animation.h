@@ -14,9 +14,13 @@ class BonusScoreAnimation : public DestroyableAnimBehavior {
   Q_PROPERTY(tavlin::AudioSource* sound MEMBER sound_)
   Q_PROPERTY(double speedX MEMBER speedX_)
   Q_PROPERTY(double speedY MEMBER speedY_)
+  /// What is seen of it, when it can be hidden.
+  Q_PROPERTY(QQuickItem* figure MEMBER figure_)
 
  public:
   void SetLetter(const LetterBuilder* letter, SceneObject* dest);
+  /// It plays unseen, for its sound.
+  void HideFigure() { SetActive(figure_, false); }
   void Play() override;
   void OnFinished() override { animFinished_ = true; }
   Q_INVOKABLE void ConfirmFinished() { DestroyableAnimBehavior::OnFinished(); }
@@ -26,6 +30,7 @@ class BonusScoreAnimation : public DestroyableAnimBehavior {
 
  private:
   AudioSource* sound_ = nullptr;
+  SceneObject* figure_ = nullptr;
   WeakRef<SceneObject> dest_;
   double speedX_ = 0;
   double speedY_ = 0;

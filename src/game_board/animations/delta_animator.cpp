@@ -3,10 +3,12 @@
 #include <ranges>
 
 #include "engine/scene/qml_type.h"
+#include "engine/scene/rect_transform.h"
 #include "game_board/animations/cell_anim.h"
 #include "game_board/animations/letter_anim.h"
 #include "game_board/letters/letter_builder.h"
 #include "game_board/letters/letter_state.h"
+#include "game_board/letters/live_score_icon.h"
 #include "game_board/letters/present.h"
 #include "protocol/dto/game_events.h"
 #include "shell/sound/svc_sound.h"
@@ -57,13 +59,43 @@ void DeltaAnimator::UpdateBoard(const Delta& delta, int mover) {
       if (board_->LetterAt(letter->x, letter->y)) InsertInArray({letter->x, letter->y}, cells);
     }
   }
-  for (const QPoint cell : cells) {
-    LetterBuilder* letter = board_->LetterAt(cell.x(), cell.y())->letterBuilder();
+  const auto places = PlacePoints(move, cells);
+  for (size_t i = 0; i < cells.size(); ++i) {
+    LetterBuilder* letter = board_->LetterAt(cells[i].x(), cells[i].y())->letterBuilder();
     letter->AddAnimToManager(queue_);
-    queue_->PlayBonusScoreAnim(letter);
+    queue_->PlayBonusScoreAnim(letter, places[i]);
   }
   queue_->AddTemporization();
   if (!cells.empty()) queue_->AddCallback([] { SvcSound::Instance().OnPlayGoodWord(); });
+}
+
+// Each point stands on an empty cell, preferably above its letter, where it hides no letter of the
+// board or of the move, some of whose tiles may still be on their way.
+std::vector<std::optional<QPointF>> DeltaAnimator::PlacePoints(const dto::DeltaGameState& move,
+                                                               const std::vector<QPoint>& cells) {
+  ABoardBuilder& grid = *board_->GetBoardBuilder();
+  std::vector<QPoint> moved;
+  for (const auto* letters : {&move.pendingLetters, &move.stolenLetters}) {
+    for (const auto& letter : letters->NonNull()) moved.emplace_back(letter->x, letter->y);
+  }
+  const auto isEmpty = [&](QPoint at) {
+    return !grid.GetCell(at.x(), at.y())->HasLetter() &&
+           std::ranges::find(moved, at) == moved.end();
+  };
+  const auto isSpecial = [&](QPoint at) {
+    return grid.GetCell(at.x(), at.y())->isStar() || grid.GetCell(at.x(), at.y())->isVortex();
+  };
+  std::vector<BubbleWish> wishes;
+  for (const QPoint cell : cells) wishes.push_back({cell});
+  std::vector<std::optional<QPointF>> places;
+  for (const auto& place : PlaceBubbles(wishes, {grid.width(), grid.height()}, isEmpty, isSpecial,
+                                        {QPoint(0, -1), QPoint(1, 0)})) {
+    if (place)
+      places.push_back(WorldRect(grid.GetCell(place->x(), place->y())->gameObject()).center());
+    else
+      places.push_back(std::nullopt);
+  }
+  return places;
 }
 
 void DeltaAnimator::UpdateBoardEvents(const Delta& delta, bool isPlayer) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -42,6 +43,9 @@ class DeltaAnimator : public Component {
   static void InsertInArray(QPoint cell, std::vector<QPoint>& cells);
 
  private:
+  /// Where the point of each of `cells` rises, as a world point; none where no cell is free.
+  std::vector<std::optional<QPointF>> PlacePoints(const dto::DeltaGameState& move,
+                                                  const std::vector<QPoint>& cells);
   void PlayStars(const dto::DeltaGameState& delta, bool isPlayer);
   void PlayVortex(QPoint vortex, bool clearsBoard);
 

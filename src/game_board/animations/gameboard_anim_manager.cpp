@@ -48,24 +48,30 @@ void GameboardAnimManager::PlayScoresAnim(int playerScore, int playerScoreDiff, 
   playOnBoth(&ScorePanelAnims::scoreDiffEndAnim);
 }
 
-AnimBehavior* GameboardAnimManager::PlayBonusAnim(const LetterBuilder* letter,
-                                                  QQmlComponent* prefab, SceneObject* dest) {
+BonusScoreAnimation* GameboardAnimManager::PlayBonusAnim(const LetterBuilder* letter,
+                                                         QQmlComponent* prefab, SceneObject* dest,
+                                                         QPointF from) {
   auto* bonus = Instantiate<BonusScoreAnimation>(prefab, animContainer_);
-  RectTransform::Of(bonus->object()).SetPosition(WorldRect(letter->object()).center());
+  RectTransform::Of(bonus->object()).SetPosition(from);
   bonus->SetLetter(letter, dest);
   bonus->AddLaunchTrigger();
   AddAnim(bonus);
   return bonus;
 }
 
-void GameboardAnimManager::PlayBonusScoreAnim(const LetterBuilder* letter) {
-  PlayBonusAnim(letter, bonusScorePrefab_, nullptr);
+void GameboardAnimManager::PlayBonusScoreAnim(const LetterBuilder* letter,
+                                              std::optional<QPointF> at) {
+  const QPointF onLetter = WorldRect(letter->object()).center();
+  BonusScoreAnimation* bonus =
+      PlayBonusAnim(letter, bonusScorePrefab_, nullptr, at.value_or(onLetter));
+  if (!at) bonus->HideFigure();
 }
 
 void GameboardAnimManager::PlayBonusStarAnim(const LetterBuilder* letter, double heightPercent,
                                              bool isPlayer) {
   SceneObject* counter = (isPlayer ? player_ : opponent_)->starAnim->object();
-  PlayBonusAnim(letter, bonusStarPrefab_, counter)->SetSpeed(1.5 - 0.5 * heightPercent);
+  PlayBonusAnim(letter, bonusStarPrefab_, counter, WorldRect(letter->object()).center())
+      ->SetSpeed(1.5 - 0.5 * heightPercent);
 }
 
 void GameboardAnimManager::PlayStarAnim(ScorePanelAnims& panel) {

@@ -2,11 +2,14 @@
 
 #include <QQmlComponent>
 
+#include <optional>
+
 #include "game_board/animations/score_anims.h"
 #include "shell/sequencer/anim_manager_behavior.h"
 
 namespace tavlin {
 
+class BonusScoreAnimation;
 class LetterBuilder;
 
 /// The five animations of one score panel.
@@ -45,9 +48,11 @@ class GameboardAnimManager : public AnimManagerBehavior {
   void PlayScoresAnim(int playerScore, int playerScoreDiff, int playerStarScore, int opponentScore,
                       int opponentScoreDiff, int opponentStarScore);
 
-  AnimBehavior* PlayBonusAnim(const LetterBuilder* letter, QQmlComponent* prefab,
-                              SceneObject* dest);
-  void PlayBonusScoreAnim(const LetterBuilder* letter);
+  /// The bonus starts from `from`, a world point.
+  BonusScoreAnimation* PlayBonusAnim(const LetterBuilder* letter, QQmlComponent* prefab,
+                                     SceneObject* dest, QPointF from);
+  /// The point rises at `at`, a world point beside the letter; without one it is only heard.
+  void PlayBonusScoreAnim(const LetterBuilder* letter, std::optional<QPointF> at);
   /// `heightPercent` is 0 in the top row, from which the star flies fastest, and 1 in the last.
   void PlayBonusStarAnim(const LetterBuilder* letter, double heightPercent, bool isPlayer);
 

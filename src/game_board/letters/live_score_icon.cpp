@@ -14,12 +14,12 @@ TAVLIN_QML_TYPE(MovePopupIconOnLetter)
 TAVLIN_QML_TYPE(PreviewBubblePlacer)
 TAVLIN_QML_TYPE(IconScore)
 
-std::vector<std::optional<QRect>> PlaceBubbles(QPoint last, QSize board, const CellTest& isEmpty,
-                                               const CellTest& isSpecial,
-                                               const std::vector<int>& spans) {
+std::vector<std::optional<QRect>> PlaceBubbles(const std::vector<BubbleWish>& wishes, QSize board,
+                                               const CellTest& isEmpty, const CellTest& isSpecial,
+                                               std::array<QPoint, 2> leanings) {
   std::vector<QPoint> given;
   std::vector<std::optional<QRect>> places;
-  for (const int span : spans) {
+  for (const auto& [anchor, span] : wishes) {
     std::optional<QRect> best;
     std::tuple<int, int, double, double, double> bestRank;
     for (int y = 0; y < board.height(); ++y) {
@@ -29,13 +29,16 @@ std::vector<std::optional<QRect>> PlaceBubbles(QPoint last, QSize board, const C
         int specials = 0;
         for (QPoint cell(x, y); cell.x() < x + span; cell.rx()++) {
           free &= isEmpty(cell) && std::ranges::find(given, cell) == given.end();
-          ring = std::min(ring, std::max(std::abs(cell.x() - last.x()), std::abs(y - last.y())));
+          ring =
+              std::min(ring, std::max(std::abs(cell.x() - anchor.x()), std::abs(y - anchor.y())));
           specials += isSpecial(cell);
         }
         if (!free) continue;
-        const double dx = x + (span - 1) / 2.0 - last.x();
-        const double dy = y - last.y();
-        const auto rank = std::tuple(ring, specials, dx * dx + dy * dy, -dx, -dy);
+        const double dx = x + (span - 1) / 2.0 - anchor.x();
+        const double dy = y - anchor.y();
+        const auto towards = [&](QPoint leaning) { return dx * leaning.x() + dy * leaning.y(); };
+        const auto rank = std::tuple(ring, specials, dx * dx + dy * dy, -towards(leanings[0]),
+                                     -towards(leanings[1]));
         if (!best || rank < bestRank) {
           best = QRect(x, y, span, 1);
           bestRank = rank;
@@ -48,6 +51,14 @@ std::vector<std::optional<QRect>> PlaceBubbles(QPoint last, QSize board, const C
     places.push_back(best);
   }
   return places;
+}
+
+std::vector<std::optional<QRect>> PlaceBubbles(QPoint last, QSize board, const CellTest& isEmpty,
+                                               const CellTest& isSpecial,
+                                               const std::vector<int>& spans) {
+  std::vector<BubbleWish> wishes;
+  for (const int span : spans) wishes.push_back({last, span});
+  return PlaceBubbles(wishes, board, isEmpty, isSpecial, {QPoint(1, 0), QPoint(0, 1)});
 }
 
 void IconChangeColor::ChangeColor(EPlayerColor playerColor) {

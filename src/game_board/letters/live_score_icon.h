@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QSize>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -18,10 +19,21 @@ namespace tavlin {
 
 using CellTest = std::function<bool(QPoint)>;
 
-/// Where the bubbles of the score preview stand, each on a row of `spans[i]` empty cells so that it
-/// covers no letter: the nearest to the word's last letter, on plain cells rather than stars or
-/// vortices, then to its right and below it. Earlier bubbles choose first. A bubble that finds no
-/// room gets no place.
+/// A bubble that wants to stand by the letter at `anchor`, on a row of `span` cells.
+struct BubbleWish {
+  QPoint anchor;
+  int span = 1;
+};
+
+/// Where bubbles stand, each on a row of empty cells that no earlier bubble took, so that it covers
+/// no letter: in the nearest ring around its anchor, on plain cells rather than stars or vortices,
+/// the nearest, and then the farthest towards the first of `leanings`, then the second. Earlier
+/// bubbles choose first. A bubble that finds no room gets no place.
+std::vector<std::optional<QRect>> PlaceBubbles(const std::vector<BubbleWish>& wishes, QSize board,
+                                               const CellTest& isEmpty, const CellTest& isSpecial,
+                                               std::array<QPoint, 2> leanings);
+
+/// The bubbles of the score preview, by the word's last letter, leaning to its right and below it.
 std::vector<std::optional<QRect>> PlaceBubbles(QPoint last, QSize board, const CellTest& isEmpty,
                                                const CellTest& isSpecial,
                                                const std::vector<int>& spans);

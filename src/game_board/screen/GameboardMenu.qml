@@ -4,6 +4,7 @@ import Tavlin
 // What the game screen offers besides the turn. A click anywhere closes it.
 Clickable {
     id: menu
+    objectName: "menu"
 
     property alias panel: panel
     property alias resignRow: resign

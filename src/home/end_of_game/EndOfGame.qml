@@ -92,9 +92,9 @@ Page {
             Column {
                 anchors { left: miniature.right; right: parent.right; top: miniature.top; bottom: miniature.bottom; leftMargin: Theme.gap; rightMargin: Theme.gap }
 
-                EndOfGameStat { id: played; key: "Txt.EndOfGame.Stat.Played" }
-                EndOfGameStat { id: taken; key: "Txt.EndOfGame.Stat.Taken" }
-                EndOfGameStat { id: longest; key: "Txt.EndOfGame.Stat.Longest" }
+                EndOfGameStat { id: played; objectName: "played"; key: "Txt.EndOfGame.Stat.Played" }
+                EndOfGameStat { id: taken; objectName: "taken"; key: "Txt.EndOfGame.Stat.Taken" }
+                EndOfGameStat { id: longest; objectName: "longest"; key: "Txt.EndOfGame.Stat.Longest" }
             }
         }
         EndOfGameRival { id: rival }

@@ -29,7 +29,7 @@ Item {
         width: 168
         height: width
 
-        PlayerAvatar { id: avatar; anchors.fill: parent; LayoutMirroring.enabled: false; LayoutMirroring.childrenInherit: true }
+        PlayerAvatar { id: avatar; objectName: "avatar"; anchors.fill: parent; LayoutMirroring.enabled: false; LayoutMirroring.childrenInherit: true }
         Box {
             anchors { left: parent.left; top: parent.top; margins: -20 }
             width: 80

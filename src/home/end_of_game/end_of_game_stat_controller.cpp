@@ -23,7 +23,9 @@ void EndOfGameStatController::Init(dto::GameTypeDto gameType, int player1Score,
   score1_->SetText(Markup(player1Score, player2Score, player1InfoDto));
   score2_->SetText(Markup(player2Score, player1Score, player2InfoDto));
   if (player1Score == player2Score) return;
-  ShowPicture(gameType, player1Score > player2Score ? player1InfoDto : player2InfoDto);
+  firstLeads_ = player1Score > player2Score;
+  emit leadChanged();
+  ShowPicture(gameType, firstLeads_ ? player1InfoDto : player2InfoDto);
   SetActive(goImage_, true);
 }
 

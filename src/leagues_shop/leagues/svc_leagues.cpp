@@ -6,6 +6,8 @@
 #include "leagues_shop/leagues/svc_league_history.h"
 #include "server_client/config/svc_config_manager.h"
 #include "server_client/operations/operation_support.h"
+#include "server_client/player_data/svc_player_games.h"
+#include "server_client/player_data/svc_player_stats.h"
 #include "shell/labels/label_key_constants.h"
 
 namespace tavlin {
@@ -95,10 +97,13 @@ void SvcLeagues::OnLoggedIn(const Player& player) {
   auto& rankingLoaded = SvcLeagueHistory::Instance().OnLeagueRankingLoaded;
   rankingLoaded.Remove(this);
   rankingLoaded.Add(this, &SvcLeagues::LeagueRankingLoaded);
+  FollowFinishedGames();
 }
 
 void SvcLeagues::OnLoggedOut() {
   SvcLeagueHistory::Instance().OnLeagueRankingLoaded.Remove(this);
+  SvcPlayerStats::Instance().OnPlayerDataUpdated.Remove(this);
+  SvcPlayerGames::Instance().OnPlayerDataUpdated.Remove(this);
   ResetRewards();
   ResetBeAbsent();
   SvcPlayerDataDtoBase::OnLoggedOut();
@@ -111,6 +116,34 @@ void SvcLeagues::ClearData() {
   statusKey_.clear();
   leaguesRewards_.Clear();
   SvcPlayerDataDtoBase::ClearData();
+}
+
+// The server counts a game in the tournament the moment it ends: on the board, by a resignation,
+// or while the player was elsewhere. Its end shows in the player's record or in the games list.
+void SvcLeagues::FollowFinishedGames() {
+  auto& stats = SvcPlayerStats::Instance();
+  auto& games = SvcPlayerGames::Instance();
+  stats.OnPlayerDataUpdated.Remove(this);
+  games.OnPlayerDataUpdated.Remove(this);
+  finishedGames_.reset();
+  finishedInList_.reset();
+
+  stats.OnPlayerDataUpdated.Add(this, [this] {
+    const int finished = SvcPlayerStats::Instance().NbTotalGames();
+    if (finishedGames_ && *finishedGames_ != finished) LoadData();
+    finishedGames_ = finished;
+  });
+  games.OnPlayerDataUpdated.Add(this, [this] {
+    QSet<qint64> finished;
+    const auto& list = SvcPlayerGames::Instance().Data().OrEmpty();
+    for (const auto* part : {&list.yourMoves, &list.theirMoves}) {
+      for (const auto& game : part->NonNull()) {
+        if (game->yourStatus != dto::PlayerGameStatusDto::NONE) finished.insert(game->id);
+      }
+    }
+    if (finishedInList_ && !finishedInList_->contains(finished)) LoadData();
+    finishedInList_ = finished;
+  });
 }
 
 void SvcLeagues::LeagueRankingLoaded(const dto::LeagueClientRankingDto& ranking) {

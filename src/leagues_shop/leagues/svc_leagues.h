@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QSet>
 
 #include "leagues_shop/leagues/league_preferences.h"
 #include "protocol/dto/leagues.h"
@@ -72,6 +73,7 @@ class SvcLeagues : public SvcPlayerDataDtoBase<SvcLeagues, dto::LeagueClientPlay
   void StatusResponseSuccess(const std::shared_ptr<dto::LeagueClientPlayerStatusDto>& status);
   void NoteFinished(const dto::LeagueClientFinishedDto& finished);
   void NoteRunning(const dto::LeagueClientPlayerStatusDto& status);
+  void FollowFinishedGames();
   void LeagueRankingLoaded(const dto::LeagueClientRankingDto& ranking);
   void ShowCupEnd();
 
@@ -82,6 +84,9 @@ class SvcLeagues : public SvcPlayerDataDtoBase<SvcLeagues, dto::LeagueClientPlay
   QDateTime waitRewardsTime_;
   bool hasCurrentTournament_ = false;
   bool waitRewards_ = false;
+  /// As the player's record and the games list last told them; unknown until each first comes.
+  std::optional<int> finishedGames_;
+  std::optional<QSet<qint64>> finishedInList_;
   WeakRef<QQuickItem> tutoView_;
   Rewards leaguesRewards_;
 };

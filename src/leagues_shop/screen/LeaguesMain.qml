@@ -170,10 +170,11 @@ Page {
             onPinnedRowClicked: view.OnTopScoresRankingSelfItemOverlayClick()
         }
     }
+    // Over the whole screen, header too: nothing behind a popup may react.
     Rectangle {
         id: help
         objectName: "topScoresHelp"
-        anchors { fill: parent; topMargin: backdrop.height }
+        anchors.fill: parent
         visible: false
         color: Theme.scrim
 

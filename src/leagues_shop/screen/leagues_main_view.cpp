@@ -59,6 +59,7 @@ bool Leagues_MainView::OnLeagueDataObtained(const dto::LeagueClientRankingDto& r
   auto& leagues = SvcLeagues::Instance();
   tournament_ = TournamentDecorator(leagues.Data().OrEmpty());
   timer_->SetLeagueTimer(ranking.rules->endDate);
+  length_ = std::chrono::milliseconds(ranking.rules->endDate - ranking.rules->startDate);
   look_->Apply(ranking, tournament_);
   timer_->SetColor(look_->topInk());
   ShowOwnRanks(ranking);
@@ -102,8 +103,8 @@ void Leagues_MainView::OnBackPressed() {
 }
 
 void Leagues_MainView::OnClickRules() {
-  tournament_.IsCup() ? SvcPopup::Instance().ShowCupRules()
-                      : SvcPopup::Instance().ShowLeaguesRules();
+  tournament_.IsCup() ? SvcPopup::Instance().ShowCupRules(length_)
+                      : SvcPopup::Instance().ShowLeaguesRules(length_);
 }
 
 void Leagues_MainView::OnVoidScroll(double value) {

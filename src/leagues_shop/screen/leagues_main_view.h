@@ -69,6 +69,8 @@ class Leagues_MainView : public TavlinViewManager {
   SceneObject* poolNotReady_ = nullptr;
   SceneObject* topScoresNotReady_ = nullptr;
   TournamentDecorator tournament_;
+  /// From its start to its end, which the rules tell.
+  std::chrono::milliseconds length_{};
   bool topScoresRankingHelpEnabled_ = false;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <vector>
 
@@ -116,8 +117,9 @@ class SvcPopup : public Svc<SvcPopup, SvcCanvasContainer> {
   void ShowEloPopup(Action onQuit);
   void ShowNewsMessagePopup(const QString& message);
   void ShowLastTutoMessagePopup(Action onQuit);
-  void ShowLeaguesRules();
-  void ShowCupRules();
+  /// `length` is how long the tournament lasts, as the server runs it.
+  void ShowLeaguesRules(std::chrono::milliseconds length);
+  void ShowCupRules(std::chrono::milliseconds length);
 
   // game_board/. Those that return a flag open only so many times, and say whether they did.
 

@@ -177,14 +177,14 @@ void SvcPopup::ShowLastTutoMessagePopup(Action onQuit) {
       ->Configure(CloseThen(kKey, false, std::move(onQuit)));
 }
 
-void SvcPopup::ShowLeaguesRules() {
+void SvcPopup::ShowLeaguesRules(std::chrono::milliseconds length) {
   ShowTemplatePopup<PopupLeagueRules>(LEAGUE_RULES_POPUP_KEY, kRulesTemplate)
-      ->Configure(LEAGUE_RULES_TITLE, LEAGUE_RULES_DESCRPTION);
+      ->Configure(LEAGUE_RULES_TITLE, LEAGUE_RULES_DESCRPTION, length);
 }
 
-void SvcPopup::ShowCupRules() {
+void SvcPopup::ShowCupRules(std::chrono::milliseconds length) {
   ShowTemplatePopup<PopupLeagueRules>(LEAGUE_RULES_POPUP_KEY, kRulesTemplate)
-      ->Configure(CUP_RULES_TITLE, CUP_RULES_DESCRPTION);
+      ->Configure(CUP_RULES_TITLE, CUP_RULES_DESCRPTION, length);
 }
 
 }  // namespace tavlin

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/rect_transform.h"
 #include "game_board/animations/bonus_score_animation.h"
 #include "game_board/animations/letter_anim.h"
+#include "game_board/letters/letter_builder.h"
 #include "protocol/dto/game_events.h"
 #include "support/play_table.h"
 #include "support/printers.h"
@@ -66,6 +68,61 @@ TEST_F(MoveAnimation, AMoveTakesLettersEarnsAStarAndPassesTheRack) {
   EXPECT_EQ(Text("playerPanel/score"), "3");
   EXPECT_EQ(Text("opponentPanel/score"), "4");
   EXPECT_EQ(Count<BonusScoreAnimation>(), 0);
+}
+
+// The point that each letter of a move earns rises beside it, never over a letter, whichever way
+// the word runs and wherever it lies; and it never leaves the board.
+TEST_F(MoveAnimation, ItsPointsCoverNoLetterAndKeepToTheBoard) {
+  struct Case {
+    QStringList rows;
+    List<LetterDto> laid;
+    List<LetterDto> taken;
+  };
+  const Case cases[] = {
+      {{"", "", "", "", "..tu"},
+       {LetterDto{"B", 3, 3}, LetterDto{"M", 3, 5}},
+       {LetterDto{"U", 3, 4}}},
+      {{"", "", "", "", "", ".....pie"},
+       {LetterDto{"T", 7, 2}, LetterDto{"U", 7, 3}, LetterDto{"B", 7, 4}, LetterDto{"S", 7, 6}},
+       {LetterDto{"E", 7, 5}}},
+      {{"..cat", ".dog"},
+       {LetterDto{"S", 1, 0}},
+       {LetterDto{"C", 2, 0}, LetterDto{"A", 3, 0}, LetterDto{"T", 4, 0}}},
+      {{"", "", "", "", "", "", "", "", "xy"},
+       {LetterDto{"A", 0, 6}, LetterDto{"N", 0, 7}},
+       {LetterDto{"X", 0, 8}}},
+  };
+  for (const auto& [rows, laid, taken] : cases) {
+    SCOPED_TRACE(rows.join('/').toStdString());
+    Draw(rows, "INESOK");
+    const DeltaGameState delta{.pendingLetters = laid, .stolenLetters = taken};
+    animator().UpdateBoard(delta, 0);
+    const QRectF board = WorldRect(Find("board"));
+    Launch();
+    int seen = 0;
+    QString fault;
+    for (int frame = 0; !finished() && fault.isEmpty() && frame < 600; ++frame) {
+      for (const auto* point :
+           GetComponentsInChildren<BonusScoreAnimation>(Find("board")->parentItem())) {
+        SceneObject* bubble = FindChild(point->object(), "pointBubble");
+        if (!bubble || !IsActive(bubble) || point->object()->opacity() == 0) continue;
+        ++seen;
+        const QRectF rect = WorldRect(bubble);
+        if (!board.contains(rect)) fault = Format("frame {0}: off the board", frame);
+        for (const auto* tile : GetComponentsInChildren<LetterBuilder>(Find("board"))) {
+          if (rect.intersects(WorldRect(tile->object()).adjusted(1, 1, -1, -1)))
+            fault = Format("frame {0}: over {1}", frame, tile->letter());
+        }
+      }
+      if (frame % 6 == 3 && qEnvironmentVariableIsSet("TAVLIN_SHOTS"))
+        Screenshot(Format("tiles_points_{0}_{1}", rows.size(), 1000 + frame));
+      Step();
+    }
+    EXPECT_EQ(fault, "");
+    Finish();
+    EXPECT_TRUE(finished());
+    EXPECT_GT(seen, 0);
+  }
 }
 
 TEST_F(MoveAnimation, StarsThatAreEarnedOnAVortexAreCountedAndSpentAtOnce) {

@@ -178,6 +178,12 @@ TEST(ScorePreview, ABubbleTakesEmptyCellsOnlyOrNone) {
   EXPECT_EQ(PlaceBubbles({1, 0}, {3, 2}, board({{1, 0}}),
                          [](QPoint cell) { return cell == QPoint(2, 0); }, {1}),
             (Places{QRect(1, 1, 1, 1)}));
+  // Each by its own letter, leaning above it and then to its right, as the points of a move do.
+  const std::array<QPoint, 2> upwards{QPoint(0, -1), QPoint(1, 0)};
+  EXPECT_EQ(PlaceBubbles({{{1, 1}}, {{1, 1}}}, {3, 3}, board({{1, 1}}), plain, upwards),
+            (Places{QRect(1, 0, 1, 1), QRect(2, 1, 1, 1)}));
+  EXPECT_EQ(PlaceBubbles({{{0, 0}}, {{2, 2}}}, {3, 3}, board({{0, 0}, {2, 2}}), plain, upwards),
+            (Places{QRect(1, 0, 1, 1), QRect(2, 1, 1, 1)}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "foundation/localization/locale_utils.h"
 #include "foundation/localization/localization.h"
+#include "foundation/time/date_time_to_string_utils.h"
 #include "server_client/config/svc_config_manager.h"
 #include "shell/labels/label_key_constants.h"
 
@@ -29,9 +30,10 @@ void PopupTutoController::PopupShown() {
   CanvasPopupController::PopupShown();
 }
 
-void PopupLeagueRules::Configure(const QString& titleKey, const QString& descriptionKey) {
+void PopupLeagueRules::Configure(const QString& titleKey, const QString& descriptionKey,
+                                 std::chrono::milliseconds length) {
   title_->SetText(Localization::Localize(titleKey));
-  rules_->SetText(Localization::Localize(descriptionKey));
+  rules_->SetText(LocaleUtils::Get(descriptionKey, DateTimeToStringUtils::DescLength(length)));
 }
 
 }  // namespace tavlin

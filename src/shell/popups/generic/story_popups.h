@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "engine/animation/animator.h"
 #include "shell/popups/canvas_popup_controller.h"
 
@@ -56,13 +58,14 @@ class PopupTutoController : public CanvasPopupController {
   Action onQuit_;
 };
 
-/// The rules of the leagues, or of a cup.
+/// The rules of the leagues, or of a cup. The description says how long the tournament lasts.
 class PopupLeagueRules : public CanvasPopupController {
   Q_OBJECT
   Q_PROPERTY(tavlin::Label* rules MEMBER rules_)
 
  public:
-  void Configure(const QString& titleKey, const QString& descriptionKey);
+  void Configure(const QString& titleKey, const QString& descriptionKey,
+                 std::chrono::milliseconds length);
   Q_INVOKABLE void Close() { CloseByKey(false); }
 
  private:
