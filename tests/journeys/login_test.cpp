@@ -100,10 +100,11 @@ TEST(Login, SaysWhyAGoogleSignInFailed) {
   // A failed sign-in is logged as an exception.
   app.AllowExceptions();
   app.WaitForPopup("PopupGoogleSignInFailed");
+  app.WaitForLevel("Login");
+  app.Advance(1);
   app.Screenshot("login_untrusted_accounts");
   EXPECT_TRUE(app.Text(app.PopupKey()).contains("Someone else could have changed"));
   app.Click("PopupGoogleSignInFailed/valid");
-  app.WaitForLevel("Login");
   app.Click("google");
   app.Advance(0.5);
   app.Screenshot("login_renewed_accounts");
@@ -121,6 +122,8 @@ TEST(Login, SaysWhyAGoogleSignInFailed) {
   EXPECT_FALSE(app.Shows("accountChooser/renewed"));
   app.Click("account0");
   app.WaitForPopup("PopupGoogleSignInFailed");
+  app.Advance(1);
+  app.Screenshot("login_sign_in_failed");
   EXPECT_TRUE(app.Text(app.PopupKey()).contains("You could not be signed in with Google"));
   app.Click("PopupGoogleSignInFailed/valid");
   app.Settle();
