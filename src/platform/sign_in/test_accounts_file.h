@@ -32,7 +32,8 @@ class TestAccountsFile {
 
   explicit TestAccountsFile(QString path) : path_(std::move(path)) {}
 
-  /// Makes the folders that are missing, and reads the ids.
+  /// Makes the folders that are missing, and reads the ids. A file that others may read but not
+  /// write is made the user's alone, through the file itself.
   Content Read() const;
   /// Sets aside the file, or its folder where that is what cannot be trusted, for a fresh start.
   /// False when that fails.
