@@ -55,7 +55,7 @@ template <class Dto>
 Dto SignedIn(World& world, Player player, bool is_new) {
   Welcome(world, player);
   Dto reply{.id = player.secret,
-            .username = player.name,
+            .username = ShownName(world, player),
             .publicId = player.public_id,
             .userId = player.id,
             .isNewPlayer = is_new,

@@ -24,7 +24,7 @@ dto::FriendsStatsListResponseDto Favourites(const Call& call) {
                  [&](const Relation& relation) {
                    const Player other = world.players.Get(relation.other);
                    return dto::FriendsStatsListItemDto{
-                       .opponentName = other.name,
+                       .opponentName = ShownName(world, other),
                        .opponentPictureUrl = other.is_private ? "" : world.Url(other.picture),
                        .opponentScore = GamesWonAgainst(world, other.id, player),
                        .playerScore = GamesWonAgainst(world, player, other.id),
@@ -80,7 +80,8 @@ dto::OpponentsHistoryResponseDto LastOpponents(const Call& call) {
     if (other.public_id.isEmpty()) continue;
     // Like a favourite, a private account keeps its picture to its games.
     const QString picture = other.is_private ? "" : world.Url(other.picture);
-    opponents.push_back(dto::OpponentDto{other.name, picture, other.public_id, LevelOf(other)});
+    opponents.push_back(
+        dto::OpponentDto{ShownName(world, other), picture, other.public_id, LevelOf(other)});
     if (std::ssize(opponents) == kLastOpponents) break;
   }
   return {opponents};
@@ -99,7 +100,7 @@ dto::PlayerSuggestionsResponseDto Suggestions(const Call& call) {
       "ORDER BY kind, abs(rating - ?4), id LIMIT ?5",
       {player.id, Phase::kInitialMove, Phase::kRunning, player.rating, kSuggestions});
   return {ListOf(strangers, [&](const Player& other) {
-    return dto::PlayerSuggestionDto{.name = other.name,
+    return dto::PlayerSuggestionDto{.name = ShownName(world, other),
                                     .pictureUrl = world.Url(other.picture),
                                     .publicId = other.public_id,
                                     .level = LevelOf(other)};

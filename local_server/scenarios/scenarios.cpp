@@ -119,9 +119,14 @@ std::vector<Scenario> FindScenarios(const QString& names) {
 }
 
 void ApplyScenarios(World& world, int64_t player) {
-  for (const Scenario& scenario : FindScenarios(world.options.scenario)) {
-    scenario.apply(world, player);
-  }
+  const std::vector<Scenario> scenarios = FindScenarios(world.options.scenario);
+  for (const Scenario& scenario : scenarios) scenario.apply(world, player);
+  if (scenarios.empty()) return;
+  // A player who needs no tutorial has won the tutorial's game at least. A record without a game
+  // would make the client take them for a beginner and hide their games against the computer.
+  world.players.Update(player, [](Player& p) {
+    if (p.games_won + p.games_lost == 0) p.games_won = 1;
+  });
 }
 
 }  // namespace tavlin::server

@@ -11,13 +11,18 @@ namespace {
 
 using enum dto::GameTypeDto;
 
-constexpr char kLocale[] = "en_US";
+/// The dictionary of the language that the player reads, which a new player's games take too.
+QString LocaleOf(Tongue tongue) {
+  constexpr Wording kDictionaries{"en_US", "fr_FR", "it_IT", "es_ES", "de_DE", "pt_BR"};
+  return In(tongue, kDictionaries);
+}
 
 class StagedGame {
  public:
+  /// In the language of the player for whom it is staged, who signs up in it.
   StagedGame(World& world, dto::GameTypeDto type, int64_t first, int64_t second) : world_(world) {
     const Bet bet = type == PASS_AND_PLAY ? Bet() : BetsFor(world, {}, type).front().bet;
-    game_ = Match::Offer(world, type, kLocale, bet, first, second);
+    game_ = Match::Offer(world, type, LocaleOf(world.tongue), bet, first, second);
     Enter(first);
   }
 
@@ -62,8 +67,14 @@ void StageFullList(World& world, int64_t player) {
   constexpr int kToTheEnd = 200;
   const int64_t talker = Rival(world, "Margot");
   const Game chatty = StagedGame(world, FRIEND_CODE, player, talker).Play(4).State();
-  for (const char* line : {"Hello again!", "Good luck, you will need it."}) {
-    world.chat.Add({0, chatty.id, talker, line, world.Now()});
+  constexpr Wording kGreeting{"Hello again!",    "Re-bonjour\u00a0!", "Ciao di nuovo!",
+                              "¡Hola de nuevo!", "Hallo noch mal!",   "Olá de novo!"};
+  constexpr Wording kTaunt{
+      "Good luck, you will need it.",       "Bonne chance, tu en auras besoin.",
+      "Buona fortuna, ti servirà.",         "Buena suerte, la vas a necesitar.",
+      "Viel Glück, das wirst du brauchen.", "Boa sorte, você vai precisar."};
+  for (const Wording* line : {&kGreeting, &kTaunt}) {
+    world.chat.Add({0, chatty.id, talker, In(world.tongue, *line), world.Now()});
   }
   StagedGame(world, FRIEND_CODE, player, Rival(world, "Anselm")).Play(3);
   StagedGame(world, PLAYER_CODE, Rival(world, "Priya"), player).Play(1);
@@ -79,7 +90,8 @@ void StageMatchPoint(World& world, int64_t player) {
   StagedGame game(world, REMOTE_AI, player, Computer(world).id);
   const auto can_win = [&] {
     const Position& position = game.State().position;
-    const Move best = BestMove(WordList::For(kLocale), position).value_or(Move());
+    const Move best =
+        BestMove(WordList::For(game.State().locale.toStdString()), position).value_or(Move());
     return position.scores[0] + best.points >= kWinningScore;
   };
   while (!game.State().IsOver() && !can_win()) game.Play(2, {kTopLevel, 1});

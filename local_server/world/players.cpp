@@ -5,6 +5,7 @@
 
 #include "local_server/pictures/pictures.h"
 #include "local_server/rules/move_search.h"
+#include "protocol/guest_name.h"
 
 namespace tavlin::server {
 namespace {
@@ -39,11 +40,8 @@ Player Enrol(World& world, Player player) {
     while (player.public_id.size() < kCodeLength) player.public_id += dice.OneOf(kCodeAlphabet);
   } while (world.players.Count("secret = ? OR public_id = ?", {player.secret, player.public_id}));
 
-  if (player.name.isEmpty()) {
-    constexpr Wording kGuest{"Guest %1",    "Invité %1", "Ospite %1",
-                             "Invitado %1", "Gast %1",   "Convidado %1"};
-    player.name = In(world.tongue, kGuest).arg(1000 + dice.Below(9000));
-  }
+  if (player.name.isEmpty())
+    player.name = In(world.tongue, kGuestNames).arg(1000 + dice.Below(9000));
   // The client knows the computer by its lack of a code.
   if (player.kind == Player::Kind::kComputer) player.public_id.clear();
   player.created_at = player.seen_at = world.Now();
@@ -118,6 +116,10 @@ QString ShownName(const World& world, const Player& player) {
       return In(world.tongue, kComputerName);
     case Player::Kind::kDeleted:
       return In(world.tongue, kFormerPlayer);
+    case Player::Kind::kHuman:
+      if (const auto number = GuestNumber(player.name))
+        return In(world.tongue, kGuestNames).arg(*number);
+      return player.name;
     default:
       return player.name;
   }

@@ -32,8 +32,8 @@ Player PlayerByPublicId(World& world, const QString& public_id);
 constexpr int RatingFor(int level) { return 50 * level * (level - 1); }
 int LevelOf(const Player& player);
 
-/// The name that others read: a person's own, and for the computer or an account that is gone,
-/// what it is in the reader's language.
+/// The name that others read: a person's own, and for the computer, an account that is gone or a
+/// guest who never chose a name, what it is in the reader's language.
 QString ShownName(const World& world, const Player& player);
 
 void Credit(World& world, int64_t player, int coins, int jokers = 0);

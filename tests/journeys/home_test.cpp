@@ -5,12 +5,14 @@
 #include "engine/ui/label.h"
 #include "foundation/model/app_context.h"
 #include "foundation/preferences/user_preference_utils.h"
+#include "local_server/scenarios/scenarios.h"
 #include "protocol/dto/rewards.h"
 #include "protocol/pruvel_helper.h"
 #include "server_client/config/svc_config_manager.h"
 #include "server_client/player_data/svc_player_games.h"
 #include "server_client/player_data/svc_player_inventory.h"
 #include "shell/app_root/tavlin_app_root.h"
+#include "shell/popups/svc_popup.h"
 #include "support/bet_steps.h"
 #include "support/home_steps.h"
 #include "support/remote_player.h"
@@ -67,6 +69,45 @@ TEST(Home, ListsAGameInEveryStateInItsGroup) {
   app.Screenshot("home_games_scrolled");
   EXPECT_TRUE(app.Text("sameDevice").contains("Game 1"));
   EXPECT_TRUE(WorldRect(app.Find("gamesList")).contains(WorldRect(app.Find("newGame")).center()));
+}
+
+// A prepared state stands for days of play: every game that it lists is on show, and so is a game
+// against the computer that its player pays for, also after a relaunch.
+TEST(Home, EveryPreparedStateShowsTheGamesItListsAndThoseItsPlayerMakes) {
+  constexpr int kComputerStake = 10;
+  const auto expect_every_listed_game_shown = [](App& app) {
+    const auto& list = SvcPlayerGames::Instance().Data().OrEmpty();
+    int listed = 0;
+    for (const auto* games : {&list.yourMoves, &list.theirMoves}) {
+      for (const auto& game : *games) {
+        ++listed;
+        EXPECT_TRUE(app.Shows(Format("game{0}", game->id)))
+            << game->id << " " << static_cast<int>(game->type);
+      }
+    }
+    EXPECT_EQ(app.Shows("noGames"), listed == 0);
+    return listed;
+  };
+  for (const server::Scenario& scenario : server::Scenarios()) {
+    SCOPED_TRACE(scenario.name);
+    App app({.scenario = scenario.name});
+    ArriveHome(app);
+    // What else the state has to say comes first.
+    SvcPopup::Instance().CloseAllPopupImmediatly();
+    const int staged = expect_every_listed_game_shown(app);
+    if (CoinsOnServer(app) < kComputerStake) continue;
+    OpenNewGame(app);
+    app.Click("versusComputer");
+    app.WaitForLevel("Gameboard");
+    TavlinAppRoot::Root()->GoBackTo("Home");
+    app.WaitForLevel("Home");
+    app.Settle();
+    EXPECT_EQ(expect_every_listed_game_shown(app), staged + 1);
+    app.Relaunch();
+    app.WaitForLevel("Home");
+    app.Settle();
+    EXPECT_EQ(expect_every_listed_game_shown(app), staged + 1);
+  }
 }
 
 TEST(Home, ARowThatJumpsBehindThePinnedButtonLeavesNoTrace) {

@@ -175,6 +175,38 @@ TEST(Languages, WhatIsNobodysAccountIsNamedInThePlayersLanguage) {
   EXPECT_EQ(info.player2->name, "Joueur 2");
 }
 
+// Nobody chose a guest's given name: after a switch of language it reads in the new one wherever
+// the player meets it, the cup's table from the server included.
+TEST(Languages, AGuestsGivenNameFollowsTheLanguage) {
+  App app({.scenario = "cup"});
+  ArriveHomeUndisturbed(app);
+  const QString given = AppContext::Instance().LocalPlayer()->Name();
+  ASSERT_TRUE(given.startsWith("Guest ")) << given.toStdString();
+  const QString spanish = "Invitado " + given.sliced(6);
+
+  AppContext::Instance().UserSettings().SetLocale("es_ES");
+  app.Advance(1);
+  app.Settle();
+  const auto expect_spanish = [&](const QString& where) {
+    const QStringList lines = app.Text(where).split('\n');
+    EXPECT_THAT(lines, Contains(spanish)) << where.toStdString();
+    EXPECT_THAT(lines, Not(Contains(given))) << where.toStdString();
+  };
+  app.Click("cupBanner");
+  app.WaitForLevel("Leagues_Main");
+  app.Settle();
+  expect_spanish("Leagues_Main");
+  app.Back();
+  app.WaitForLevel("Home");
+  app.Settle();
+  app.Click("moreTab");
+  app.Settle();
+  expect_spanish("settings");
+  app.Click("profileTab");
+  app.Settle();
+  expect_spanish("ownProfile");
+}
+
 TEST(Languages, ALanguageNameInASentenceIsWrittenAsTheLanguageDoes) {
   for (const auto& [locale, name] : {std::pair("fr_FR", "(langue\u00a0: anglais (États-Unis))"),
                                      {"it_IT", "(lingua: inglese (USA))"},

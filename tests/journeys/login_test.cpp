@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <QDir>
 #include <QFile>
 
 #include "accounts/auth/auth_service.h"
@@ -9,6 +10,7 @@
 #include "local_server/words/word_list.h"
 #include "platform/sign_in/google_sign_in.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/user_folder.h"
 #include "platform/system/crash_reporter.h"
 #include "protocol/dto/accounts.h"
 #include "shell/popups/svc_popup.h"
@@ -79,6 +81,54 @@ TEST(Login, ComesBackFromACancelledOrRefusedSignIn) {
   EXPECT_NE(app.PopupKey(), "");
   EXPECT_EQ(app.Level(), "Login");
   EXPECT_EQ(UserData::Instance().GoogleUserId(), "");
+}
+
+// However a sign-in with Google fails, the player is told so in a popup on the login screen, and
+// why when that is known: here ids that somebody else could have changed since the last launch,
+// after which the chooser says that the accounts are new, and a choice that cannot be kept.
+TEST(Login, SaysWhyAGoogleSignInFailed) {
+  App app({.scenario = "returning"});
+  const QString ids = Wiring::Get<IUserFolder>().FilePath("test_accounts.json");
+  app.WaitForLevel("Login");
+  app.Click("google");
+  app.Click("account0");
+  app.WaitForLevel("Home");
+  const QString first_id = LocalPlayerOrEmpty()->GoogleUserId();
+
+  ASSERT_TRUE(QFile::setPermissions(ids, QFile::permissions(ids) | QFile::WriteOther));
+  app.Relaunch();
+  // A failed sign-in is logged as an exception.
+  app.AllowExceptions();
+  app.WaitForPopup("PopupGoogleSignInFailed");
+  app.WaitForLevel("Login");
+  app.Advance(1);
+  app.Screenshot("login_untrusted_accounts");
+  EXPECT_TRUE(app.Text(app.PopupKey()).contains("Someone else could have changed"));
+  app.Click("PopupGoogleSignInFailed/valid");
+  app.Click("google");
+  app.Advance(0.5);
+  app.Screenshot("login_renewed_accounts");
+  EXPECT_TRUE(app.Shows("accountChooser/renewed"));
+  app.Click("account0");
+  app.WaitForLevel("Home");
+  const QString renewed_id = LocalPlayerOrEmpty()->GoogleUserId();
+  EXPECT_THAT(renewed_id.toStdString(), testing::MatchesRegex("[0-9a-f]{32}"));
+  EXPECT_NE(renewed_id, first_id);
+
+  // Where the installation keeps its choice, nothing can be written.
+  SignOut(app);
+  ASSERT_TRUE(QDir().mkpath(Wiring::Get<IDataFolder>().FilePath("test_account")));
+  app.Click("google");
+  EXPECT_FALSE(app.Shows("accountChooser/renewed"));
+  app.Click("account0");
+  app.WaitForPopup("PopupGoogleSignInFailed");
+  app.Advance(1);
+  app.Screenshot("login_sign_in_failed");
+  EXPECT_TRUE(app.Text(app.PopupKey()).contains("You could not be signed in with Google"));
+  app.Click("PopupGoogleSignInFailed/valid");
+  app.Settle();
+  EXPECT_EQ(app.Level(), "Login");
+  EXPECT_EQ(app.PopupKey(), "");
 }
 
 // A guest signs in with nothing but the player id, so the log and the crash journal show only its

@@ -48,7 +48,7 @@ TEST_F(Settings, EveryLabelFollowsAChangeOfLanguage) {
   app.Advance(0.5);
   EXPECT_EQ(AppContext::Instance().UserSettings().GameLocale(), "de_DE");
   EXPECT_THAT(app.Text("settings").split('\n').filter(QRegularExpression("^[^#]")),
-              testing::ElementsAre(LocalPlayerOrEmpty()->Name(), app.Text("buildInfo")));
+              testing::ElementsAre(app.Text("buildInfo")));
   app.Click("dictionary");
   EXPECT_EQ(LastOpened().path(), "/hc/de/3-tavlin-mobile/section/25-dictionary/");
 }

@@ -109,6 +109,52 @@ TEST_F(Players, TheServersFrenchTextsKeepTheirMarksOnTheLineOfTheirWords) {
   }
 }
 
+// Nobody chose a guest's given name, so each reader reads it in their own language wherever it
+// stands, the guest too; a name that somebody chose is the same for everybody.
+TEST_F(Players, AGuestsGivenNameIsWrittenInTheReadersLanguage) {
+  const auto league_row = [&](const Account& viewer, const Account& of) {
+    const auto league = Ask<dto::LeagueClientPlayerStatusDto>(viewer, "/league/player/status");
+    const auto ranking = Ask<dto::LeagueClientRankingDto>(viewer, "/league/ranking",
+                                                          {{"leagueId", league.currentLeagueId}});
+    for (const auto& row : ranking.poolRanking) {
+      if (row->publicId == of.publicId) return row->name;
+    }
+    throw std::runtime_error("not in the pool");
+  };
+  language_ = "es-ES";
+  const Account guest = SignUp();
+  ASSERT_TRUE(guest.username.startsWith("Invitado ")) << guest.username.toStdString();
+  const QString number = guest.username.sliced(9);
+  const QString chosen = "Invitado 12345";
+  Ask(ann_, "/player/update/data", {{"name", "Ann"}});
+  Ask(bob_, "/player/update/data", {{"name", chosen}});
+  const qint64 game = Meet(guest, ann_);
+  Play(guest, Meet(guest, bob_));
+  Play(bob_, Meet(bob_, ann_));
+  Ask<dto::AddFriendResponseDto>(ann_, "/friend/new", {{"opponentId", guest.publicId}});
+
+  const std::pair<QByteArray, QString> kReaders[]{
+      {"it-IT", "Ospite "}, {"de", "Gast "}, {"pt-BR", "Convidado "}, {"", "Guest "}};
+  for (const auto& [language, word] : kReaders) {
+    SCOPED_TRACE(language.toStdString());
+    language_ = language;
+    const QString given = word + number;
+    EXPECT_EQ(Ask<Account>(guest, "/facebook/connect/fbid").username, given);
+    EXPECT_EQ(Load(ann_, game).info->player1->name, given);
+    EXPECT_EQ(List(ann_).theirMoves.at(0)->opponentName, given);
+    EXPECT_EQ(
+        Ask<dto::FriendsStatsListResponseDto>(ann_, "/friend/stats").items.at(0)->opponentName,
+        given);
+    for (const auto& met :
+         Ask<dto::OpponentsHistoryResponseDto>(ann_, "/player/opponents").opponents)
+      EXPECT_EQ(met->name, met->publicId == guest.publicId ? given : chosen);
+    EXPECT_EQ(league_row(guest, guest), given);
+    EXPECT_EQ(league_row(ann_, guest), given);
+    EXPECT_EQ(league_row(bob_, bob_), chosen);
+    EXPECT_EQ(Load(guest, game).info->player2->name, "Ann");
+  }
+}
+
 TEST_F(Players, NobodyIsLoggedOutForAskingBeforeTheSignIn) {
   for (const char* path :
        {"/settings/global", "/settings/config/options", "/settings/shop", "/settings/shop/version",

@@ -1,6 +1,7 @@
 #include "local_server/scenarios/scenarios.h"
 
 #include "local_server/server_fixture.h"
+#include "protocol/dto/chat.h"
 #include "protocol/dto/game_configs.h"
 #include "protocol/dto/leagues.h"
 #include "protocol/dto/statistics.h"
@@ -44,6 +45,60 @@ TEST_F(Scenarios, TheFullListHasEveryKindOfRow) {
   EXPECT_TRUE(list.yourMoves[1]->haveToBet);
   EXPECT_EQ(list.yourMoves[2]->yourStatus, dto::PlayerGameStatusDto::WINNER);
   EXPECT_EQ(list.yourMoves[3]->yourStatus, dto::PlayerGameStatusDto::LOOSER);
+}
+
+// Every run of two letters or more along a row or a column.
+std::vector<std::string> WordsOn(const server::Board& board) {
+  std::vector<std::string> words;
+  for (const bool across : {true, false}) {
+    for (int line = 0; line < server::Board::kSize; ++line) {
+      std::string run;
+      for (int along = 0; along <= server::Board::kSize; ++along) {
+        const char letter = along == server::Board::kSize ? '\0'
+                            : across                      ? board.LetterAt(along, line)
+                                                          : board.LetterAt(line, along);
+        if (letter != '\0') {
+          run += letter;
+          continue;
+        }
+        if (run.size() > 1) words.push_back(run);
+        run.clear();
+      }
+    }
+  }
+  return words;
+}
+
+// A prepared state stages its games in the language of the player who meets it: the games take
+// its dictionary, their words are words of it, and their chat is written in it.
+TEST_F(Scenarios, StagedGamesAreInThePlayersLanguage) {
+  const std::tuple<QByteArray, std::string, QString> kLanguages[]{
+      {"", "en_US", "Hello again!"},         {"fr-FR", "fr_FR", "Re-bonjour\u00a0!"},
+      {"it-IT", "it_IT", "Ciao di nuovo!"},  {"es-ES", "es_ES", "¡Hola de nuevo!"},
+      {"de-DE", "de_DE", "Hallo noch mal!"}, {"pt-BR", "pt_BR", "Olá de novo!"}};
+  for (const auto& [language, locale, greeting] : kLanguages) {
+    SCOPED_TRACE(locale);
+    language_ = language;
+    Begin("full-list,match-point");
+    const auto list = List(player_);
+    int words = 0;
+    for (const auto* games : {&list.yourMoves, &list.theirMoves}) {
+      for (const auto& listed : *games) {
+        const LoadedGame game = Load(player_, listed->id);
+        EXPECT_EQ(game.info->locale.toStdString(), locale) << listed->opponentName.toStdString();
+        for (const std::string& word : WordsOn(PositionOf(game).board)) {
+          ++words;
+          EXPECT_TRUE(server::WordList::For(locale).Contains(word)) << word;
+        }
+      }
+    }
+    EXPECT_GT(words, 10);
+    const QString room = Load(player_, List(player_).yourMoves.at(0)->id).info->roomId;
+    const auto chat = Ask<dto::ChatMessageListResponseDto>(
+        player_, "/chat/messages2", {{"roomId", room}, {"lastMessageId", 0}});
+    ASSERT_THAT(chat.messages, SizeIs(2));
+    EXPECT_EQ(chat.messages[0]->content, greeting);
+  }
 }
 
 TEST_F(Scenarios, ANewLevelUnlocksABetAndFreeHelp) {

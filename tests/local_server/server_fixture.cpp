@@ -36,6 +36,7 @@ void ServerTest::Start(server::ServerOptions options) {
 
 server::Reply ServerTest::Get(const QString& path, const Parameters& parameters) {
   server::Request request{.path = path};
+  if (!language_.isEmpty()) request.headers["Accept-Language"] = language_;
   for (const auto& [key, value] : parameters) request.parameters[key] = value.toByteArray();
   return server_->Handle(request);
 }

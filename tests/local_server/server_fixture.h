@@ -83,6 +83,8 @@ class ServerTest : public testing::Test {
   /// Skips when there is no move.
   dto::PlayWord2ResponseDto Play(const Account& who, qint64 game, int level = server::kTopLevel);
 
+  /// The Accept-Language of every request; none when empty.
+  QByteArray language_;
   /// Atomic, since a poll held by the server's own threads reads it while a test moves it.
   std::atomic<int64_t> now_ms_{1'800'000'000'000};
   std::unique_ptr<server::GameServer> server_;

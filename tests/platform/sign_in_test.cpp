@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 
+#include "engine/core/format.h"
 #include "platform/sign_in/local_google_sign_in.h"
 #include "support/ui.h"
 
@@ -22,13 +25,23 @@ class Installation {
       : sign_in_(QDir(ui.folder()).filePath(name + "_account"), ids_path) {}
 
   /// The id of the account that the chooser offers at `row`, or the error. Nobody is signed in.
-  QString Choose(Ui& ui, const char* row) {
+  /// The chooser says whether the accounts were made anew.
+  QString Choose(Ui& ui, const char* row, std::optional<bool> renewed = {}) {
     std::optional<IGoogleSignIn::Outcome> outcome;
     sign_in_.SignIn([&](const IGoogleSignIn::Outcome& given) { outcome = given; });
+    if (renewed) EXPECT_EQ(ui.Shows("accountChooser/renewed"), *renewed);
     ui.Click(row);
     EXPECT_TRUE(ui.AdvanceUntil([&] { return outcome.has_value(); }));
     if (!outcome || !outcome->user) return outcome ? outcome->error.value_or("nobody") : "nothing";
     return outcome->user->UserId;
+  }
+
+  /// What a sign-in answers at once, with or without a chooser; nothing while the chooser is open.
+  IGoogleSignIn::Outcome SignIn(Ui& ui) {
+    IGoogleSignIn::Outcome outcome;
+    sign_in_.SignIn([&](const IGoogleSignIn::Outcome& given) { outcome = given; });
+    ui.Step();
+    return outcome;
   }
 
   /// Empty when nobody is signed in.
@@ -78,44 +91,149 @@ TEST(LocalGoogleSignIn, AnAccountHasOneIdForItsUserOnEveryInstallationAndNoneEls
   EXPECT_EQ(Installation(ui, "phone", ids).Silently(), alex);
 }
 
-TEST(LocalGoogleSignIn, LeavesAnIdsFileThatItCannotReadAsItIs) {
-  Ui ui;
-  const QString ids = ui.folder() + "/test_accounts.json";
-  for (const QByteArray damaged : {"{\"Alex Morgan\": ", "[\"Alex Morgan\"]"}) {
-    QFile file(ids);
+constexpr auto kKnownId = "0123456789abcdef0123456789abcdef";
+
+/// A user folder "user/tavlin" of the sandbox whose ids file holds an id that its maker knows.
+struct Planted {
+  explicit Planted(const Ui& ui, const QString& name)
+      : base(ui.folder() + '/' + name),
+        parent(base + "/user"),
+        folder(parent + "/tavlin"),
+        ids(folder + "/test_accounts.json") {
+    EXPECT_TRUE(QDir().mkpath(folder));
+    Write(ids, Format(R"({{"Alex Morgan": "{0}"}})", kKnownId).toUtf8());
+  }
+
+  static void Write(const QString& path, const QByteArray& content) {
+    QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-                file.write(damaged) == damaged.size());
-    file.close();
-    Installation installation(ui, "phone", ids);
-    EXPECT_THAT(installation.Choose(ui, "account0").toStdString(),
-                Not(MatchesRegex("[0-9a-f]{32}")));
-    EXPECT_EQ(installation.Silently(), "");
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), damaged);
-    installation.sign_in().SignOut();
+                file.write(content) == content.size());
+  }
+  static QByteArray Read(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+  static mode_t Mode(const QString& path) {
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
+  }
+  static void Chmod(const QString& path, mode_t mode) {
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0) << path;
+  }
+  static void Link(const QString& target, const QString& link) {
+    ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()),
+              0);
+  }
+
+  QString base, parent, folder, ids;
+};
+
+// Whoever else could have written the ids, or the folder that holds them, may know them and so
+// play as the user's accounts. Such a file is not used, and nothing is changed through a link: the
+// chooser sets it aside, tells the player once that the accounts are new, and draws new ids. The
+// set-aside file keeps what it held, since it may hold the ids of game accounts.
+TEST(LocalGoogleSignIn, SetsAsideIdsThatSomebodyElseCouldHaveWritten) {
+  struct Case {
+    const char* name;
+    std::function<void(Planted&)> spoil;
+    /// Where the planted ids are kept, relative to the case's folder.
+    const char* kept;
+  };
+  const auto outside = [](Planted& planted) { return planted.base + "/outside.json"; };
+  const Case kCases[]{
+      {"file open to others", [](Planted& p) { Planted::Chmod(p.ids, 0666); },
+       "user/tavlin/test_accounts.json.set-aside"},
+      {"folder open to others", [](Planted& p) { Planted::Chmod(p.folder, 0777); },
+       "user/tavlin.set-aside/test_accounts.json"},
+      {"link to a file elsewhere",
+       [&](Planted& p) {
+         ASSERT_TRUE(QFile::rename(p.ids, outside(p)));
+         Planted::Chmod(outside(p), 0644);
+         Planted::Link(outside(p), p.ids);
+       },
+       "outside.json"},
+      {"folder a link elsewhere",
+       [](Planted& p) {
+         ASSERT_TRUE(QDir().rename(p.folder, p.base + "/elsewhere"));
+         Planted::Link(p.base + "/elsewhere", p.folder);
+       },
+       "elsewhere/test_accounts.json"},
+      {"not a file", [](Planted& p) { ASSERT_TRUE(QFile::remove(p.ids) && QDir().mkdir(p.ids)); },
+       "user/tavlin/test_accounts.json.set-aside"},
+  };
+  Ui ui;
+  for (const auto& [name, spoil, kept] : kCases) {
+    SCOPED_TRACE(name);
+    Planted planted(ui, name);
+    const QByteArray planted_ids = Planted::Read(planted.ids);
+    spoil(planted);
+    const mode_t outside_mode = Planted::Mode(outside(planted));
+
+    Installation phone(ui, planted.base + "/phone", planted.ids);
+    Installation tablet(ui, planted.base + "/tablet", planted.ids);
+    EXPECT_EQ(phone.Silently(), "");
+    const QString id = phone.Choose(ui, "account0", /*renewed=*/true);
+    EXPECT_THAT(id.toStdString(), MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_NE(id, kKnownId);
+    EXPECT_EQ(tablet.Choose(ui, "account0", /*renewed=*/false), id);
+    EXPECT_EQ(Planted::Mode(planted.ids), 0600);
+    EXPECT_EQ(Planted::Mode(planted.folder) & 022, 0);
+    if (QString(name) != "not a file")
+      EXPECT_EQ(Planted::Read(planted.base + '/' + kept), planted_ids) << kept;
+    if (QFile::exists(outside(planted))) EXPECT_EQ(Planted::Mode(outside(planted)), outside_mode);
   }
 }
 
-// Whoever can write into the folder can put there ids that they know, and whoever can read the file
-// can sign in as its accounts: a folder or file that others may use is first made the user's alone,
-// as a copy from elsewhere or an umask may have left it.
-TEST(LocalGoogleSignIn, MakesTheFolderAndTheIdsFileTheUsersAloneBeforeUsingThem) {
+TEST(LocalGoogleSignIn, SetsAsideIdsThatItCannotRead) {
   Ui ui;
-  const QString user_folder = ui.folder() + "/user/tavlin";
-  const QString ids = user_folder + "/test_accounts.json";
-  ASSERT_TRUE(QDir().mkpath(user_folder));
-  const QByteArray kept = R"({"Alex Morgan": "0123456789abcdef0123456789abcdef"})";
-  QFile file(ids);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(kept) == kept.size());
-  file.close();
-  const auto everyone = QFile::permissions(ids) | kAnyoneButTheOwner;
-  ASSERT_TRUE(QFile::setPermissions(user_folder, everyone | QFile::ExeOwner | QFile::ExeUser));
-  ASSERT_TRUE(QFile::setPermissions(ids, everyone));
+  for (const QByteArray damaged : {"{\"Alex Morgan\": ", "[\"Alex Morgan\"]",
+                                   "{\"Alex Morgan\": 5}", "{\"Alex Morgan\": \"\"}"}) {
+    SCOPED_TRACE(damaged.toStdString());
+    Planted planted(ui, QString::number(qHash(damaged)));
+    Planted::Write(planted.ids, damaged);
+    Installation installation(ui, planted.base + "/phone", planted.ids);
+    EXPECT_THAT(installation.Choose(ui, "account0", /*renewed=*/true).toStdString(),
+                MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_EQ(Planted::Read(planted.ids + ".set-aside"), damaged);
+  }
+}
 
-  Installation installation(ui, "phone", ids);
-  EXPECT_EQ(installation.Choose(ui, "account0"), "0123456789abcdef0123456789abcdef");
-  EXPECT_EQ(QFile::permissions(user_folder) & kAnyoneButTheOwner, 0);
-  EXPECT_EQ(QFile::permissions(ids) & kAnyoneButTheOwner, 0);
+// A folder above the ids that others may change could be swapped for one of theirs at any time, so
+// nothing is kept there: the sign-in fails at once and says why, and nothing is changed. The
+// system's temporary folder is open to all, but its sticky bit keeps others from moving what the
+// user has in it.
+TEST(LocalGoogleSignIn, KeepsNothingUnderAFolderThatOthersMayChange) {
+  Ui ui;
+  for (const mode_t parent_mode : {0777, 0770, 01777}) {
+    SCOPED_TRACE(parent_mode);
+    Planted planted(ui, QString::number(parent_mode));
+    Planted::Chmod(planted.parent, parent_mode);
+    Installation installation(ui, planted.base + "/phone", planted.ids);
+    const IGoogleSignIn::Outcome outcome = installation.SignIn(ui);
+    if (parent_mode & S_ISVTX) {
+      ui.Click("account0");
+      EXPECT_TRUE(ui.AdvanceUntil([&] { return installation.Silently() == kKnownId; }));
+      continue;
+    }
+    EXPECT_FALSE(outcome.user);
+    EXPECT_TRUE(outcome.error);
+    EXPECT_EQ(outcome.reason, "Txt.Desktop.SignIn.Unsafe");
+    EXPECT_FALSE(ui.Shows("accountChooser"));
+    EXPECT_EQ(Planted::Mode(planted.parent), parent_mode);
+    EXPECT_EQ(Planted::Mode(planted.ids), 0644);
+    EXPECT_FALSE(QFile::exists(planted.ids + ".set-aside"));
+  }
+}
+
+// Ids that others could read but not write are still the user's own: the file is made the user's
+// alone, through the file itself and not its name.
+TEST(LocalGoogleSignIn, MakesIdsThatOthersCouldReadTheUsersAlone) {
+  Ui ui;
+  Planted planted(ui, "readable");
+  Planted::Chmod(planted.ids, 0644);
+  Installation installation(ui, planted.base + "/phone", planted.ids);
+  EXPECT_EQ(installation.Choose(ui, "account0", /*renewed=*/false), kKnownId);
+  EXPECT_EQ(Planted::Mode(planted.ids), 0600);
 }
 
 }  // namespace

@@ -113,8 +113,9 @@ void AccountAssociation::ConfirmAssociation(const QString& oldName) {
   const QString key = Key(kPopupEnableAssociate);
   SvcPopup::Instance().ShowConfirmationMessagePopup(
       key, Get(POPUP_TITLE_INFO),
-      Get(Key("Txt.Settings.Popup.ValidateAssociateSuccess.{0}"), LocalPlayerOrEmpty()->Name(),
-          oldName),
+      Get(Key("Txt.Settings.Popup.ValidateAssociateSuccess.{0}"),
+          LocaleUtils::GetPlayerName(LocalPlayerOrEmpty()->Name()),
+          LocaleUtils::GetPlayerName(oldName)),
       CloseAtOnceThen(key, [this] { OpenLevel(); }));
 }
 

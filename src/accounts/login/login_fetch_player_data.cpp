@@ -4,6 +4,7 @@
 #include "foundation/app_globals.h"
 #include "foundation/preferences/user_data.h"
 #include "foundation/preferences/user_preference_service.h"
+#include "shell/labels/localized_text.h"
 #include "shell/labels/ui_localize.h"
 
 namespace tavlin {
@@ -21,7 +22,7 @@ void LoginFetchPlayerData::Start() {
   if (guestSubText_) {
     if (auto* localize = tavlin::GetComponent<UiLocalize>(guestSubText_))
       localize->SetEnabled(false);
-    guestSubText_->SetText(*name);
+    ShowPlayerName(guestSubText_, *name);
   }
   if (const auto picture = UserPreferenceService::Registered().LoadValue(AppGlobals::PLAYER_PHOTO);
       picture && avatarImage_) {

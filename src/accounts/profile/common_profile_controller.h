@@ -4,6 +4,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "shell/images/raw_image_loader.h"
+#include "shell/labels/localized_text.h"
 
 namespace tavlin {
 
@@ -19,7 +20,7 @@ class CommonProfileController : public Component {
   Q_PROPERTY(tavlin::Picture* avatarWidePicture MEMBER avatarWidePicture_)
 
  public:
-  virtual void SetName(const QString& name) { avatarName_->SetText(name); }
+  virtual void SetName(const QString& name) { ShowPlayerName(avatarName_, name); }
   void LoadPicture(const QString& url);
 
   Q_INVOKABLE virtual void OpenWidePicture();

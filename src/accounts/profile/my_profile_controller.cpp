@@ -10,6 +10,7 @@
 #include "protocol/dto/statistics.h"
 #include "server_client/player_data/svc_player_friends_stats.h"
 #include "server_client/player_data/svc_player_stats.h"
+#include "shell/labels/localized_text.h"
 
 namespace tavlin {
 namespace {
@@ -113,7 +114,7 @@ void MyProfileController::OnDisable() {
 }
 
 void MyProfileController::SetName(const QString& name) {
-  namePlaceholder_->SetText(name);
+  ShowPlayerName(namePlaceholder_, name);
   CommonProfileController::SetName(name);
 }
 

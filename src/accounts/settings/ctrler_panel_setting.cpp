@@ -16,6 +16,7 @@
 #include "platform/system/device.h"
 #include "server_client/config/svc_config_manager.h"
 #include "server_client/config/svc_config_options.h"
+#include "shell/labels/localized_text.h"
 #include "shell/sound/sound_utils.h"
 #include "shell/sound/svc_sound.h"
 
@@ -49,7 +50,8 @@ void CtrlerPanelSetting::Start() {
 
   // The panel outlives a visit to the profile tab, where both can be edited.
   SvcProfile& profile = SvcProfile::Instance();
-  profile.profileNameChanged.Add(playerName_, &Label::SetText);
+  profile.profileNameChanged.Add(
+      playerName_, [this](const QString& name) { ShowPlayerName(playerName_, name); });
   profile.profilePictureChanged.Add(this, [this](const QImage& picture, bool isUnknown) {
     avatarImage_->SetTexture(isUnknown ? QImage() : picture);
   });
@@ -64,7 +66,7 @@ void CtrlerPanelSetting::RefreshView() {
   LoginPartnersHelper::ConfigureText(associationText_, "Txt.Setting.Associate.Desc");
   soundEffect_->SetIsOnWithoutNotify(SoundUtils::GetInstance().IsSoundEffectEnabled());
   RefreshRecovery();
-  playerName_->SetText(player->Name());
+  ShowPlayerName(playerName_, player->Name());
   if (!player->PictureUrl().isEmpty()) avatarImage_->LoadFromUrl(player->PictureUrl());
   if (suggestions_)
     suggestions_->SetIsOnWithoutNotify(SvcGameSuggestions::Instance().ShowSuggestions());

@@ -3,6 +3,8 @@
 #include "engine/core/tasks.h"
 #include "engine/core/wiring.h"
 #include "foundation/config/config_manager.h"
+#include "foundation/localization/locale_utils.h"
+#include "shell/popups/svc_popup.h"
 
 namespace tavlin {
 namespace {
@@ -18,6 +20,15 @@ GoogleSignInData DataOf(const IGoogleSignIn::User& user) {
           .AuthorizationCode = user.AuthCode};
 }
 
+/// Whatever the reason, the player learns that the sign-in failed, and why when it is known.
+void TellFailure(const IGoogleSignIn::Outcome& outcome) {
+  constexpr auto kKey = "PopupGoogleSignInFailed";
+  const QString reason = outcome.reason.isEmpty() ? "Txt.Login.Google.Failed" : outcome.reason;
+  SvcPopup::Instance().ShowErrorMessagePopup(
+      kKey, LocaleUtils::Get("Txt.Login.Google.Failed.Title"), LocaleUtils::Get(reason),
+      SvcPopup::CloseThen(kKey, /*valid=*/true));
+}
+
 }  // namespace
 
 void SvcGoogleSignIn::Init() {
@@ -31,6 +42,8 @@ void SvcGoogleSignIn::CheckLogged(const QString& userId) {
   if (userId.isEmpty()) return OnLoginFailed("GoogleSignIn - No UserId");
   Google().SignInSilently(
       OnMainThread("GoogleSignIn - Silent - CheckLogged", [=, this](const Outcome& outcome) {
+        // The player counted on being signed in.
+        if (outcome.error || (outcome.user && outcome.user->UserId != userId)) TellFailure(outcome);
         Announce(outcome, userId, "GoogleSilent  - Silent - No user",
                  "GoogleSilent  - Silent - {0} {1}");
       }));
@@ -39,6 +52,8 @@ void SvcGoogleSignIn::CheckLogged(const QString& userId) {
 void SvcGoogleSignIn::Login() {
   const QString expected = std::exchange(expectedUserId_, {});
   Google().SignIn(OnMainThread("GoogleSignIn - Login", [=, this](const Outcome& outcome) {
+    // A sign-in that the player gave up is no failure, and an association tells of its own.
+    if (outcome.error && expected.isEmpty()) TellFailure(outcome);
     Announce(outcome, expected, "GoogleSilent - No user", "GoogleSignIn - {0} {1}");
   }));
 }

@@ -4,6 +4,7 @@
 #include "foundation/localization/localization.h"
 #include "protocol/dto/error.h"
 #include "protocol/dto/game_configs.h"
+#include "protocol/guest_name.h"
 
 namespace tavlin::LocaleUtils {
 namespace {
@@ -66,6 +67,11 @@ QString GetBetName(dto::BetTypeDto type) {
 QString GetBetName(const dto::BetConfDto& bet) {
   using enum dto::BetTypeDto;
   return bet.type == PRO_BET || bet.type == FLASH_BET ? bet.name : GetBetName(bet.type);
+}
+
+QString GetPlayerName(const QString& name) {
+  const auto number = GuestNumber(name);
+  return number ? Get("Txt.Account.GuestName", *number) : name;
 }
 
 QString GetErrorKeyWithPrefixAndCode(const QString& prefix, const QString& code) {

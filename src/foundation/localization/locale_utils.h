@@ -67,6 +67,10 @@ QString GetLocaleNameByKey(const QString& code);
 /// The same inside a sentence, where some languages write it in lower case.
 QString GetLocaleNameInSentence(const QString& code);
 
+/// A player's name as the player reads it: a guest's given name, which nobody chose, in the
+/// language of the interface, whichever it was given in.
+QString GetPlayerName(const QString& name);
+
 QString GetErrorKeyWithPrefixAndCode(const QString& prefix, const QString& code);
 QString GetErrorWithPrefixAndCode(const QString& prefix, const QString& code);
 QString GetNetworkErrorKey(const QString& code);

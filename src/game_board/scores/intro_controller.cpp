@@ -5,6 +5,7 @@
 #include "engine/scene/qml_type.h"
 #include "game_board/scores/player_score_builder.h"
 #include "protocol/dto/game_info.h"
+#include "shell/labels/localized_text.h"
 
 namespace tavlin {
 
@@ -23,7 +24,7 @@ void ShowFace(PlayerImageController& avatar, const dto::GameInfo& game,
 
 void IntroController::SetDataForPlayer1(const dto::GameInfo& game, int score, bool win) {
   const dto::PlayerInfoDto& player = *game.player1;
-  playerLeftName_->SetText(player.name);
+  ShowPlayerName(playerLeftName_, player.name);
   playerLeftScore_->SetText(ToText(score));
   ShowFace(*playerLeftController_, game, player);
   animator()->SetTrigger("1" + player.color);
@@ -32,7 +33,7 @@ void IntroController::SetDataForPlayer1(const dto::GameInfo& game, int score, bo
 
 void IntroController::SetDataForPlayer2(const dto::GameInfo& game, int score) {
   const dto::PlayerInfoDto& player = *game.player2;
-  playerRightName_->SetText(player.name);
+  ShowPlayerName(playerRightName_, player.name);
   playerRightScore_->SetText(ToText(score));
   ShowFace(*playerRightController_, game, player);
   animator()->SetTrigger("2" + player.color);

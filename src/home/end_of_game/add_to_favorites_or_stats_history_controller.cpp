@@ -2,6 +2,7 @@
 
 #include "engine/scene/qml_type.h"
 #include "server_client/player_data/svc_player_friends_stats.h"
+#include "shell/labels/localized_text.h"
 
 namespace tavlin {
 
@@ -28,7 +29,7 @@ void AddToFavoritesOrStatsHistoryController::Init(dto::GameTypeDto gameType,
     statsHistoryController_->SetOpponentInfos(gameType, opponentInfo, /*showLevel=*/!isComputer);
   } else {
     opponentImageLoader_->LoadFromUrl(opponentInfo.picture);
-    opponentNameText_->SetText(opponentInfo.name);
+    ShowPlayerName(opponentNameText_, opponentInfo.name);
   }
   if (favorite) {
     favorite->playerScore = nbWonGamesAgainstHim;

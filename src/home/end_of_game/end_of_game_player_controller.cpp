@@ -3,6 +3,7 @@
 #include "engine/core/format.h"
 #include "engine/scene/qml_type.h"
 #include "foundation/colors/color_util.h"
+#include "shell/labels/localized_text.h"
 
 namespace tavlin {
 
@@ -11,7 +12,7 @@ TAVLIN_QML_TYPE(EndOfGamePlayerController)
 void EndOfGamePlayerController::Init(int score, bool winner, const dto::GameInfo& gameInfo,
                                      const dto::PlayerInfoDto& playerInfoDto, bool showArrows) {
   playerImageController_->SetWithDto(gameInfo.type, playerInfoDto, /*showLevel=*/true);
-  name_->SetText(playerInfoDto.name);
+  ShowPlayerName(name_, playerInfoDto.name);
 
   const QColor color = ColorUtil::GetRealColor(playerInfoDto.color);
   SetActive(cup_, winner);

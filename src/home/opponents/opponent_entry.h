@@ -6,6 +6,7 @@
 #include "protocol/dto/friends.h"
 #include "protocol/dto/players.h"
 #include "shell/images/player_image_controller.h"
+#include "shell/labels/localized_text.h"
 #include "shell/lists/item_in_scrollable_list.h"
 
 namespace tavlin {
@@ -39,7 +40,7 @@ class OpponentEntry : public ItemInScrollableList {
   Event<QString, bool> FavoriteStatusChanged;
 
  private:
-  void ApplyImmediateData() override { nameLabel_->SetText(opponent_.name); }
+  void ApplyImmediateData() override { ShowPlayerName(nameLabel_, opponent_.name); }
   void ApplyDelayedData() override;
   void OnFavoriteChanged(bool favorite);
 

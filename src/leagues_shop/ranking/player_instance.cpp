@@ -6,6 +6,7 @@
 #include "leagues_shop/leagues/league_rules.h"
 #include "leagues_shop/widgets/league_looks.h"
 #include "protocol/dto/trophies.h"
+#include "shell/labels/localized_text.h"
 
 namespace tavlin {
 namespace {
@@ -34,7 +35,8 @@ void Row::InitForLeague(const dto::LeagueClientPlayerRankDto& player,
                         const std::optional<QColor>& divider) {
   player_ = player;
   rank_->SetText(RankHelper::TruncateRank(player.rank));
-  name_->SetText(TruncateName(player.name));
+  ShowLocalized(name_,
+                [name = player.name] { return TruncateName(LocaleUtils::GetPlayerName(name)); });
   score_->SetText(LocaleUtils::GetNumberFormatted(player.score, 0));
   avatar_->SetLevelAndMedal(player.playerLevel, dto::MedalTypeDto::UNKNOWN);
   SetActive(leftDivider_, divider.has_value());
@@ -46,8 +48,9 @@ void Row::SetAsFirst() { score_->setProperty("size", kFirstScoreSize); }
 void Row::SetAsMe(const QColor& text, const QColor& background) {
   Paint(text, background);
   auto& profile = SvcProfile::Instance();
-  profile.profileNameChanged.Add(
-      this, [this](const QString& name) { name_->SetText(TruncateName(name)); });
+  profile.profileNameChanged.Add(this, [this](const QString& name) {
+    ShowLocalized(name_, [name] { return TruncateName(LocaleUtils::GetPlayerName(name)); });
+  });
   profile.profilePictureChanged.Add(
       this, [this](const QImage& picture, bool) { avatar_->SetAvatarTexture(picture); });
 }

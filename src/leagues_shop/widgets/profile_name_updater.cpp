@@ -1,6 +1,7 @@
 #include "leagues_shop/widgets/profile_name_updater.h"
 
 #include "accounts/profile/svc_profile.h"
+#include "shell/labels/localized_text.h"
 
 namespace tavlin {
 
@@ -8,7 +9,7 @@ TAVLIN_QML_TYPE(ProfileNameUpdater)
 
 void ProfileNameUpdater::Awake() {
   SvcProfile::Instance().profileNameChanged.Add(this, [this](const QString& name) {
-    if (name_) name_->SetText(name);
+    if (name_) ShowPlayerName(name_, name);
   });
 }
 

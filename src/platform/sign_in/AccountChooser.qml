@@ -6,12 +6,20 @@ Dialog {
     id: dialog
 
     required property var names
+    /// The earlier accounts could not be trusted and were set aside.
+    required property bool renewed
 
     objectName: "accountChooser"
     title.text: qsTrId("Txt.Desktop.SignIn.Title")
     frame.closable: true
     onBack: frame.closeButton.clicked()
 
+    Paragraph {
+        objectName: "renewed"
+        visible: dialog.renewed
+        text: qsTrId("Txt.Desktop.SignIn.Renewed")
+        size: Theme.caption
+    }
     Paragraph {
         text: qsTrId("Txt.Desktop.SignIn.Note")
         size: Theme.caption

@@ -28,6 +28,9 @@ class IGoogleSignIn {
   struct Outcome {
     std::optional<User> user{};
     std::optional<QString> error{};
+    /// With an error: the key of a text that tells the player why, when there is more to say than
+    /// that the sign-in failed.
+    QString reason{};
   };
 
   /// Called once, on any thread.

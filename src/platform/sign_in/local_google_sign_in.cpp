@@ -1,10 +1,6 @@
 #include "platform/sign_in/local_google_sign_in.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLockFile>
 #include <QRandomGenerator>
 
@@ -13,6 +9,7 @@
 #include "engine/scene/stage.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/button.h"
+#include "platform/sign_in/test_accounts_file.h"
 #include "platform/storage/private_file.h"
 
 namespace tavlin {
@@ -29,53 +26,64 @@ QString DrawId() {
   return QByteArray(reinterpret_cast<const char*>(words.data()), sizeof(words)).toHex();
 }
 
-/// Makes the folder, or the one that is there already, its owner's alone: whoever else could write
-/// into it could put there ids that they know. False for one that is not the user's to change.
-bool MakeFolder(const QString& path) {
-  const auto owner = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
-  return (QFileInfo(path).isDir() || QDir().mkpath(path)) && QFile::setPermissions(path, owner);
-}
-
-/// The account's id in the file, added to it if it has none yet. Empty when the file cannot be
-/// read, or written to; a file that cannot be read is left as it is, since it may hold the ids of
-/// game accounts. One that others may read is made the user's alone first, and one that is not
-/// the user's to change is not trusted. Installations that start at once agree through the lock.
-QString IdOf(const QString& ids_path, const QString& name) {
-  if (!MakeFolder(QFileInfo(ids_path).absolutePath())) return {};
-  QLockFile lock(ids_path + ".lock");
-  if (!lock.tryLock(kLockWaitMs)) return {};
-
-  QJsonObject ids;
-  if (QFile file(ids_path); file.exists()) {
-    if (!file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) return {};
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject()) return {};
-    ids = document.object();
+/// Why the test accounts cannot be used, for the log and for the player.
+IGoogleSignIn::Outcome Failure(TestAccountsFile::State state, const QString& path) {
+  using enum TestAccountsFile::State;
+  if (state == kUntrusted) {
+    return {.error = "The test accounts are not the user's own: " + path,
+            .reason = "Txt.Desktop.SignIn.Untrusted"};
   }
-  if (const QString id = ids.value(name).toString(); !id.isEmpty()) return id;
-  const QString id = DrawId();
-  ids.insert(name, id);
-  return WritePrivateFile(ids_path, QJsonDocument(ids).toJson()) ? id : QString();
+  if (state == kUnsafe) {
+    return {.error = "Others may change the folder above " + path,
+            .reason = "Txt.Desktop.SignIn.Unsafe"};
+  }
+  return {.error = "The test accounts cannot be read: " + path};
 }
 
 }  // namespace
 
+auto LocalGoogleSignIn::IdOf(const QString& name) const -> Lookup {
+  using enum TestAccountsFile::State;
+  const TestAccountsFile file(ids_path_);
+  // Once before the lock too, which makes the folders: the lock lies beside the file, in a folder
+  // that must be the user's before anything is written into it.
+  TestAccountsFile::Content content = file.Read();
+  if (content.state == kTrusted) {
+    QLockFile lock(ids_path_ + ".lock");
+    if (!lock.tryLock(kLockWaitMs)) return {.failure = {.error = "The test accounts are locked"}};
+    content = file.Read();
+    if (content.state == kTrusted) {
+      if (const QString id = content.ids.value(name).toString(); !id.isEmpty()) return {id};
+      const QString id = DrawId();
+      content.ids.insert(name, id);
+      if (!file.Write(content.ids)) return {.failure = {.error = "The account could not be saved"}};
+      return {id};
+    }
+  }
+  return {.failure = Failure(content.state, ids_path_)};
+}
+
 void LocalGoogleSignIn::SignInSilently(Done done) {
   Trace("silent sign-in");
-  done({.user = SignedInUser()});
+  done(SignedIn());
 }
 
 void LocalGoogleSignIn::SignIn(Done done) {
+  using enum TestAccountsFile::State;
   Trace("sign-in");
-  if (const auto user = SignedInUser()) return done({.user = user});
+  if (Outcome outcome = SignedIn(); outcome.user) return done(outcome);
+  const TestAccountsFile file(ids_path_);
+  const TestAccountsFile::State state = file.Read().state;
+  if (state == kUnsafe) return done(Failure(state, ids_path_));
 
   // A second request takes over the chooser that is open.
   pending_ = std::move(done);
   if (chooser_) return;
+  // Whoever chooses an account from now on gets a new one, and is told so before choosing. Of two
+  // installations that set the accounts aside at once, the second finds nothing left to move.
+  const bool renewed = state == kUntrusted && file.SetAside();
   chooser_ = Instantiate("platform/sign_in/AccountChooser", Stage::Instance().overlay(),
-                         {{"names", AccountNames()}});
+                         {{"names", AccountNames()}, {"renewed", renewed}});
   for (Button* button : GetComponentsInChildren<Button>(chooser_)) {
     const QString name = button->property("account").toString();
     connect(button, &Button::clicked, this, [this, name] { CloseChooser(name); });
@@ -87,30 +95,31 @@ void LocalGoogleSignIn::SignOut() {
   QFile::remove(account_path_);
 }
 
-std::optional<IGoogleSignIn::User> LocalGoogleSignIn::SignedInUser() const {
+IGoogleSignIn::Outcome LocalGoogleSignIn::SignedIn() const {
   QFile file(account_path_);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  if (!file.open(QIODevice::ReadOnly)) return {};
   const QString name = QString::fromUtf8(file.readLine());
-  if (!AccountNames().contains(name)) return std::nullopt;
-  const QString id = IdOf(ids_path_, name);
-  if (id.isEmpty()) return std::nullopt;
+  if (!AccountNames().contains(name)) return {};
+  const Lookup lookup = IdOf(name);
+  if (lookup.id.isEmpty()) return lookup.failure;
 
-  User user{.UserId = id};
+  User user{.UserId = lookup.id};
   if (configuration_.RequestProfile) user.DisplayName = name;
   if (configuration_.RequestIdToken) {
     user.IdToken = configuration_.WebClientId + '.' + Random::Guid().toString(QUuid::Id128);
   }
-  return user;
+  return {.user = user};
 }
 
 void LocalGoogleSignIn::CloseChooser(const QString& chosen_name) {
   Destroy(chooser_);
   const Done done = std::exchange(pending_, {});
   if (chosen_name.isEmpty()) return done({});
-  const auto user =
-      WritePrivateFile(account_path_, chosen_name.toUtf8()) ? SignedInUser() : std::nullopt;
-  if (!user) return done({.error = "The account could not be saved"});
-  done({.user = user});
+  if (!WritePrivateFile(account_path_, chosen_name.toUtf8()))
+    return done({.error = "The account could not be saved"});
+  Outcome outcome = SignedIn();
+  if (!outcome.user && !outcome.error) outcome.error = "The account could not be saved";
+  done(outcome);
 }
 
 void LocalGoogleSignIn::Trace(const char* step) const {

@@ -14,7 +14,8 @@ namespace tavlin {
 /// An account's id is drawn from the system's random source the first time that the user of the
 /// computer chooses it, and kept in a file that only this user can read. Every installation of the
 /// user that is given the same file finds the same id, and so the same game account, while nobody
-/// who knows only the account's name can claim it.
+/// who knows only the account's name can claim it. A file that somebody else could have written is
+/// not used: the chooser sets it aside and says that the accounts are new.
 class LocalGoogleSignIn final : public QObject, public IGoogleSignIn {
  public:
   /// `account_path` keeps this installation's choice; `ids_path`, the user's ids.
@@ -28,8 +29,15 @@ class LocalGoogleSignIn final : public QObject, public IGoogleSignIn {
   void SignOut() override;
 
  private:
-  /// Nobody when none was chosen, or when the account's id cannot be read or kept.
-  std::optional<User> SignedInUser() const;
+  struct Lookup {
+    QString id{};
+    Outcome failure{};
+  };
+
+  /// Nobody when none was chosen, and an error when the account's id cannot be read or kept.
+  Outcome SignedIn() const;
+  /// The account's id, drawn the first time.
+  Lookup IdOf(const QString& name) const;
   void CloseChooser(const QString& chosen_name);
   void Trace(const char* step) const;
 

@@ -13,6 +13,10 @@ void ShowLocalized(Label* label, const std::function<QString()>& text) {
   show();
 }
 
+void ShowPlayerName(Label* label, const QString& name) {
+  ShowLocalized(label, [name] { return LocaleUtils::GetPlayerName(name); });
+}
+
 void ShowNumber(Label* label, qint64 number) {
   ShowLocalized(label, [number] { return LocaleUtils::Shown(number); });
 }

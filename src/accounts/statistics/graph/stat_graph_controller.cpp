@@ -76,7 +76,7 @@ void StatGraphController::OnSelect(StatBarBehaviour* bar) {
   ShowNumber(total_, bar->NbParty());
   victoriesPercent_->SetText(Format("{0}%", 100 - defeatPercent));
   defeatsPercent_->SetText(Format("{0}%", defeatPercent));
-  opponentName_->SetText(bar->PlayerName());
+  ShowPlayerName(opponentName_, bar->PlayerName());
   OnSelectItem(bar);
 }
 

@@ -78,7 +78,7 @@ void CtrlerPlayerEntryList::ShowOpponentOf(const dto::ListGameItemDto& game, boo
       return LocaleUtils::Get(isPlayerTurn
                                   ? "Txt.Home.Party.ListEntry.WaitingForAcceptance.IsPlayerTurn"
                                   : "Txt.Home.Party.ListEntry.WaitingForAcceptance",
-                              name);
+                              LocaleUtils::GetPlayerName(name));
     });
     return;
   }
@@ -122,7 +122,7 @@ void CtrlerPlayerEntryList::ShowPlayer(const QString& name, ETplMiddle middle, b
 }
 
 void CtrlerPlayerEntryList::SetName(const QString& name) {
-  SetName([name] { return name; });
+  SetName([name] { return LocaleUtils::GetPlayerName(name); });
 }
 
 void CtrlerPlayerEntryList::SetName(const std::function<QString()>& name) {

@@ -3,6 +3,7 @@
 #include "engine/ui/label.h"
 #include "protocol/dto/friends.h"
 #include "shell/images/raw_image_loader.h"
+#include "shell/labels/localized_text.h"
 
 namespace tavlin {
 
@@ -17,7 +18,7 @@ class CtrlerFavOpponentHListEntry : public Component {
   void SetWithDto(const dto::FriendsStatsListItemDto& favourite);
 
   QString GetName() const { return name_->text(); }
-  void SetName(const QString& name) { name_->SetText(name); }
+  void SetName(const QString& name) { ShowPlayerName(name_, name); }
   void LoadAvatarFromUrl(const QString& url) { avatar_->LoadFromUrl(url); }
 
   Q_INVOKABLE void HandleButtonClick();

@@ -7,6 +7,7 @@
 #include "engine/ui/slider.h"
 #include "protocol/dto/friends.h"
 #include "shell/images/raw_image_loader.h"
+#include "shell/labels/localized_text.h"
 #include "shell/lists/item_in_scrollable_list.h"
 #include "shell/popups/action.h"
 
@@ -30,7 +31,7 @@ class CtrlerFavOpponentListEntry : public ItemInScrollableList {
   void SetWithDto(const dto::FriendsStatsListItemDto& favourite);
 
   QString GetName() const { return name_->text(); }
-  void SetName(const QString& name) { name_->SetText(name); }
+  void SetName(const QString& name) { ShowPlayerName(name_, name); }
   void LoadAvatarFromUrl(const QString& url) { avatar_->LoadFromUrl(url); }
   void SetScore(int mine, int other);
   /// The bar stays empty until that many seconds from now.
