@@ -160,9 +160,6 @@ int StatusOf(const error_code& error, bool in_body) {
 /// with. The parser has already checked that each length is a number and that no length comes
 /// with chunks.
 int Check(const http::request_header<>& head, int port) {
-  static const std::set<http::verb> kAnswered{
-      http::verb::get,   http::verb::head,    http::verb::post,   http::verb::put,
-      http::verb::patch, http::verb::delete_, http::verb::options};
   if (head.count(http::field::host) != 1 || head[http::field::host].empty()) return 400;
   // A web page can give its own name an address of this machine, and the browser then sends
   // that name.
@@ -184,7 +181,8 @@ int Check(const http::request_header<>& head, int port) {
       !iequals(coding, "deflate")) {
     return 415;
   }
-  return kAnswered.contains(head.method()) ? 0 : 404;
+  // The game server tells which methods a path takes.
+  return 0;
 }
 
 /// Unzips a body in place. Returns 0, or else the status to refuse it with: 413 when it grows past

@@ -68,6 +68,8 @@ std::variant<Prepared, Reply> Prepare(const Request& request) {
                     .body = route.unpack ? route.unpack(request) : request.body};
   } catch (const Refusal& refusal) {
     return ErrorReply(request, refusal);
+  } catch (const std::exception& error) {
+    return ErrorReply(request, Refusal(code::kServerFault, error.what()));
   }
 }
 

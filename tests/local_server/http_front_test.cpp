@@ -287,6 +287,7 @@ TEST_F(Front, AnswersAPathOnlyByItsMethod) {
       {"HEAD", "/rest/player/dailybonus?playerId=" + std::to_string(ann.id), "", 405, "GET", 0},
       {"HEAD", "/push/poll?after=0&token=" + ann.publicId.toStdString(), "", 405, "GET", 0},
       {"HEAD", "/rest/settings/global", "", 200, "", 0},
+      {"TRACE", "/rest/settings/global", "", 405, "GET, HEAD", 0},
       {"HEAD", "/pictures/avatar?id=1", "", 200, "", 0},
       {"GET", "/v1/event", "", 405, "POST", 0},
   };
