@@ -64,7 +64,7 @@ def sampled_peak(pid, until):
 def oversized_size_line(port):
     with socket.create_connection(("127.0.0.1", port)) as connection:
         try:
-            connection.sendall(b"POST /rest/settings/global HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+            connection.sendall(b"POST /rest/player/auth/google HTTP/1.1\r\nHost: 127.0.0.1\r\n"
                                b"Transfer-Encoding: chunked\r\n\r\n" + SIZE_LINE)
             connection.shutdown(socket.SHUT_WR)
         except OSError:
@@ -75,7 +75,7 @@ def oversized_size_line(port):
 def largest_body(port):
     with socket.create_connection(("127.0.0.1", port)) as connection:
         try:
-            connection.sendall(b"POST /rest/settings/global HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+            connection.sendall(b"POST /rest/player/auth/google HTTP/1.1\r\nHost: 127.0.0.1\r\n"
                                b"Content-Type: application/octet-stream\r\n"
                                b"Content-Length: %d\r\n\r\n%s" % (len(LARGEST), LARGEST))
         except OSError:
@@ -110,7 +110,7 @@ def burst(pid, request, count):
 
 def chunked_body(port):
     with socket.create_connection(("127.0.0.1", port)) as connection:
-        connection.sendall(b"POST /rest/settings/global HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+        connection.sendall(b"POST /rest/player/auth/google HTTP/1.1\r\nHost: 127.0.0.1\r\n"
                            b"Transfer-Encoding: chunked\r\n\r\n")
         sent = 0
         try:
