@@ -43,6 +43,9 @@ GameServer::GameServer(ServerOptions options)
 GameServer::~GameServer() = default;
 
 Reply GameServer::Handle(const Request& request) {
+  // Whatever grows with the request's size is done before the lock, which every player waits for.
+  std::variant<Prepared, Reply> prepared = Prepare(request);
+  if (Reply* refusal = std::get_if<Reply>(&prepared)) return std::move(*refusal);
   const std::scoped_lock lock(mutex_);
   world_->now_ms = clock_();
   world_->tongue = TongueOf(request);
@@ -50,7 +53,8 @@ Reply GameServer::Handle(const Request& request) {
   bool caught_up = false;
   try {
     caught_up = CatchUp(*world_);
-    world_->Transact([&] { reply = Dispatch(Call(*world_, request)); });
+    world_->Transact(
+        [&] { reply = Dispatch(*world_, request, std::get<Prepared>(std::move(prepared))); });
   } catch (const Refusal& refusal) {
     reply = ErrorReply(request, refusal);
   } catch (const std::exception& error) {

@@ -26,6 +26,7 @@
 #include <future>
 #include <iterator>
 #include <optional>
+#include <ranges>
 #include <set>
 #include <stdexcept>
 #include <thread>
@@ -75,6 +76,16 @@ constexpr size_t kHeldPolls = 32;
 constexpr auto kPollStep = 500ms;
 // The threads that ask the game server, so that the one that reads and writes never waits for it.
 constexpr int kWorkers = 4;
+// A body that takes a while to unzip or to read as a form goes to threads of its own, so that no
+// number of them holds up the requests of other players.
+constexpr size_t kHeavyBody = 64 << 10;
+constexpr int kHeavyWorkers = 2;
+// However a body was zipped, unzipping it takes no longer than this.
+constexpr auto kLongestInflate = 250ms;
+// What is unzipped at a time, of the body and into the result.
+constexpr size_t kInflatePiece = 64 << 10;
+// A part of a multipart form names its field in a line or two.
+constexpr qsizetype kLargestPartHead = 8 << 10;
 // The allocator keeps what it was given back, and the heaps of the threads that read large
 // requests would keep their peak. A while after a large request, it returns what is free.
 constexpr size_t kLargeRequest = 256 << 10;
@@ -149,9 +160,6 @@ int StatusOf(const error_code& error, bool in_body) {
 /// with. The parser has already checked that each length is a number and that no length comes
 /// with chunks.
 int Check(const http::request_header<>& head, int port) {
-  static const std::set<http::verb> kAnswered{
-      http::verb::get,   http::verb::head,    http::verb::post,   http::verb::put,
-      http::verb::patch, http::verb::delete_, http::verb::options};
   if (head.count(http::field::host) != 1 || head[http::field::host].empty()) return 400;
   // A web page can give its own name an address of this machine, and the browser then sends
   // that name.
@@ -173,32 +181,46 @@ int Check(const http::request_header<>& head, int port) {
       !iequals(coding, "deflate")) {
     return 415;
   }
-  return kAnswered.contains(head.method()) ? 0 : 404;
+  // The game server tells which methods a path takes.
+  return 0;
 }
 
-/// Unzips a body in place; false when it is not sound. `too_large` tells whether it grew past the
-/// limit, at which it stops.
-bool Inflate(QByteArray& body, bool& too_large) {
+/// Unzips a body in place. Returns 0, or else the status to refuse it with: 413 when it grows past
+/// the limit or takes too long.
+int Inflate(QByteArray& body) {
   z_stream stream{};
   // Either header, gzip's or zlib's.
-  if (inflateInit2(&stream, MAX_WBITS + 32) != Z_OK) return false;
+  if (inflateInit2(&stream, MAX_WBITS + 32) != Z_OK) return 400;
+  const auto deadline = Clock::now() + kLongestInflate;
   QByteArray inflated;
-  std::array<char, 64 << 10> piece;
-  stream.next_in = reinterpret_cast<Bytef*>(body.data());
-  stream.avail_in = static_cast<uInt>(body.size());
-  int result = Z_OK;
-  while (result == Z_OK) {
+  std::array<char, kInflatePiece> piece;
+  QByteArrayView left(body);
+  int status = 0;
+  for (;;) {
+    // Fed a piece at a time, so that the deadline is also seen by input that yields nothing.
+    if (stream.avail_in == 0 && !left.isEmpty()) {
+      const QByteArrayView input = left.first(std::min<qsizetype>(left.size(), kInflatePiece));
+      stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input.data()));
+      stream.avail_in = static_cast<uInt>(input.size());
+      left = left.sliced(input.size());
+    }
     stream.next_out = reinterpret_cast<Bytef*>(piece.data());
     stream.avail_out = piece.size();
-    result = inflate(&stream, Z_NO_FLUSH);
+    const int result = inflate(&stream, Z_NO_FLUSH);
     Append(inflated, piece.data(), static_cast<qsizetype>(piece.size() - stream.avail_out));
-    too_large = static_cast<size_t>(inflated.size()) > kLargestBody;
-    if (too_large || (result == Z_BUF_ERROR && stream.avail_in == 0)) break;
+    if (result == Z_STREAM_END) break;
+    if (result != Z_OK) {
+      status = 400;
+      break;
+    }
+    if (static_cast<size_t>(inflated.size()) > kLargestBody || Clock::now() >= deadline) {
+      status = 413;
+      break;
+    }
   }
   inflateEnd(&stream);
-  if (result != Z_STREAM_END) return false;
-  body = std::move(inflated);
-  return true;
+  if (status == 0) body = std::move(inflated);
+  return status;
 }
 
 /// The value of `name`="value" or name=value in a header's parameters.
@@ -215,30 +237,34 @@ QByteArray HeaderParameter(const QByteArray& header, const QByteArray& name) {
   return {};
 }
 
-/// Adds the fields and files of a multipart form to `fields`; false when it is not sound.
-bool ReadForm(const QByteArray& type, const QByteArray& body,
-              std::map<QString, QByteArray>& fields) {
+/// Adds the fields and files of a multipart form to `fields`. Returns 0, or else the status to
+/// refuse it with.
+int ReadForm(const QByteArray& type, const QByteArray& body,
+             std::map<QString, QByteArray>& fields) {
   const QByteArray boundary = HeaderParameter(type, "boundary");
-  if (boundary.isEmpty() || boundary.size() > 200) return false;
+  if (boundary.isEmpty() || boundary.size() > 200) return 400;
   const QByteArray delimiter = "\r\n--" + boundary;
   const QByteArrayView view(body);
   // Past the delimiter, which may open the body without a line break before it.
   qsizetype at = delimiter.size() - 2;
   if (!view.startsWith(QByteArrayView(delimiter).sliced(2))) {
     at = body.indexOf(delimiter);
-    if (at < 0) return false;
+    if (at < 0) return 400;
     at += delimiter.size();
   }
-  for (;;) {
-    if (view.sliced(at).startsWith("--")) return true;
-    if (!view.sliced(at).startsWith("\r\n")) return false;
+  for (int parts = 0;; ++parts) {
+    if (view.sliced(at).startsWith("--")) return 0;
+    if (!view.sliced(at).startsWith("\r\n")) return 400;
+    if (parts == kMostParameters) return 413;
     // The part's headers, of which there may be none.
-    const qsizetype content = body.indexOf("\r\n\r\n", at);
-    if (content < 0) return false;
+    const QByteArrayView head = view.sliced(at, std::min(view.size() - at, kLargestPartHead + 4));
+    const qsizetype head_size = head.indexOf("\r\n\r\n");
+    if (head_size < 0) return head.size() > kLargestPartHead ? 413 : 400;
+    const qsizetype content = at + head_size;
     const qsizetype end = body.indexOf(delimiter, content + 4);
-    if (end < 0) return false;
+    if (end < 0) return 400;
     QByteArray name;
-    for (const QByteArray& line : body.sliced(at, content - at).split('\n')) {
+    for (const QByteArray& line : body.sliced(at, head_size).split('\n')) {
       if (line.toLower().startsWith("content-disposition:")) {
         name = HeaderParameter(line.trimmed(), "name");
       }
@@ -250,7 +276,13 @@ bool ReadForm(const QByteArray& type, const QByteArray& body,
   }
 }
 
-/// The request as the game server takes it, or the status to refuse it with.
+bool IsZipped(const Message& message) {
+  const auto coding = message[http::field::content_encoding];
+  return iequals(coding, "gzip") || iequals(coding, "deflate");
+}
+
+/// The request as the game server takes it, or the status to refuse it with. It takes time as the
+/// body grows, so it runs on a worker.
 std::variant<Request, int> Translate(Message& from) {
   const std::string_view target = from.target();
   const size_t question = target.find('?');
@@ -270,13 +302,13 @@ std::variant<Request, int> Translate(Message& from) {
     to.headers[bytes(field.name_string())] = bytes(field.value());
   }
   to.content_type = QByteArray::fromStdString(std::string(from[http::field::content_type]));
-  if (const auto coding = from[http::field::content_encoding];
-      iequals(coding, "gzip") || iequals(coding, "deflate")) {
-    bool too_large = false;
-    if (!Inflate(to.body, too_large)) return too_large ? 413 : 400;
+  if (IsZipped(from)) {
+    if (const int status = Inflate(to.body); status != 0) return status;
   }
   if (to.content_type.toLower().startsWith("multipart/form-data")) {
-    if (!ReadForm(to.content_type, to.body, to.parameters)) return 400;
+    if (const int status = ReadForm(to.content_type, to.body, to.parameters); status != 0) {
+      return status;
+    }
     to.body = {};
   }
   return to;
@@ -346,6 +378,7 @@ class HttpFront::Listener {
   asio::steady_timer crowd_timer_{io_};
   asio::steady_timer trim_timer_{io_};
   asio::thread_pool workers_{kWorkers};
+  asio::thread_pool heavy_workers_{kHeavyWorkers};
   std::thread thread_;
 };
 
@@ -440,14 +473,17 @@ class HttpFront::Listener::Connection : public std::enable_shared_from_this<Conn
     parser_->header_limit(kLargestHead);
     parser_->body_limit(kLargestBody);
     head_bytes_ = 0;
+    last_head_byte_ = 0;
     ReadMoreHead();
   }
 
   /// Reads the head a small piece at a time, so as to refuse it as soon as it has too many fields,
   /// which the parser would otherwise take all at once.
   void ReadMoreHead() {
+    if (head_bytes_ == 0) DropEmptyLines();
     error_code error;
     const size_t used = parser_->put(buffer_.data(), error);
+    if (IsFolded({static_cast<const char*>(buffer_.data().data()), used})) return Refuse(400);
     buffer_.consume(used);
     head_bytes_ += used;
     // Also when the head is never finished.
@@ -462,6 +498,34 @@ class HttpFront::Listener::Connection : public std::enable_shared_from_this<Conn
                               self->buffer_.commit(size);
                               self->ReadMoreHead();
                             });
+  }
+
+  /// A client may end a request with an empty line that it does not count in its body, and the next
+  /// request then begins with it.
+  void DropEmptyLines() {
+    for (;;) {
+      const std::string_view data(static_cast<const char*>(buffer_.data().data()), buffer_.size());
+      if (data.starts_with('\n')) {
+        buffer_.consume(1);
+      } else if (data.starts_with("\r\n")) {
+        buffer_.consume(2);
+      } else {
+        return;
+      }
+    }
+  }
+
+  /// Whether the bytes of the head continue a line on the next, which some readers take as one
+  /// field and others as two. The parser reads each byte once, so the last one is kept.
+  bool IsFolded(std::string_view head) {
+    if (head.empty()) return false;
+    const bool folded =
+        std::ranges::any_of(std::views::iota(size_t{0}, head.size()), [&](size_t i) {
+          const char before = i == 0 ? last_head_byte_ : head[i - 1];
+          return before == '\n' && (head[i] == ' ' || head[i] == '\t');
+        });
+    last_head_byte_ = head.back();
+    return folded;
   }
 
   /// Counts no further than the limit, since it is asked after every piece.
@@ -516,21 +580,35 @@ class HttpFront::Listener::Connection : public std::enable_shared_from_this<Conn
     }
     keep_alive_ = message.keep_alive();
     head_only_ = message.method() == http::verb::head;
-    auto translated = Translate(message);
-    if (const int* status = std::get_if<int>(&translated)) return Refuse(*status);
+    const bool heavy =
+        static_cast<size_t>(message.body().size()) >= kHeavyBody || IsZipped(message);
+    // Unzipped, it may have grown to the limit.
+    heavy_ = heavy_ || IsZipped(message);
     Enter(Phase::kAnswering, std::nullopt);
     const int64_t seen = front_.answered_;
-    asio::post(front_.workers_, [self = shared_from_this(), seen,
-                                 request = std::get<Request>(std::move(translated))]() mutable {
-      Reply reply = self->front_.server_.Handle(request);
-      // Only a poll is asked again; any other request is let go here.
-      if (!reply.nothing_yet) request = {};
-      // A connection ends on the I/O thread, so this one keeps no hold of it.
-      asio::io_context& io = self->front_.io_;
-      asio::post(io, [self = std::move(self), seen, request = std::move(request),
-                      reply = std::move(reply)]() mutable {
-        self->Answered(std::move(request), std::move(reply), seen);
+    asio::post(heavy ? front_.heavy_workers_ : front_.workers_,
+               [self = shared_from_this(), seen, message = std::move(message)]() mutable {
+                 auto translated = Translate(message);
+                 Translated(std::move(self), std::move(translated), seen);
+               });
+  }
+
+  /// On a worker. A connection ends on the I/O thread, so the worker keeps no hold of it.
+  static void Translated(std::shared_ptr<Connection> self, std::variant<Request, int> translated,
+                         int64_t seen) {
+    asio::io_context& io = self->front_.io_;
+    if (const int* status = std::get_if<int>(&translated)) {
+      return asio::post(io, [self = std::move(self), status = *status] {
+        if (self->socket_.is_open()) self->Refuse(status);
       });
+    }
+    auto request = std::get<Request>(std::move(translated));
+    Reply reply = self->front_.server_.Handle(request);
+    // Only a poll is asked again; any other request is let go here.
+    if (!reply.nothing_yet) request = {};
+    asio::post(io, [self = std::move(self), seen, request = std::move(request),
+                    reply = std::move(reply)]() mutable {
+      self->Answered(std::move(request), std::move(reply), seen);
     });
   }
 
@@ -627,6 +705,7 @@ class HttpFront::Listener::Connection : public std::enable_shared_from_this<Conn
     if (!reply_.content_type.isEmpty()) {
       response_->set(http::field::content_type, reply_.content_type.toStdString());
     }
+    if (!reply_.allow.isEmpty()) response_->set(http::field::allow, reply_.allow.toStdString());
     response_->content_length(reply_.body.size());
     response_->keep_alive(keep_alive_);
     if (!head_only_) response_->body() = {reply_.body.constData(), size_t(reply_.body.size())};
@@ -685,6 +764,7 @@ class HttpFront::Listener::Connection : public std::enable_shared_from_this<Conn
   std::optional<http::request_parser<BytesBody>> parser_;
   /// Of the head read so far.
   size_t head_bytes_ = 0;
+  char last_head_byte_ = 0;
   /// How many fields the request's head has, before any of its trailer.
   std::ptrdiff_t head_fields_ = 0;
   bool keep_alive_ = true;
@@ -714,8 +794,10 @@ HttpFront::Listener::~Listener() {
     closed.set_value();
   });
   closed.get_future().wait();
-  workers_.stop();
-  workers_.join();
+  for (asio::thread_pool* pool : {&workers_, &heavy_workers_}) {
+    pool->stop();
+    pool->join();
+  }
   io_.stop();
   thread_.join();
 }

@@ -7,6 +7,10 @@
 
 namespace tavlin::server {
 
+/// Of a request, however they come. The client sends a dozen, and each costs far more than its
+/// bytes.
+inline constexpr int kMostParameters = 2000;
+
 /// An HTTP request, without the socket.
 struct Request {
   QByteArray method = "GET";
@@ -29,6 +33,8 @@ struct Reply {
   QByteArray body;
   /// A push poll without messages, which is worth asking again before it is answered.
   bool nothing_yet = false;
+  /// For a method that the path does not take: those that it takes.
+  QByteArray allow;
 };
 
 }  // namespace tavlin::server

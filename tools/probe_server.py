@@ -1,23 +1,29 @@
 #!/usr/bin/env python3
 """Attacks a tavlin-server on loopback as a hostile local program would, and prints what it cost.
 
-    tools/probe_server.py [build/bin/tavlin-server]
+    tools/probe_server.py [build/bin/tavlin-server] [bursts|crowds|loads]
 
 It starts the server on a free port with an empty data folder, then measures its resident memory
 before, at the peak of and 5 s after each of four bursts: 128 parallel requests whose chunk-size
 line is 9 MB long, 300 parallel bodies of 4,000,000 bytes, a 400 MB chunked body and 128 heads of
 16,000 short fields that are never finished. Then it
 measures the longest wait of a normal request while 64 or 256 other connections each say nothing,
-trickle a header line a second, sit idle after a request or hold a push poll.
+trickle a header line a second, sit idle after a request or hold a push poll. Last, it measures
+the longest wait of a player's games list, asked every 50 ms on a kept connection, while clients
+send, each on a kept connection and again as soon as it is answered, bodies that take work to
+read: 4 MB forms of empty fields, 4 KB deflated bodies that inflate to 4 MB, analytics batches
+that unzip to 8 MB and 4 MB forms whose one part has a head of newlines. A name runs only that part.
 """
 
 import os
 import socket
+import sqlite3
 import subprocess
 import sys
 import tempfile
 import threading
 import time
+import zlib
 
 CHUNK = b"a" * (64 << 10)
 BODY = 400 << 20
@@ -58,7 +64,7 @@ def sampled_peak(pid, until):
 def oversized_size_line(port):
     with socket.create_connection(("127.0.0.1", port)) as connection:
         try:
-            connection.sendall(b"POST /rest/settings/global HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+            connection.sendall(b"POST /rest/player/auth/google HTTP/1.1\r\nHost: 127.0.0.1\r\n"
                                b"Transfer-Encoding: chunked\r\n\r\n" + SIZE_LINE)
             connection.shutdown(socket.SHUT_WR)
         except OSError:
@@ -69,7 +75,7 @@ def oversized_size_line(port):
 def largest_body(port):
     with socket.create_connection(("127.0.0.1", port)) as connection:
         try:
-            connection.sendall(b"POST /rest/settings/global HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+            connection.sendall(b"POST /rest/player/auth/google HTTP/1.1\r\nHost: 127.0.0.1\r\n"
                                b"Content-Type: application/octet-stream\r\n"
                                b"Content-Length: %d\r\n\r\n%s" % (len(LARGEST), LARGEST))
         except OSError:
@@ -104,7 +110,7 @@ def burst(pid, request, count):
 
 def chunked_body(port):
     with socket.create_connection(("127.0.0.1", port)) as connection:
-        connection.sendall(b"POST /rest/settings/global HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+        connection.sendall(b"POST /rest/player/auth/google HTTP/1.1\r\nHost: 127.0.0.1\r\n"
                            b"Transfer-Encoding: chunked\r\n\r\n")
         sent = 0
         try:
@@ -169,10 +175,120 @@ def beside(port, kind, count, seconds=10):
     return worst, lines
 
 
+def exchange(connection, request):
+    """Sends a request on a kept connection and reads its reply; returns its status, or 0 when
+    the connection closed."""
+    connection.sendall(request)
+    received = b""
+    while b"\r\n\r\n" not in received:
+        piece = connection.recv(65536)
+        if not piece:
+            return 0
+        received += piece
+    head, body = received.split(b"\r\n\r\n", 1)
+    length = 0
+    for line in head.split(b"\r\n")[1:]:
+        name, _, value = line.partition(b":")
+        if name.strip().lower() == b"content-length":
+            length = int(value)
+    while len(body) < length:
+        piece = connection.recv(65536)
+        if not piece:
+            return 0
+        body += piece
+    status = int(head.split(b" ", 2)[1])
+    return status if b"connection: close" not in head.lower() else -status
+
+
+def post(path, body, headers=b""):
+    return (b"POST %s HTTP/1.1\r\nHost: 127.0.0.1\r\n%sContent-Length: %d\r\n\r\n%s"
+            % (path, headers, len(body), body))
+
+
+def loads():
+    """The requests whose bodies take work, and how many clients send each."""
+    empty_fields = b"a=&" * ((4 << 20) // 3)
+    newlines = b"\n" * 4_000_000
+    return (
+        ("8 clients posting 4 MB forms of empty fields", 8,
+         post(b"/rest/player/auth/google", empty_fields,
+              b"Content-Type: application/x-www-form-urlencoded\r\n")),
+        ("32 clients posting 4 KB deflated bodies that inflate to 4 MB", 32,
+         post(b"/rest/player/auth/google", zlib.compress(b"\0" * 4_000_000, 9),
+              b"Content-Type: application/octet-stream\r\nContent-Encoding: deflate\r\n")),
+        ("4 clients posting gzip batches that unzip to 8 MB", 4,
+         post(b"/v1/event?b=0&h=1", gzip_of(b"\0" * (8 << 20)), b"Api-Key: tavlin-local\r\n")),
+        ("16 clients posting 4 MB multipart forms whose part head is all newlines", 16,
+         post(b"/rest/player/update/picture", b"--B\r\n" + newlines + b"\r\n\r\nx\r\n--B--\r\n",
+              b"Content-Type: multipart/form-data; boundary=B\r\n")),
+    )
+
+
+def gzip_of(data):
+    zipper = zlib.compressobj(9, zlib.DEFLATED, 16 + zlib.MAX_WBITS)
+    return zipper.compress(data) + zipper.flush()
+
+
+def player_id(port, folder):
+    """Signs a guest up, and reads the id that the reply carries from the database."""
+    with socket.create_connection(("127.0.0.1", port)) as connection:
+        exchange(connection, b"GET /rest/facebook/connect/fbid?udid=probe HTTP/1.1\r\n"
+                             b"Host: 127.0.0.1\r\n\r\n")
+    with sqlite3.connect(f"file:{folder}/server.sqlite?mode=ro", uri=True) as database:
+        return database.execute("SELECT secret FROM players WHERE device = 'probe'").fetchone()[0]
+
+
+def beside_load(port, player, count, request, seconds=10):
+    """The longest wait of the player's games list while `count` clients send `request` again and
+    again, and the statuses that they were answered with."""
+    done = threading.Event()
+    statuses = set()
+
+    def send():
+        connection = None
+        while not done.is_set():
+            try:
+                connection = connection or socket.create_connection(("127.0.0.1", port))
+                status = exchange(connection, request)
+                statuses.add(abs(status))
+                if status <= 0:
+                    connection.close()
+                    connection = None
+            except OSError:
+                connection = None
+        if connection:
+            connection.close()
+
+    senders = [threading.Thread(target=send) for _ in range(count)]
+    for sender in senders:
+        sender.start()
+    time.sleep(0.5)
+    games = b"GET /rest/game/list?playerId=%d HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n" % player
+    worst, answers = 0.0, set()
+    connection = socket.create_connection(("127.0.0.1", port))
+    until = time.monotonic() + seconds
+    while time.monotonic() < until:
+        start = time.monotonic()
+        status = exchange(connection, games)
+        worst = max(worst, time.monotonic() - start)
+        answers.add(abs(status))
+        if status <= 0:
+            connection.close()
+            connection = socket.create_connection(("127.0.0.1", port))
+        time.sleep(0.05)
+    connection.close()
+    done.set()
+    for sender in senders:
+        sender.join()
+    return worst, answers, statuses
+
+
 def main():
     program = sys.argv[1] if len(sys.argv) > 1 else "build/bin/tavlin-server"
+    parts = sys.argv[2:] or ["bursts", "crowds", "loads"]
     with tempfile.TemporaryDirectory() as folder:
-        server = subprocess.Popen([program, "--port", "0", "--data-dir", folder],
+        server = subprocess.Popen([program, "--port", "0", "--data-dir", folder,
+                                   "--scenario", "full-list"],
                                   stdout=subprocess.PIPE, text=True)
         try:
             port = int(server.stdout.readline().rsplit(":", 1)[1])
@@ -181,11 +297,13 @@ def main():
                       ("300 bodies of 4,000,000 bytes", lambda: largest_body(port), 300),
                       ("a 400 MB chunked body", lambda: chunked_body(port)[1], 1),
                       ("128 unfinished heads of 16,000 fields", lambda: unfinished_head(port), 128))
+            if "bursts" not in parts:
+                bursts = ()
             for name, request, count in bursts:
                 answers, before, peak, after = burst(server.pid, request, count)
                 print(f"{name}: answered {answers}, resident (MB) before {before}, "
                       f"at the peak {peak}, 5 s after {after}", flush=True)
-            for kind in ("silent", "trickling", "kept", "polling"):
+            for kind in ("silent", "trickling", "kept", "polling") if "crowds" in parts else ():
                 for count in (64, 256):
                     worst, lines = beside(port, kind, count)
                     print(f"beside {count} {kind} connections: worst wait {worst:.3f} s, "
@@ -193,6 +311,15 @@ def main():
                           flush=True)
                     # A held poll is let go with its connection.
                     time.sleep(1)
+            if "loads" in parts:
+                player = player_id(port, folder)
+                worst, answers, _ = beside_load(port, player, 0, b"", seconds=5)
+                print(f"alone: worst wait of the games list {worst:.3f} s, answers {sorted(answers)}",
+                      flush=True)
+                for name, count, request in loads():
+                    worst, answers, statuses = beside_load(port, player, count, request)
+                    print(f"beside {name}: worst wait of the games list {worst:.3f} s, answers "
+                          f"{sorted(answers)}, they were answered {sorted(statuses)}", flush=True)
         finally:
             server.terminate()
             server.wait()

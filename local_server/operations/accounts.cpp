@@ -166,9 +166,9 @@ dto::DefaultResponseDto Delete(const Call& call) {
 
 Routes AccountRoutes() {
   return {{"/rest/facebook/connect/fbid", ConnectGuest},
-          {"/rest/player/auth/google", Connect<kGoogle>},
-          {"/rest/player/auth/apple", Connect<kApple>},
-          {"/rest/player/auth/apple/quick", ReconnectApple},
+          {"/rest/player/auth/google", Connect<kGoogle>, Asked::kByPost},
+          {"/rest/player/auth/apple", Connect<kApple>, Asked::kByPost},
+          {"/rest/player/auth/apple/quick", ReconnectApple, Asked::kByPost},
           {"/rest/player/account/google/check", Check<kGoogle>},
           {"/rest/player/account/apple/check", Check<kApple>},
           {"/rest/player/start", Start},

@@ -9,24 +9,36 @@ void RequireParameter(bool condition, const QString& key, const char* fault) {
   if (!condition) throw Refusal(code::kBadRequest, key.toStdString() + " is " + fault);
 }
 
-}  // namespace
+qsizetype CountFields(const QByteArray& form) { return form.isEmpty() ? 0 : form.count('&') + 1; }
 
-Call::Call(World& its_world, const Request& its_request)
-    : world(its_world), request(its_request), parameters_(its_request.parameters) {
-  AddEncoded(request.query);
-  if (request.content_type.startsWith("application/x-www-form-urlencoded")) {
-    AddEncoded(request.body);
-  }
-}
-
-void Call::AddEncoded(const QByteArray& form) {
+void AddEncoded(const QByteArray& form, Parameters& parameters) {
   for (const QByteArray& pair : QByteArray(form).replace('+', ' ').split('&')) {
     const qsizetype equals = pair.indexOf('=');
     if (equals < 0) continue;
-    parameters_[QByteArray::fromPercentEncoding(pair.first(equals))] =
+    parameters[QByteArray::fromPercentEncoding(pair.first(equals))] =
         QByteArray::fromPercentEncoding(pair.sliced(equals + 1));
   }
 }
+
+}  // namespace
+
+std::optional<Parameters> DecodeParameters(const Request& request) {
+  const bool is_form = request.content_type.startsWith("application/x-www-form-urlencoded");
+  const qsizetype fields = std::ssize(request.parameters) + CountFields(request.query) +
+                           (is_form ? CountFields(request.body) : 0);
+  if (fields > kMostParameters) return std::nullopt;
+  Parameters parameters = request.parameters;
+  AddEncoded(request.query, parameters);
+  if (is_form) AddEncoded(request.body, parameters);
+  return parameters;
+}
+
+Call::Call(World& its_world, const Request& its_request, server::Parameters parameters,
+           QByteArray its_body)
+    : world(its_world),
+      request(its_request),
+      body(std::move(its_body)),
+      parameters_(std::move(parameters)) {}
 
 const QByteArray& Call::Bytes(const QString& key) const {
   RequireParameter(Has(key), key, "missing");
@@ -34,7 +46,10 @@ const QByteArray& Call::Bytes(const QString& key) const {
 }
 
 QString Call::Text(const QString& key, int longest) const {
-  const QString text = QString::fromUtf8(Bytes(key));
+  const QByteArray& bytes = Bytes(key);
+  // No character takes more than four bytes, nor less than one.
+  RequireParameter(bytes.size() <= 4 * qsizetype{longest}, key, "too long");
+  const QString text = QString::fromUtf8(bytes);
   RequireParameter(text.size() <= longest, key, "too long");
   return text;
 }

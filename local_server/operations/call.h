@@ -5,13 +5,21 @@
 
 namespace tavlin::server {
 
+using Parameters = std::map<QString, QByteArray>;
+
+/// The request's parameters, with those of its query and of a form body decoded; empty when there
+/// are more than kMostParameters, which it counts before it decodes any. Takes no lock.
+std::optional<Parameters> DecodeParameters(const Request& request);
+
 /// One request as an operation sees it. Every accessor refuses what is missing, malformed or too
 /// long.
 class Call {
  public:
   static constexpr int kLongestText = 256;
 
-  Call(World& its_world, const Request& its_request);
+  /// The parameters are decoded, and the body is as the route reads it.
+  Call(World& its_world, const Request& its_request, server::Parameters parameters,
+       QByteArray its_body);
 
   bool Has(const QString& key) const { return parameters_.contains(key); }
   const QByteArray& Bytes(const QString& key) const;
@@ -23,7 +31,7 @@ class Call {
   QString OptionalText(const QString& key) const { return Has(key) ? Text(key) : QString(); }
 
   /// Decoded, whatever way they came.
-  const std::map<QString, QByteArray>& Parameters() const { return parameters_; }
+  const server::Parameters& Parameters() const { return parameters_; }
 
   /// Empty for a header that is missing.
   QByteArray Header(const QByteArray& name) const;
@@ -47,11 +55,11 @@ class Call {
 
   World& world;
   const Request& request;
+  /// The request's, or what the route made of it before the lock, such as a batch unzipped.
+  const QByteArray body;
 
  private:
-  void AddEncoded(const QByteArray& form);
-
-  std::map<QString, QByteArray> parameters_;
+  server::Parameters parameters_;
 };
 
 }  // namespace tavlin::server

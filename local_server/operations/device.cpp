@@ -3,6 +3,7 @@
 #include <batch_generated.h>
 #include <zlib.h>
 
+#include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -13,7 +14,8 @@ namespace tavlin::server {
 namespace {
 
 constexpr int kBatchesKept = 100;
-constexpr int kLargestBatch = 8 << 20;
+// The client's are a few kilobytes.
+constexpr int kLargestBatch = 1 << 20;
 
 dto::DefaultResponseDto ReportDevice(const Call& call) {
   if (call.IsAnonymous()) return Done();
@@ -65,16 +67,24 @@ QByteArray Gunzip(QByteArray zipped) {
   return bytes;
 }
 
-Reply Collect(const Call& call) {
-  Require(call.Header("Api-Key") == call.world.options.collector_key, code::kNotAuthenticated,
-          "the key is wrong");
-  const QByteArray bytes = Gunzip(call.request.body);
+/// Before the lock, since it takes time as the batch grows.
+QByteArray UnzipBatch(const Request& request) {
+  QByteArray bytes = Gunzip(request.body);
   flatbuffers::Verifier verifier(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
   Require(Kestra::Analytics::Data::VerifyBatchBuffer(verifier), code::kBadRequest,
           "the body is no batch");
-  // A batch sent again, because the answer to it was lost, is kept once.
-  if (call.world.batches.Count("bytes = ?", {bytes}) > 0) return {.content_type = "text/plain"};
-  const int64_t id = call.world.batches.Add({.bytes = bytes}).id;
+  return bytes;
+}
+
+Reply Collect(const Call& call) {
+  Require(call.Header("Api-Key") == call.world.options.collector_key, code::kNotAuthenticated,
+          "the key is wrong");
+  const QByteArray& bytes = call.body;
+  // A batch sent again, because the answer to it was lost, is kept once. Its digest is compared
+  // rather than its bytes, which are many.
+  const QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+  if (call.world.batches.Count("digest = ?", {digest}) > 0) return {.content_type = "text/plain"};
+  const int64_t id = call.world.batches.Add({.bytes = bytes, .digest = digest}).id;
   call.world.batches.Remove("id <= ?", {id - kBatchesKept});
   return {.content_type = "text/plain"};
 }
@@ -85,7 +95,7 @@ Routes DeviceRoutes() {
   return {{"/rest/data/update", ReportDevice},
           {"/rest/settings/push/android", RegisterPushToken},
           {"/push/poll", Poll},
-          {"/v1/event", Collect}};
+          {"/v1/event", Collect, Asked::kByPost, UnzipBatch}};
 }
 
 }  // namespace tavlin::server

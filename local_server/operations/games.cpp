@@ -174,7 +174,7 @@ Routes GameRoutes() {
           {"/rest/game/new/player_code", NewInvitation<PLAYER_CODE>},
           {"/rest/game/new/bet_and_win", NewRandomGame},
           {"/rest/game/load2", Load},
-          {"/rest/game/list", List},
+          {"/rest/game/list", List, Asked::kToRead},
           {"/rest/game/conf", Configurations},
           {"/rest/gamereplay/hof/load", Replay}};
 }

@@ -206,8 +206,8 @@ Routes LeagueRoutes() {
           {"/rest/league/ranking", Ranking},
           {"/rest/league/rewards", Rewards},
           {"/rest/league/history", History},
-          {"/pictures/badge", CupPicture<DrawBadge>},
-          {"/pictures/skyline", CupPicture<DrawSkyline>}};
+          {"/pictures/badge", CupPicture<DrawBadge>, Asked::kToRead},
+          {"/pictures/skyline", CupPicture<DrawSkyline>, Asked::kToRead}};
 }
 
 }  // namespace tavlin::server

@@ -46,14 +46,22 @@ Reply AnswerOnce(const Call& call, const std::function<Reply()>& act) {
   Reply reply = act();
   if (reply.status >= 200 && reply.status < 300) {
     world.answers.Remove("answered_at < ?", {world.Now() - kKeptFor});
-    world.answers.Add({.request_key = key,
-                       .player = player,
-                       .path = path,
-                       .fingerprint = fingerprint,
-                       .answered_at = world.Now(),
-                       .status = reply.status,
-                       .content_type = reply.content_type,
-                       .body = reply.body});
+    const int64_t id = world.answers
+                           .Add({.request_key = key,
+                                 .player = player,
+                                 .path = path,
+                                 .fingerprint = fingerprint,
+                                 .answered_at = world.Now(),
+                                 .status = reply.status,
+                                 .content_type = reply.content_type,
+                                 .body = reply.body})
+                           .id;
+    // The oldest go first: a client sends again only what it sent a moment ago.
+    world.answers.Remove(
+        "player = ?1 AND id <= (SELECT id FROM answers WHERE player = ?1 ORDER BY id DESC "
+        "LIMIT 1 OFFSET ?2)",
+        {player, kAnswersKeptPerPlayer});
+    world.answers.Remove("id <= ?", {id - kAnswersKept});
   }
   return reply;
 }

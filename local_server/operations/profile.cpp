@@ -133,10 +133,10 @@ Routes ProfileRoutes() {
           {"/rest/player/profile", Profile},
           {"/rest/player/update/data", Rename},
           {"/rest/player/update/private/account", SetPrivate},
-          {"/rest/player/update/picture", SetPicture},
+          {"/rest/player/update/picture", SetPicture, Asked::kByPost},
           {"/rest/player/picture/remove", RemovePicture},
-          {"/pictures/upload", UploadedPicture},
-          {"/pictures/avatar", Avatar}};
+          {"/pictures/upload", UploadedPicture, Asked::kToRead},
+          {"/pictures/avatar", Avatar, Asked::kToRead}};
 }
 
 }  // namespace tavlin::server

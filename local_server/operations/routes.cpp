@@ -23,14 +23,59 @@ int HttpStatus(std::string_view error_code) {
 
 }  // namespace
 
-Reply Dispatch(const Call& call) {
+bool Route::Takes(const QByteArray& method) const {
+  switch (asked) {
+    case Asked::kToAct:
+      return method == "GET";
+    case Asked::kToRead:
+      return method == "GET" || method == "HEAD";
+    case Asked::kByPost:
+      return method == "POST";
+  }
+  return false;
+}
+
+QByteArray Route::Methods() const {
+  switch (asked) {
+    case Asked::kToAct:
+      return "GET";
+    case Asked::kToRead:
+      return "GET, HEAD";
+    case Asked::kByPost:
+      return "POST";
+  }
+  return {};
+}
+
+std::variant<Prepared, Reply> Prepare(const Request& request) {
   static const std::map<QString, Route> kRoutes = AllRoutes();
-  const QByteArray& method = call.request.method;
-  Require(method == "GET" || method == "POST" || method == "HEAD", code::kBadRequest,
-          "only GET and POST are answered");
-  const auto found = kRoutes.find(call.request.path);
-  Require(found != kRoutes.end(), code::kNotFound, "there is no such path");
-  return AnswerOnce(call, [&] { return found->second.answer(call); });
+  try {
+    const auto found = kRoutes.find(request.path);
+    Require(found != kRoutes.end(), code::kNotFound, "there is no such path");
+    const Route& route = found->second;
+    if (!route.Takes(request.method)) {
+      return Reply{.status = 405,
+                   .content_type = "text/plain",
+                   .body = "Method Not Allowed",
+                   .allow = route.Methods()};
+    }
+    std::optional<Parameters> parameters = DecodeParameters(request);
+    if (!parameters) {
+      return Reply{.status = 413, .content_type = "text/plain", .body = "Too many parameters"};
+    }
+    return Prepared{.route = &route,
+                    .parameters = std::move(*parameters),
+                    .body = route.unpack ? route.unpack(request) : request.body};
+  } catch (const Refusal& refusal) {
+    return ErrorReply(request, refusal);
+  } catch (const std::exception& error) {
+    return ErrorReply(request, Refusal(code::kServerFault, error.what()));
+  }
+}
+
+Reply Dispatch(World& world, const Request& request, Prepared prepared) {
+  const Call call(world, request, std::move(prepared.parameters), std::move(prepared.body));
+  return AnswerOnce(call, [&] { return prepared.route->answer(call); });
 }
 
 Reply ErrorReply(const Request& request, const Refusal& refusal) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <variant>
+
 #include "local_server/operations/call.h"
 #include "protocol/dto/acknowledgement.h"
 #include "protocol/pruvel_helper.h"
@@ -12,13 +14,35 @@ Reply Encode(const auto& data_object) {
   return {200, "application/octet-stream", PruvelHelper::serialize(data_object)};
 }
 
+/// Which method a route takes. The client asks by GET, but for forms and uploads, which it posts.
+enum class Asked {
+  /// By GET only, since it acts: HEAD, which nothing may act on, is refused.
+  kToAct,
+  /// By GET or HEAD. It changes nothing.
+  kToRead,
+  /// By POST only.
+  kByPost,
+};
+
 /// A path and the operation behind it, which returns a data object or a whole Reply.
 struct Route {
-  Route(const char* its_path, auto operation)
-      : path(its_path), answer([operation](const Call& call) { return Encode(operation(call)); }) {}
+  Route(const char* its_path, auto operation, Asked its_asked = Asked::kToAct,
+        std::function<QByteArray(const Request&)> its_unpack = {})
+      : path(its_path),
+        asked(its_asked),
+        answer([operation](const Call& call) { return Encode(operation(call)); }),
+        unpack(std::move(its_unpack)) {}
+
+  bool Takes(const QByteArray& method) const;
+  /// For the Allow header.
+  QByteArray Methods() const;
 
   QString path;
+  Asked asked;
   std::function<Reply(const Call&)> answer;
+  /// Turns the body into what the operation reads, before the lock; it may refuse. Empty leaves the
+  /// body as it came.
+  std::function<QByteArray(const Request&)> unpack;
 };
 
 using Routes = std::vector<Route>;
@@ -37,13 +61,31 @@ Routes SettingsRoutes();
 Routes ShopRoutes();
 Routes SocialRoutes();
 
+inline constexpr int kAnswersKeptPerPlayer = 1000;
+/// In all: a request may name any player id, and one that names nobody has its answer kept too,
+/// since a deleted account is asked again to be deleted.
+inline constexpr int kAnswersKept = 20 * kAnswersKeptPerPlayer;
+
 /// Acts on a request with the parameter "requestKey" once: the same request sent again with that
 /// key, because its answer was lost on the way, gets the answer of the first without acting again.
 /// The key and the answer are stored with the effect, in its transaction, and kept for two days.
 /// A refusal changes nothing and is not kept, so a request that was refused is judged again.
+/// Past kAnswersKeptPerPlayer answers of one player id, or kAnswersKept in all, the oldest go.
 Reply AnswerOnce(const Call& call, const std::function<Reply()>& act);
 
-Reply Dispatch(const Call& call);
+/// What the request alone decides, worked out before the game server's lock is taken so that a
+/// large request holds up nobody: its route, its parameters decoded and its body unpacked.
+struct Prepared {
+  const Route* route = nullptr;
+  Parameters parameters;
+  QByteArray body;
+};
+
+/// The reply is a refusal: an unknown path, a method that the path does not take, too many
+/// parameters or a body that the route cannot unpack. Any thread may call it at any time.
+std::variant<Prepared, Reply> Prepare(const Request& request);
+
+Reply Dispatch(World& world, const Request& request, Prepared prepared);
 Reply ErrorReply(const Request& request, const Refusal& refusal);
 
 }  // namespace tavlin::server

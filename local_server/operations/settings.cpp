@@ -113,11 +113,11 @@ dto::DeepLinkResponseDto InvitationText(const Call& call) { return {Invitation(c
 }  // namespace
 
 Routes SettingsRoutes() {
-  return {{"/rest/settings/global", Settings},
-          {"/rest/time/sync", SyncTime},
-          {"/rest/news/current", News},
-          {"/rest/settings/share/twitter", PostText},
-          {"/rest/settings/share/deep_link", InvitationText}};
+  return {{"/rest/settings/global", Settings, Asked::kToRead},
+          {"/rest/time/sync", SyncTime, Asked::kToRead},
+          {"/rest/news/current", News, Asked::kToRead},
+          {"/rest/settings/share/twitter", PostText, Asked::kToRead},
+          {"/rest/settings/share/deep_link", InvitationText, Asked::kToRead}};
 }
 
 }  // namespace tavlin::server

@@ -85,9 +85,9 @@ dto::UserInventoryResponseDto Purchase(const Call& call) {
 }  // namespace
 
 Routes ShopRoutes() {
-  return {{"/rest/settings/shop", Catalogue},
-          {"/rest/settings/shop/version", Version},
-          {"/rest/player/inventory", Inventory},
+  return {{"/rest/settings/shop", Catalogue, Asked::kToRead},
+          {"/rest/settings/shop/version", Version, Asked::kToRead},
+          {"/rest/player/inventory", Inventory, Asked::kToRead},
           {"/rest/shop/virtual/purchase", Purchase}};
 }
 

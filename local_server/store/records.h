@@ -112,12 +112,17 @@ struct PushMessage {
 /// An analytics batch, unzipped.
 struct Batch {
   static constexpr auto kTable = "batches";
-  static constexpr auto kIndexes = "";
+  static constexpr auto kIndexes = "digest";
 
   int64_t id = 0;
   QByteArray bytes;
+  /// SHA-256 of the bytes.
+  QByteArray digest;
 
-  void Columns(const auto& column) { column("bytes", bytes); }
+  void Columns(const auto& column) {
+    column("bytes", bytes);
+    column("digest", digest);
+  }
 };
 
 /// A league week, or a cup when it has a city.
@@ -169,7 +174,7 @@ struct Entry {
 /// gets that answer without acting a second time.
 struct Answer {
   static constexpr auto kTable = "answers";
-  static constexpr auto kIndexes = "request_key answered_at";
+  static constexpr auto kIndexes = "request_key answered_at player";
 
   int64_t id = 0;
   QString request_key;

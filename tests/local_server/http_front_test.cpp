@@ -5,6 +5,8 @@
 #include <httplib.h>
 #include <poll.h>
 
+#include <QScopeGuard>
+
 #include <condition_variable>
 #include <fstream>
 #include <future>
@@ -75,12 +77,14 @@ class Raw {
     return poll(&readable, 1, 0) > 0;
   }
 
-  /// One reply with its body, or nothing when the connection closes or `deadline` passes first.
-  std::optional<std::string> Reply(Clock::time_point deadline) {
+  /// One reply with its body, or nothing when the connection closes or `deadline` passes first. A
+  /// reply to HEAD has no body, whatever length it gives.
+  std::optional<std::string> Reply(Clock::time_point deadline, bool to_head = false) {
     for (;;) {
       if (const size_t head = buffer_.find("\r\n\r\n"); head != std::string::npos) {
         const size_t length_at = buffer_.find("Content-Length: ");
-        const size_t length = length_at < head ? std::stoul(buffer_.substr(length_at + 16)) : 0;
+        const size_t length =
+            length_at < head && !to_head ? std::stoul(buffer_.substr(length_at + 16)) : 0;
         if (buffer_.size() >= head + 4 + length) {
           std::string reply = buffer_.substr(0, head + 4 + length);
           buffer_.erase(0, reply.size());
@@ -249,11 +253,60 @@ TEST_F(Front, AnswersUnderRestOnlyWhatTheClientCanRead) {
   EXPECT_EQ(code_of(client_.Get("/rest/settings/global")), "");
   EXPECT_EQ(code_of(client_.Get("/rest/settings/globals")), "HS0404");
   EXPECT_EQ(code_of(client_.Get("/rest")), "HS0404");
-  EXPECT_EQ(code_of(client_.Put("/rest/settings/global")), "UK0000");
-  EXPECT_EQ(code_of(client_.Patch("/rest/settings/global")), "UK0000");
-  EXPECT_EQ(code_of(client_.Delete("/rest/settings/global")), "UK0000");
-  EXPECT_EQ(code_of(client_.Options("/rest/settings/global")), "UK0000");
-  EXPECT_EQ(client_.Delete("/pictures/avatar")->status, 400);
+  EXPECT_EQ(code_of(client_.Put("/rest/settings/global")), "status 405");
+  EXPECT_EQ(code_of(client_.Patch("/rest/settings/global")), "status 405");
+  EXPECT_EQ(code_of(client_.Delete("/rest/settings/global")), "status 405");
+  EXPECT_EQ(code_of(client_.Options("/rest/settings/global")), "status 405");
+  EXPECT_EQ(client_.Delete("/pictures/avatar")->status, 405);
+}
+
+// A path is answered only by the method that the client asks it with, and HEAD only where nothing
+// is changed.
+TEST_F(Front, AnswersAPathOnlyByItsMethod) {
+  const Account ann = SignUp();
+  const std::string purchase =
+      "/rest/shop/virtual/purchase?productId=coins.250&playerId=" + std::to_string(ann.id) +
+      "&requestKey=";
+  const std::string form = "id=g&idToken=t&name=Ann";
+  struct Case {
+    const char* method;
+    std::string target;
+    std::string body;
+    int status;
+    const char* allow;
+    int rubies_spent;
+  };
+  const Case kCases[] = {
+      {"HEAD", purchase + "k1", "", 405, "GET", 0},
+      {"POST", purchase + "k2", "", 405, "GET", 0},
+      {"PUT", purchase + "k3", "", 405, "GET", 0},
+      {"GET", purchase + "k1", "", 200, "", 5},
+      {"GET", "/rest/player/auth/google?" + form, "", 405, "POST", 0},
+      {"HEAD", "/rest/player/auth/google", form, 405, "POST", 0},
+      {"POST", "/rest/player/auth/google", form, 200, "", 0},
+      {"HEAD", "/rest/player/dailybonus?playerId=" + std::to_string(ann.id), "", 405, "GET", 0},
+      {"HEAD", "/push/poll?after=0&token=" + ann.publicId.toStdString(), "", 405, "GET", 0},
+      {"HEAD", "/rest/settings/global", "", 200, "", 0},
+      {"TRACE", "/rest/settings/global", "", 405, "GET, HEAD", 0},
+      {"HEAD", "/pictures/avatar?id=1", "", 200, "", 0},
+      {"GET", "/v1/event", "", 405, "POST", 0},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(std::string(c.method) + " " + c.target);
+    const int rubies = Purse(ann).rubyCount;
+    Raw raw(port_);
+    raw.Send(Head(c.method + (" " + c.target),
+                  c.body.empty() ? ""
+                                 : "Content-Type: application/x-www-form-urlencoded\r\n"
+                                   "Content-Length: " +
+                                       std::to_string(c.body.size()) + "\r\n") +
+             c.body);
+    const std::string reply =
+        raw.Reply(Clock::now() + 3s, c.method == std::string("HEAD")).value_or("");
+    EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 " + std::to_string(c.status) + " "));
+    if (*c.allow) EXPECT_THAT(reply, testing::HasSubstr("\r\nAllow: " + std::string(c.allow)));
+    EXPECT_EQ(rubies - Purse(ann).rubyCount, c.rubies_spent);
+  }
 }
 
 TEST_F(Front, TheCollectorKeepsOnlySoundBatchesWithTheKey) {
@@ -273,6 +326,111 @@ TEST_F(Front, TheCollectorKeepsOnlySoundBatchesWithTheKey) {
         status);
   }
   EXPECT_THAT(server_->CollectedBatches(), testing::ElementsAre(QByteArray::fromStdString(batch)));
+}
+
+// Each parameter costs far more than its bytes, and the client sends a dozen: a request of too many
+// is refused before any is decoded, however they come.
+TEST_F(Front, RefusesTooManyParameters) {
+  const auto form = [](int fields) {
+    std::string form = "a=";
+    for (int i = 1; i < fields; ++i) form += "&a=";
+    return form;
+  };
+  const auto multipart = [](int parts, const std::string& head) {
+    std::string body;
+    for (int i = 0; i < parts; ++i) body += "--B\r\n" + head + "\r\n\r\n\r\n";
+    return body + "--B--\r\n";
+  };
+  const std::string named = R"(Content-Disposition: form-data; name="a")";
+  const std::string kForm = "application/x-www-form-urlencoded";
+  const std::string kMultipart = "multipart/form-data; boundary=B";
+  struct Case {
+    const char* name;
+    std::string query;
+    std::string type;
+    std::string body;
+    bool zipped;
+    int status;
+  };
+  const Case kCases[] = {
+      {"a query of as many as are taken", form(2000), "", "", false, 200},
+      {"a query of one more", form(2001), "", "", false, 413},
+      {"a form of as many as are taken", "", kForm, form(1999), false, 200},
+      {"a form and a query of one more", "b=", kForm, form(2000), false, 413},
+      {"a form of 4 MB", "", kForm, form(1'400'000), false, 413},
+      {"a zipped form of 4 MB", "", kForm, Gzip(form(1'400'000)), true, 413},
+      {"parts as many as are taken", "", kMultipart, multipart(2000, named), false, 200},
+      {"one part more", "", kMultipart, multipart(2001, named), false, 413},
+      {"a part whose head is all newlines", "", kMultipart, multipart(1, std::string(9000, '\n')),
+       false, 413},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Raw raw(port_);
+    const std::string type = c.type.empty() ? "" : "Content-Type: " + c.type + "\r\n";
+    raw.Send(Head("POST /rest/player/auth/google?" + c.query,
+                  type + (c.zipped ? "Content-Encoding: gzip\r\n" : "") +
+                      "Content-Length: " + std::to_string(c.body.size()) + "\r\n") +
+             c.body);
+    EXPECT_THAT(raw.Reply(Clock::now() + 5s),
+                testing::Optional(testing::StartsWith("HTTP/1.1 " + std::to_string(c.status))));
+  }
+}
+
+// What the request alone decides waits for no other: it is refused while another request holds the
+// game server.
+TEST(GameServer, RefusesWhileAnotherRequestIsAnswered) {
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool holding = false;
+  bool released = false;
+  std::atomic<bool> stall = false;
+  server::GameServer server({.clock = [&]() -> int64_t {
+    if (stall.exchange(false)) {
+      std::unique_lock lock(mutex);
+      holding = true;
+      changed.notify_all();
+      changed.wait(lock, [&] { return released; });
+    }
+    return 1'800'000'000'000;
+  }});
+  stall = true;
+  auto held = std::async(std::launch::async,
+                         [&] { return server.Handle({.path = "/rest/settings/global"}); });
+  {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [&] { return holding; });
+  }
+  QByteArray fields = "a=";
+  for (int i = 0; i < 1'400'000; ++i) fields += "&a=";
+  const std::pair<server::Request, int> kRequests[] = {
+      {{.method = "POST",
+        .path = "/rest/player/auth/google",
+        .body = fields,
+        .content_type = "application/x-www-form-urlencoded"},
+       413},
+      {{.method = "HEAD", .path = "/rest/shop/virtual/purchase", .query = "productId=coins.250"},
+       405},
+      {{.path = "/rest/player/auth/google"}, 405},
+      {{.path = "/nowhere"}, 404},
+  };
+  std::vector<std::future<server::Reply>> replies;
+  // Also when a refusal waits, which would otherwise wait for ever.
+  const auto release = qScopeGuard([&] {
+    {
+      const std::scoped_lock lock(mutex);
+      released = true;
+    }
+    changed.notify_all();
+  });
+  for (const auto& [request, status] : kRequests) {
+    replies.push_back(std::async(std::launch::async, [&] { return server.Handle(request); }));
+  }
+  for (size_t i = 0; i < replies.size(); ++i) {
+    SCOPED_TRACE(kRequests[i].first.path.toStdString());
+    ASSERT_EQ(replies[i].wait_for(5s), std::future_status::ready);
+    EXPECT_EQ(replies[i].get().status, kRequests[i].second);
+  }
 }
 
 // However a body is framed, or zipped, the server holds no more of it than the limit.
@@ -377,6 +535,10 @@ TEST_F(Front, RefusesAmbiguousFraming) {
       {"a NUL in the host",
        "GET /rest/settings/global HTTP/1.1\r\nHost: 127.0.0.1\0.tavlin.example\r\n\r\n"s},
       {"a NUL in another header", post + "X-Name: a\0b\r\nContent-Length: 0\r\n\r\n"s},
+      {"a folded coding", post + "Transfer-Encoding:\r\n chunked\r\n\r\n0\r\n\r\n"},
+      {"a coding folded by a tab", post + "Transfer-Encoding:\r\n\tchunked\r\n\r\n0\r\n\r\n"},
+      {"a folded length", post + "Content-Length:\r\n 3\r\n\r\nabc"},
+      {"another header folded", post + "X-Name: a\r\n b\r\nContent-Length: 0\r\n\r\n"},
   };
   for (const auto& [name, request] : kRequests) {
     SCOPED_TRACE(name);
@@ -387,6 +549,20 @@ TEST_F(Front, RefusesAmbiguousFraming) {
     EXPECT_EQ(received.substr(0, received.find("\r\n")), "HTTP/1.1 400 Bad Request");
     EXPECT_EQ(received.find("HTTP/1.1", 1), std::string::npos);
     EXPECT_TRUE(closed);
+  }
+}
+
+// Empty lines before a request line are left by a client that ends a body with one more.
+TEST_F(Front, IgnoresEmptyLinesBeforeARequest) {
+  for (const std::string before : {"\r\n", "\n", "\r\n\r\n\n"}) {
+    SCOPED_TRACE(testing::PrintToString(before));
+    Raw raw(port_);
+    raw.Send(before + Head("GET /rest/settings/global") + before +
+             Head("GET /rest/settings/global"));
+    const auto deadline = Clock::now() + 3s;
+    for (int answer = 0; answer < 2; ++answer) {
+      EXPECT_THAT(raw.Reply(deadline), testing::Optional(testing::StartsWith("HTTP/1.1 200 ")));
+    }
   }
 }
 

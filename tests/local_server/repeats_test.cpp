@@ -8,6 +8,7 @@
 
 #include <QTemporaryDir>
 
+#include "local_server/operations/routes.h"
 #include "local_server/server_fixture.h"
 #include "protocol/dto/chat.h"
 #include "protocol/dto/friends.h"
@@ -87,6 +88,20 @@ TEST_P(EachAction, ActsOnceAndAnswersItsRepeatAsItFirstDid) {
     EXPECT_EQ(Call(ann_, GetParam().path, parameters), first);
   }
   EXPECT_EQ(Summary(ann_, room), after);
+}
+
+// Nothing may act on HEAD, which a client can send to any address.
+TEST_P(EachAction, IsRefusedByHeadAndActsNot) {
+  QString room;
+  Parameters parameters = Keyed(GetParam().prepare(*this, ann_, bob_, room));
+  parameters.insert({{"playerId", ann_.id}, {"locale", "en_US"}});
+  server::Request request{.method = "HEAD", .path = QString("/rest") + GetParam().path};
+  for (const auto& [key, value] : parameters) request.parameters[key] = value.toByteArray();
+  const QString before = Summary(ann_, room);
+  EXPECT_EQ(server_->Handle(request).status, 405);
+  EXPECT_EQ(Summary(ann_, room), before);
+  Call(ann_, GetParam().path, parameters);
+  EXPECT_NE(Summary(ann_, room), before) << "the key was not kept";
 }
 
 const Action kActions[] = {
@@ -194,6 +209,28 @@ TEST_F(Repeats, AnAnswerIsKeptAcrossARestartForADayAndThenForgotten) {
   Call(who, kPurchase, Keyed({{"productId", "coins.250"}}, "later"));
   EXPECT_NE(Call(who, kPurchase, pack), first);
   EXPECT_EQ(Purse(who).rubyCount, 185);
+}
+
+// A player's answers take room, and a client sends again only what it sent a moment ago.
+TEST_F(Repeats, KeepsOnlyAPlayersLatestAnswers) {
+  const auto purse = [&](const Account& who, const QString& key) {
+    return Ask<dto::UserInventoryResponseDto>(who, "/player/inventory",
+                                              Keyed({}, key.toUtf8().constData()))
+        .rubyCount;
+  };
+  const int rubies = Purse(ann_).rubyCount;
+  purse(bob_, "0");
+  for (int key = 0; key <= server::kAnswersKeptPerPlayer; ++key) {
+    purse(ann_, QString::number(key));
+  }
+  for (const Account& who : {ann_, bob_}) {
+    Ask<dto::UserInventoryResponseDto>(who, kPurchase, {{"productId", "coins.250"}});
+  }
+  EXPECT_EQ(purse(ann_, "1"), rubies);
+  EXPECT_EQ(purse(ann_, QString::number(server::kAnswersKeptPerPlayer)), rubies);
+  // Answered anew, it is kept in the place of the next oldest.
+  EXPECT_EQ(purse(ann_, "0"), rubies - 5) << "the oldest is forgotten";
+  EXPECT_EQ(purse(bob_, "0"), rubies) << "another player's are kept";
 }
 
 QByteArray Gzip(const QByteArray& bytes) {

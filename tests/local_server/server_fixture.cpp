@@ -1,6 +1,18 @@
 #include "local_server/server_fixture.h"
 
+#include <set>
+
 namespace tavlin::test {
+namespace {
+
+/// The client posts these as forms, and asks for all else by GET.
+bool IsPosted(const QString& path) {
+  static const std::set<QString> kPosted{"/rest/player/auth/apple", "/rest/player/auth/apple/quick",
+                                         "/rest/player/auth/google", "/rest/player/update/picture"};
+  return kPosted.contains(path);
+}
+
+}  // namespace
 
 server::Position PositionOf(const LoadedGame& game) {
   const auto letter = [](const QString& text) { return text.at(0).toLatin1(); };
@@ -35,7 +47,7 @@ void ServerTest::Start(server::ServerOptions options) {
 }
 
 server::Reply ServerTest::Get(const QString& path, const Parameters& parameters) {
-  server::Request request{.path = path};
+  server::Request request{.method = IsPosted(path) ? "POST" : "GET", .path = path};
   if (!language_.isEmpty()) request.headers["Accept-Language"] = language_;
   for (const auto& [key, value] : parameters) request.parameters[key] = value.toByteArray();
   return server_->Handle(request);

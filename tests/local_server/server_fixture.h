@@ -43,6 +43,7 @@ class ServerTest : public testing::Test {
   void Start(server::ServerOptions options = {});
   void Wait(int seconds) { now_ms_ += int64_t{seconds} * 1000; }
 
+  /// By the method that the client asks with.
   server::Reply Get(const QString& path, const Parameters& parameters = {});
   QByteArray Call(const Account& who, const QString& path, Parameters parameters);
 

@@ -6,7 +6,9 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <thread>
 #include <vector>
 
 #include "local_server/game_server.h"
@@ -46,16 +48,14 @@ void StartOnNewDatabase(benchmark::State& state) {
   }
 }
 
-void Ask(benchmark::State& state, const std::string& path) {
-  const QTemporaryDir folder;
-  GameServer server({.data_folder = folder.path(), .scenario = "full-list"});
-  const HttpFront front(server);
+/// Asks for `path` on a kept connection, as a new player with a game in every state.
+void AskFor(benchmark::State& state, const HttpFront& front, const std::string& path) {
   httplib::Client client(front.Url().toStdString());
   client.set_keep_alive(true);
   const auto player = PruvelHelper::deserialize<dto::FacebookConnectResponseDto>(
       client.Get("/rest/facebook/connect/fbid")->body);
   const std::string target = path + "?gameId=1&playerId=" + std::to_string(player->id);
-  // The median of the single requests, which a slow one now and then does not move.
+  // The median of the single requests, which a slow one now and then does not move, and the worst.
   std::vector<double> milliseconds;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
@@ -67,6 +67,59 @@ void Ask(benchmark::State& state, const std::string& path) {
   const auto middle = milliseconds.begin() + std::ssize(milliseconds) / 2;
   std::ranges::nth_element(milliseconds, middle);
   state.counters["median_ms"] = *middle;
+  state.counters["worst_ms"] = std::ranges::max(milliseconds);
+}
+
+void Ask(benchmark::State& state, const std::string& path) {
+  const QTemporaryDir folder;
+  GameServer server({.data_folder = folder.path(), .scenario = "full-list"});
+  const HttpFront front(server);
+  AskFor(state, front, path);
+}
+
+std::string Gzip(const std::string& bytes) {
+  std::string zipped;
+  httplib::detail::gzip_compressor().compress(bytes.data(), bytes.size(), true,
+                                              [&](const char* data, size_t size) {
+                                                zipped.append(data, size);
+                                                return true;
+                                              });
+  return zipped;
+}
+
+/// Bodies that take work to read, which clients send each on a kept connection, again as soon as
+/// it is answered.
+struct Load {
+  int senders;
+  std::string type;
+  std::string body;
+  bool zipped = false;
+};
+
+/// The games list while the load is sent.
+void AskBeside(benchmark::State& state, const Load& load) {
+  const QTemporaryDir folder;
+  GameServer server({.data_folder = folder.path(), .scenario = "full-list"});
+  const HttpFront front(server);
+  std::atomic<bool> done = false;
+  std::vector<std::jthread> senders;
+  for (int i = 0; i < load.senders; ++i) {
+    senders.emplace_back([&] {
+      httplib::Client sender(front.Url().toStdString());
+      sender.set_keep_alive(true);
+      httplib::Headers headers;
+      if (load.zipped) headers.emplace("Content-Encoding", "gzip");
+      while (!done) sender.Post("/rest/player/auth/google", headers, load.body, load.type);
+    });
+  }
+  AskFor(state, front, "/rest/game/list");
+  done = true;
+}
+
+std::string EmptyFields() {
+  std::string form;
+  while (form.size() + 3 <= (4 << 20)) form += "a=&";
+  return form;
 }
 
 void StartAndStopWithIdleConnection(benchmark::State& state) {
@@ -85,6 +138,16 @@ BENCHMARK(FindBestMove)->Arg(10)->Arg(25)->Arg(45)->Unit(benchmark::kMillisecond
 BENCHMARK(StartOnNewDatabase)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Ask, List, "/rest/game/list")->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Ask, Load, "/rest/game/load2")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(AskBeside, ListBesideFormsOfEmptyFields,
+                  {8, "application/x-www-form-urlencoded", EmptyFields()})
+    ->Iterations(200)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(AskBeside, ListBesideZippedBodies,
+                  {32, "application/octet-stream", Gzip(std::string(4'000'000, '\0')), true})
+    ->Iterations(200)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(StartAndStopWithIdleConnection)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
