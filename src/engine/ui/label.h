@@ -60,6 +60,8 @@ class Label : public QQuickItem {
   void Refresh();
   void Place();
   void Centre();
+  /// Moves the end of a line that is being laid out away from where the text joins.
+  void KeepJoined(QObject* shown) const;
 
   QQuickText* item_;
   QString text_;
