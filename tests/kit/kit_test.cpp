@@ -111,6 +111,31 @@ TEST(Label, SetsPunctuationAsCloseToAGlyphAsToALetter) {
   }
 }
 
+TEST(Label, DrawsTheGlyphsOfAWrappedTextOnEveryLine) {
+  Ui ui({1080, 1920});
+  auto* label = GetComponent<Label>(ui.Load("Label { wrap: true; size: 42; width: 330 }"));
+  // The columns with colour in them, that only the pictures have, on each half of the label.
+  const auto coloured = [&](const QString& text) {
+    label->SetText(text);
+    ui.Step();
+    const QImage shot = ui.Screenshot("label_wrapped_glyphs");
+    const int middle = qCeil(label->height()) / 2;
+    std::array<int, 2> found{};
+    for (int y = 0; y < 2 * middle; ++y) {
+      for (int x = 0; x < 330; ++x)
+        found[y / middle] += QColor(shot.pixel(x, y)).hsvSaturation() > 120;
+    }
+    return found;
+  };
+  for (const QString glyph : {"\u2010", "\u2011"}) {
+    SCOPED_TRACE(glyph.toStdString());
+    const auto [first, second] =
+        coloured("Ricevi 25\u00a0" + glyph + " e poi ancora 3\u00a0" + glyph);
+    EXPECT_GT(first, 100);
+    EXPECT_GT(second, 100);
+  }
+}
+
 /// What a reader sees of a text, in order: each character with ink, and each glyph.
 struct Mark {
   QChar shown;  // null for a glyph

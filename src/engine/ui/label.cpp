@@ -92,7 +92,15 @@ void Label::KeepJoined(QObject* shown) const {
       break;
     }
   }
+  // A line laid out here goes without its pictures, unless Qt's own geometry of a line places
+  // them; the height it finds is the line's, at the place it found.
+  const double top = shown->property("y").toDouble();
+  double bottom = top;
+  text->setLineGeometry(line, shorter, bottom);
+  const QPointF placed = line.position();
   shown->setProperty("width", shorter);
+  shown->setProperty("height", bottom - top);
+  line.setPosition(placed);
 }
 
 void Label::SetText(const QString& text) {
