@@ -11,6 +11,9 @@
 #include "engine/scene/qml_type.h"
 #include "engine/scene/rect_transform.h"
 
+// Qt keeps the type of its lines to itself, so a connection to its signal must not ask for it.
+Q_DECLARE_OPAQUE_POINTER(QQuickTextLine*)
+
 namespace tavlin {
 namespace {
 
