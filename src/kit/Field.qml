@@ -9,15 +9,18 @@ Editable {
     property alias color: box.color
     property alias align: input.horizontalAlignment
     property alias validator: input.validator
+    /// A line under the box, such as why a character was refused; hidden until it is shown.
+    property alias note: note
 
     implicitWidth: 600
-    implicitHeight: 124
+    implicitHeight: 124 + (note.visible ? note.height + Theme.edge : 0)
     editor: input
     onTextChanged: if (input.text !== text) input.text = text
 
     Box {
         id: box
-        anchors.fill: parent
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: field.height - (note.visible ? note.height + Theme.edge : 0)
         radius: 32
         color: Theme.paper
         borderWidth: 5
@@ -30,9 +33,17 @@ Editable {
         align: input.horizontalAlignment
         color: Theme.inkFaint
     }
+    Label {
+        id: note
+        anchors { top: box.bottom; topMargin: Theme.edge; left: parent.left; right: parent.right; leftMargin: 36; rightMargin: 36 }
+        visible: false
+        wrap: true
+        size: Theme.small
+        color: Theme.pink
+    }
     TextInput {
         id: input
-        anchors { fill: parent; leftMargin: 36; rightMargin: 36 }
+        anchors { fill: box; leftMargin: 36; rightMargin: 36 }
         clip: true
         enabled: field.interactable
         maximumLength: field.characterLimit > 0 ? field.characterLimit : 32767

@@ -139,10 +139,9 @@ TEST(LanguageFiles, KeepAnEnglishTextOnlyWhereTheLanguageHasMadeItsWordsItsOwn) 
         "Scribe", "SCRIBE", "Expert", "EXPERT", "joker", "jokers", "Jokers", "Apple", "Google",
         "{0} min"}},
       {"it_IT",
-       {"OK", "No", "Chat", "Account", "Computer", "Replay", "Star", "Superstar", "Happy Hour",
-        "Apple", "Google", "{0} min"}},
+       {"OK", "No", "Chat", "Account", "Computer", "Happy Hour", "Apple", "Google", "{0} min"}},
       {"es_ES", {"No", "Chat", "Apple", "Google", "{0} min"}},
-      {"pt_BR", {"OK", "Chat", "Replay", "Bronze", "Happy Hour", "Apple", "Google", "{0} min"}},
+      {"pt_BR", {"OK", "Chat", "Bronze", "Happy Hour", "Apple", "Google", "{0} min"}},
   };
   const QRegularExpression word(R"(\p{L}{2})");
   const Table english = TextsOf(AppGlobals::LOCALE_EN_US);
@@ -154,6 +153,33 @@ TEST(LanguageFiles, KeepAnEnglishTextOnlyWhereTheLanguageHasMadeItsWordsItsOwn) 
       // A sample word is checked against the language's own word list instead.
       if (key.startsWith("Txt.Sketch.")) continue;
       EXPECT_TRUE(borrowed.contains(text)) << locale << ": " << key << " = " << text;
+    }
+  }
+}
+
+// Inside a longer text, too, an English word or one copied from it stands where the language
+// has a word of its own: "paquete", "rivedi", "stella", "contestar".
+TEST(LanguageFiles, UseTheLanguagesOwnWordWhereItHasOne) {
+  const std::pair<QString, QString> kForeign[]{
+      {"es_ES", R"(\b(packs?|replay)\b)"},
+      {"it_IT", R"(\b(replay|star|superstar)\b)"},
+      {"pt_BR", R"(\b(replay|relatar)\b)"},
+  };
+  for (const auto& [locale, pattern] : kForeign) {
+    const QRegularExpression foreign(pattern, QRegularExpression::CaseInsensitiveOption);
+    for (const auto& [key, text] : TextsOf(locale).asKeyValueRange()) {
+      EXPECT_FALSE(text.contains(foreign)) << locale << ": " << key << " = " << text;
+    }
+  }
+}
+
+// The reminder of a game's language stands in parentheses after the question, so a language's
+// name in a sentence holds none of its own.
+TEST(LanguageFiles, NameALanguageInASentenceWithoutParentheses) {
+  for (const QString& locale : AppGlobals::SUPPORTED_LOCALES) {
+    for (const auto& [key, text] : TextsOf(locale).asKeyValueRange()) {
+      if (!key.startsWith("Txt.LangName.InSentence.")) continue;
+      EXPECT_FALSE(text.contains('(')) << locale << ": " << key << " = " << text;
     }
   }
 }
@@ -215,6 +241,20 @@ TEST(LanguageFiles, KeepEachNumberOnOneLineWithItsUnit) {
     for (const char* key :
          {"Txt.Popup.Message.BuyConfirmation", "Txt.Popup.Message.ProductGained"}) {
       EXPECT_TRUE(texts.value(key).contains("{0}\u00a0{1}")) << locale << ": " << key;
+    }
+  }
+}
+
+// Nor does a line part the groups of a number's digits ("8 192"), a number from its measure
+// ("20 MB", "30 points"), or the two halves of an abbreviation ("EE. UU.").
+TEST(LanguageFiles, KeepDigitGroupsMeasuresAndAbbreviationsInOnePiece) {
+  const QRegularExpression broken(
+      R"(\d (\d{3}\b|MB\b|Mo\b|pixels?\b|píxeles\b|Pixeln\b|points\b|punti\b|puntos\b|)"
+      R"(Punkte\b|pontos\b)|\b\p{Lu}{1,2}\. \p{Lu}{1,2}\.)",
+      QRegularExpression::UseUnicodePropertiesOption);
+  for (const QString& locale : AppGlobals::SUPPORTED_LOCALES) {
+    for (const auto& [key, text] : TextsOf(locale).asKeyValueRange()) {
+      EXPECT_FALSE(text.contains(broken)) << locale << ": " << key << " = " << text;
     }
   }
 }

@@ -2,6 +2,8 @@
 
 #include "accounts/popups/popup_edit_name_controller.h"
 #include "accounts/profile/svc_profile.h"
+#include "engine/ui/input_field.h"
+#include "foundation/localization/locale_utils.h"
 #include "protocol/dto/friends.h"
 #include "server_client/player_data/svc_player_friends_stats.h"
 #include "shell/popups/svc_popup.h"
@@ -10,6 +12,7 @@
 namespace tavlin::test {
 namespace {
 
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 /// Walks through the screens and popups of the account on the smallest window.
@@ -79,6 +82,43 @@ TEST(AccountScreens, CutNoTextOffInAnyLanguage) {
     });
   }
 }
+
+class NameInLanguage : public testing::TestWithParam<std::pair<const char*, const char*>> {};
+
+// A name holds no accented letter: the hint says so, and so does the field the moment one is
+// typed, rather than dropping it without a word.
+TEST_P(NameInLanguage, SaysAtOnceThatALetterWithAnAccentIsRefused) {
+  const auto [locale, rule] = GetParam();
+  App app({.scenario = "full-list,high-level", .window_size = {360, 640}, .locale = locale});
+  app.SignInAsGuest();
+  app.WaitForLevel("Home");
+  app.Settle();
+  SvcPopup::Instance()
+      .ShowTemplatePopup<PopupEditNameController>("EditName", "prefabs/Popups/PopupEditNamePrefab")
+      ->Configure(true);
+  app.Advance(0.5);
+  EXPECT_THAT(app.Text("EditName").toStdString(), HasSubstr(rule));
+  app.Type("Jo");
+  EXPECT_FALSE(app.Shows("EditName/nameRefused"));
+
+  app.Type("\u00e3o");
+  app.Advance(0.5);
+  EXPECT_EQ(GetComponent<InputField>(app.Find("EditName/nameInput"))->text(), "Joo");
+  ASSERT_TRUE(app.Shows("EditName/nameRefused"));
+  EXPECT_EQ(app.Text("EditName/nameRefused"), LocaleUtils::Get("Txt.Popup.EditName.Refused"));
+  EXPECT_THAT(app.Text("EditName/nameRefused").toStdString(), HasSubstr(rule));
+  EXPECT_THAT(app.CutOffTexts(), IsEmpty());
+  app.Screenshot(QString("name_refused_") + locale);
+}
+
+INSTANTIATE_TEST_SUITE_P(In, NameInLanguage,
+                         testing::Values(std::pair{"en_US", "letters without accents"},
+                                         std::pair{"de_DE", "ohne Umlaute und Akzente"},
+                                         std::pair{"es_ES", "sin tildes ni eñes"},
+                                         std::pair{"fr_FR", "sans accent ni cédille"},
+                                         std::pair{"it_IT", "senza accenti"},
+                                         std::pair{"pt_BR", "sem acento nem cedilha"}),
+                         [](const auto& info) { return std::string(info.param.first); });
 
 }  // namespace
 

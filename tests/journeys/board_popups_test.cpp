@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 
 #include "engine/scene/templates.h"
+#include "engine/ui/label.h"
 #include "foundation/colors/player_color.h"
 #include "foundation/localization/localization.h"
 #include "game_board/popups/ctrler_dico_point.h"
@@ -179,7 +180,10 @@ TEST(DictionaryPopup, AnAddressThatNothingOpensIsToldAndCanBeCopied) {
       const QUrl tried = app.platform().urls().opened.value(choice);
       const QString address = choice == 0 ? tried.toString() : tried.path();
       ASSERT_FALSE(address.isEmpty());
-      EXPECT_THAT(app.Text(kAddressNotOpenedPopup).toStdString(), HasSubstr(address.toStdString()));
+      // The marks where the address may break are not seen.
+      const QString shown =
+          app.Text(kAddressNotOpenedPopup).remove(QChar(0x2060)).remove(QChar(0x200B));
+      EXPECT_THAT(shown.toStdString(), HasSubstr(address.toStdString()));
 
       app.Click(QString(kAddressNotOpenedPopup) + "/valid");
       EXPECT_EQ(QGuiApplication::clipboard()->text(), address);
@@ -187,6 +191,37 @@ TEST(DictionaryPopup, AnAddressThatNothingOpensIsToldAndCanBeCopied) {
       app.Advance(0.4);
       EXPECT_EQ(app.PopupKey(), "");
     }
+  }
+}
+
+// A long address is broken after its own separators, never inside one of its words, not even
+// at a hyphen; what is copied is the address as it is.
+TEST(DictionaryPopup, BreaksAnAddressOnlyAfterItsSeparators) {
+  for (const QString locale : {"en_US", "it_IT"}) {
+    App app{{.scenario = "returning", .window_size = {360, 640}, .locale = locale}};
+    app.WaitForLevel("Login");
+    app.platform().urls().refuses = true;
+    const QString address =
+        "https://help.example/hc/it/3-tavlin-mobile/section/25-dictionary/"
+        "articles/360-rules-of-the-dictionary?from=app&lang=it";
+    TellAddressNotOpened(address, /*isMail=*/false);
+    app.WaitForPopup(kAddressNotOpenedPopup);
+    app.Advance(0.4);
+    app.Screenshot("address_broken_" + locale);
+    const auto labels = GetComponentsInChildren<Label>(app.Find(kAddressNotOpenedPopup));
+    const auto shows = [](const Label* label) { return label->text().contains("tavlin"); };
+    const auto message = std::ranges::find_if(labels, shows);
+    ASSERT_NE(message, labels.end());
+    QStringList lines = LinesOf(**message);
+    ASSERT_GT(lines.size(), 3) << locale;
+    for (QString& line : lines) line.remove(QChar(0x2060)).remove(QChar(0x200B));
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+      const QChar before = lines[i].back(), after = lines[i + 1].front();
+      EXPECT_FALSE((before.isLetterOrNumber() || before == '-') && after.isLetterOrNumber())
+          << locale << ": " << lines[i].toStdString() << " / " << lines[i + 1].toStdString();
+    }
+    app.Click(QString(kAddressNotOpenedPopup) + "/valid");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), address);
   }
 }
 

@@ -208,11 +208,11 @@ TEST(Languages, AGuestsGivenNameFollowsTheLanguage) {
 }
 
 TEST(Languages, ALanguageNameInASentenceIsWrittenAsTheLanguageDoes) {
-  for (const auto& [locale, name] : {std::pair("fr_FR", "(langue\u00a0: anglais (États-Unis))"),
-                                     {"it_IT", "(lingua: inglese (USA))"},
-                                     {"es_ES", "inglés (EE. UU.)"},
-                                     {"pt_BR", "inglês (EUA)"},
-                                     {"de_DE", "Englisch (USA)"}}) {
+  for (const auto& [locale, name] : {std::pair("fr_FR", "(langue\u00a0: anglais américain)"),
+                                     {"it_IT", "(lingua: inglese americano)"},
+                                     {"es_ES", "(idioma: inglés estadounidense)"},
+                                     {"pt_BR", "(idioma: inglês americano)"},
+                                     {"de_DE", "(Wörter auf amerikanischem Englisch)"}}) {
     SCOPED_TRACE(locale);
     App app({.scenario = "returning", .locale = locale});
     ArriveHome(app);

@@ -123,6 +123,16 @@ TEST_F(Settings, TheSupportMailCarriesTheLastReport) {
   EXPECT_TRUE(body.endsWith("Auto Report\n")) << body;
 }
 
+// The server is told of the handheld that it knows; the support is told of the real system.
+TEST_F(Settings, TheSupportMailNamesTheRealSystem) {
+  const auto sent = app.http().Requests();
+  EXPECT_TRUE(std::ranges::any_of(
+      sent, [](const SentRequest& request) { return request.Param("osName") == "android"; }));
+  app.Click("support");
+  const QString body = QUrlQuery(LastOpened()).queryItemValue("body", QUrl::FullyDecoded);
+  EXPECT_TRUE(body.contains("\nOS: Linux debian\nOS Version: 12\nDevice: Acme Slate 3\n")) << body;
+}
+
 }  // namespace
 
 }  // namespace tavlin::test

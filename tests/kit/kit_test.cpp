@@ -1,6 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <QTextLayout>
+#include <private/qquickstyledtext_p.h>
+#include <private/qquicktext_p_p.h>
+
 #include "engine/ui/label.h"
+#include "foundation/app_globals.h"
+#include "foundation/localization/byte_reader.h"
+#include "foundation/localization/language_file.h"
+#include "foundation/localization/localization.h"
+#include "foundation/time/date_time_to_string_utils.h"
+#include "support/foundation.h"
 #include "support/ui.h"
 
 namespace tavlin::test {
@@ -97,6 +107,158 @@ TEST(Label, SetsPunctuationAsCloseToAGlyphAsToALetter) {
     for (const QString glyph : {"\u2010", "\u2011"}) {
       SCOPED_TRACE((glyph + mark).toStdString());
       EXPECT_LE(inkEnd("20" + glyph + mark) - inkEnd("20" + glyph), afterLetter + 2);
+    }
+  }
+}
+
+TEST(Label, DrawsTheGlyphsOfAWrappedTextOnEveryLine) {
+  Ui ui({1080, 1920});
+  auto* label = GetComponent<Label>(ui.Load("Label { wrap: true; size: 42; width: 330 }"));
+  // The columns with colour in them, that only the pictures have, on each half of the label.
+  const auto coloured = [&](const QString& text) {
+    label->SetText(text);
+    ui.Step();
+    const QImage shot = ui.Screenshot("label_wrapped_glyphs");
+    const int middle = qCeil(label->height()) / 2;
+    std::array<int, 2> found{};
+    for (int y = 0; y < 2 * middle; ++y) {
+      for (int x = 0; x < 330; ++x)
+        found[y / middle] += QColor(shot.pixel(x, y)).hsvSaturation() > 120;
+    }
+    return found;
+  };
+  for (const QString glyph : {"\u2010", "\u2011"}) {
+    SCOPED_TRACE(glyph.toStdString());
+    const auto [first, second] =
+        coloured("Ricevi 25\u00a0" + glyph + " e poi ancora 3\u00a0" + glyph);
+    EXPECT_GT(first, 100);
+    EXPECT_GT(second, 100);
+  }
+}
+
+/// What a reader sees of a text, in order: each character with ink, and each glyph.
+struct Mark {
+  QChar shown;  // null for a glyph
+  /// Whether the text joins it to the mark before it (a no-break space, a word joiner, or a glyph
+  /// written against it), and does not part them with a blank.
+  bool joined = false;
+  bool after_blank = true;
+  int line = 0;
+  double left = 0, right = 0;
+};
+
+constexpr QChar kCoin = u'\u2010';
+constexpr QChar kJoker = u'\u2011';
+
+bool IsJoint(QChar c) {
+  return c == QChar::Nbsp || c == u'\u202F' || c == u'\u2007' || c == u'\u2060' || c == u'\uFEFF';
+}
+
+/// The marks of a label's markup, with the joints between them.
+QList<Mark> MarksOfMarkup(const QString& markup) {
+  static const QRegularExpression kPiece(R"re(<br>|<[^>]*>|&(#x?[0-9a-fA-F]+|\w+);|[\s\S])re");
+  QList<Mark> marks;
+  bool blank = true, joint = false;
+  for (const auto& match : kPiece.globalMatch(markup)) {
+    QString piece = match.captured();
+    if (piece == "<br>") {
+      blank = true;
+      continue;
+    }
+    if (piece.startsWith('<') && piece.size() > 1) continue;
+    if (const QString entity = match.captured(1); !entity.isEmpty()) {
+      const std::pair<QString, QChar> kNamed[]{
+          {"nbsp", QChar::Nbsp}, {"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}};
+      for (const auto& [name, character] : kNamed) {
+        if (entity == name) piece = character;
+      }
+      if (entity.startsWith("#x"))
+        piece = QChar(entity.mid(2).toInt(nullptr, 16));
+      else if (entity.startsWith('#'))
+        piece = QChar(entity.mid(1).toInt());
+    }
+    const QChar c = piece.front();
+    if (IsJoint(c)) {
+      joint = true;
+    } else if (c.isSpace()) {
+      blank = true;
+    } else {
+      const bool glyph = c == kCoin || c == kJoker;
+      const bool after_glyph = !marks.isEmpty() && marks.back().shown.isNull();
+      marks.push_back({glyph ? QChar() : c, !blank && (joint || glyph || after_glyph), blank});
+      blank = joint = false;
+    }
+  }
+  return marks;
+}
+
+/// The marks of a label as laid out, each with its line and place; a picture is a glyph.
+QList<Mark> MarksAsLaidOut(const Label& label) {
+  auto* text = qobject_cast<QQuickText*>(label.childItems().front());
+  QQuickTextPrivate* laid = QQuickTextPrivate::get(text);
+  const QString shown = laid->layout.text();
+  QSet<int> pictures;
+  if (laid->extra.isAllocated()) {
+    for (const QQuickStyledTextImgTag* picture : laid->extra->imgTags)
+      pictures << picture->position;
+  }
+  QList<Mark> marks;
+  for (int i = 0; i < shown.size(); ++i) {
+    const QTextLine line = laid->layout.lineForTextPosition(i);
+    const int first = i;
+    if (pictures.contains(i)) {
+      while (i + 1 < shown.size() && shown[i + 1] == QChar::Nbsp) ++i;
+    } else if (shown[i].isSpace() || IsJoint(shown[i]) || shown[i] == u'\u200A') {
+      continue;
+    }
+    marks.push_back({pictures.contains(first) ? QChar() : shown[first], false, false,
+                     line.lineNumber(), line.cursorToX(first), line.cursorToX(i + 1)});
+  }
+  return marks;
+}
+
+// A line may break at a blank, and nowhere that the text joins: not between a number and its
+// unit, its glyph or its mark, at any width where the word between two blanks fits. Each argument
+// is a time as the code writes it.
+TEST(Label, KeepsWhatTheTextsJoinOnOneLineAtEveryWidth) {
+  Ui ui({1080, 1920});
+  Foundation foundation{ui};
+  auto* label = GetComponent<Label>(ui.Load("Label { rich: true; wrap: true; size: 40 }"));
+  for (const auto& [locale, bytes] : LanguageFile::LoadSupported()) {
+    Localization::instance().SetCurrentLanguage(locale);
+    QStringList times;
+    for (int i = 0; i < 5; ++i) {
+      times << DateTimeToStringUtils::DescTimer(3600).trimmed()
+            << DateTimeToStringUtils::DescDurationTwoDigit(std::chrono::hours(27));
+    }
+    for (const auto& [key, pattern] : ByteReader(bytes).ReadDictionary().asKeyValueRange()) {
+      label->setWidth(100000);
+      label->SetFormatted(pattern, times);
+      QList<Mark> marks = MarksOfMarkup(label->text());
+      if (std::ranges::none_of(marks, &Mark::joined)) continue;
+      // The width of the word of each mark, from blank to blank, as it stands on one line.
+      const QList<Mark> wide = MarksAsLaidOut(*label);
+      ASSERT_EQ(wide.size(), marks.size()) << locale << ": " << key;
+      QList<double> word_width(marks.size());
+      for (qsizetype first = 0, last = 1; first < marks.size(); first = last++) {
+        while (last < marks.size() && !marks[last].after_blank) ++last;
+        for (qsizetype i = first; i < last; ++i)
+          word_width[i] = wide[last - 1].right - wide[first].left;
+      }
+      // The first width at which it parts, and the mark that begins the new line there.
+      const double own = std::min<double>(label->implicitWidth(), 1000);
+      const auto parting = [&]() -> std::optional<std::pair<double, qsizetype>> {
+        for (double width = own; width >= own / 2; width -= own / 40) {
+          label->setWidth(width);
+          const QList<Mark> laid = MarksAsLaidOut(*label);
+          for (qsizetype i = 1; i < laid.size(); ++i) {
+            if (marks[i].joined && laid[i].line != laid[i - 1].line && word_width[i] < width)
+              return std::pair{width, i};
+          }
+        }
+        return std::nullopt;
+      }();
+      EXPECT_EQ(parting, std::nullopt) << locale << ": " << key << " = " << label->text();
     }
   }
 }

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQuickWindow>
+#include <QTextLayout>
+#include <private/qquicktext_p_p.h>
 
 #include "engine/input/pointer.h"
 #include "engine/scene/rect_transform.h"
@@ -35,6 +37,16 @@ QString Describe(const SceneObject* object) {
 }
 
 }  // namespace
+
+QStringList LinesOf(const Label& label) {
+  const QTextLayout& layout =
+      QQuickTextPrivate::get(qobject_cast<QQuickText*>(label.childItems().front()))->layout;
+  QStringList lines;
+  for (int i = 0; i < layout.lineCount(); ++i) {
+    lines << layout.text().mid(layout.lineAt(i).textStart(), layout.lineAt(i).textLength());
+  }
+  return lines;
+}
 
 class Ui::DrawingGate : public QObject {
  public:

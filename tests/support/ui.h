@@ -6,7 +6,14 @@
 #include "engine/scene/scene_object.h"
 #include "support/sandbox.h"
 
+namespace tavlin {
+class Label;
+}
+
 namespace tavlin::test {
+
+/// The text of each line of a label, as Qt laid it out.
+QStringList LinesOf(const Label& label);
 
 /// A sandbox with the window open off screen, driven by real pointer and key events. It draws only
 /// when it is asked for a picture.

@@ -57,11 +57,13 @@ void PopupEditNameController::OnBackPressed() {
 void PopupEditNameController::Close() { SvcPopup::Instance().ClosePopup(KEY, false); }
 
 QValidator::State PlayerNameValidator::validate(QString& text, int& cursor) const {
-  const auto refused = [](QChar added) {
+  const auto refuses = [](QChar added) {
     return PopupEditNameController::OnNameValidateInput(added).isNull();
   };
-  cursor -= static_cast<int>(std::ranges::count_if(QStringView(text).left(cursor), refused));
-  text.removeIf(refused);
+  if (std::ranges::none_of(text, refuses)) return Acceptable;
+  cursor -= static_cast<int>(std::ranges::count_if(QStringView(text).left(cursor), refuses));
+  text.removeIf(refuses);
+  emit refused();
   return Acceptable;
 }
 

@@ -31,12 +31,15 @@ class PopupEditNameController : public CanvasPopupController {
   InputField* nameInput_ = nullptr;
 };
 
-/// Keeps out of a text field whatever a player's name may not hold.
+/// Keeps out of a text field whatever a player's name may not hold, and tells when it did.
 class PlayerNameValidator : public QValidator {
   Q_OBJECT
 
  public:
   State validate(QString& text, int& cursor) const override;
+
+ signals:
+  void refused() const;
 };
 
 }  // namespace tavlin

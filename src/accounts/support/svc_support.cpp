@@ -6,7 +6,6 @@
 #include "engine/core/wiring.h"
 #include "foundation/app_globals.h"
 #include "foundation/config/config_manager.h"
-#include "foundation/system/system_utils.h"
 #include "platform/system/crash_reporter.h"
 #include "platform/system/device.h"
 #include "platform/system/mail_request.h"
@@ -35,13 +34,15 @@ QStringList Diagnostics() {
   const UserSettings& settings = AppContext::Instance().UserSettings();
   const auto player = LocalPlayerOrEmpty();
   const IDevice& device = Wiring::Get<IDevice>();
+  // The server hears of the handheld that it knows; the support is told the system that runs.
+  const QString system = device.OperatingSystem();
   return {"--",
           "language:" + settings.Locale(),
           "game_language:" + settings.GameLocale(),
           "friend_code:" + player->PublicId,
           "connection type:" + ConnectionType(*player),
-          "OS: " + SystemUtils::GetOSName(),
-          "OS Version: " + SystemUtils::GetOSVersion(),
+          "OS: " + system.section(' ', 0, 1),
+          "OS Version: " + system.section(' ', 2),
           "Device: " + device.DeviceModel(),
           "",
           Format("application version:v{0}-c{1}-{2}", device.AppVersion(),

@@ -2,12 +2,17 @@
 
 #include <QQmlContext>
 #include <QRegularExpression>
-#include <private/qquicktext_p.h>
+#include <QTextLayout>
+#include <private/qquickstyledtext_p.h>
+#include <private/qquicktext_p_p.h>
 
 #include "engine/core/format.h"
 #include "engine/core/resources.h"
 #include "engine/scene/qml_type.h"
 #include "engine/scene/rect_transform.h"
+
+// Qt keeps the type of its lines to itself, so a connection to its signal must not ask for it.
+Q_DECLARE_OPAQUE_POINTER(QQuickTextLine*)
 
 namespace tavlin {
 namespace {
@@ -16,7 +21,20 @@ constexpr QChar kCoin = u'\u2010';
 constexpr QChar kJoker = u'\u2011';
 constexpr double kSmallestFit = 0.55;
 
+/// What holds the characters on either side of it on one line: the no-break spaces, the word
+/// joiners, and the hair spaces around a glyph.
+bool IsJoint(QChar c) {
+  return c == QChar::Nbsp || c == u'\u202F' || c == u'\u2007' || c == u'\u2060' || c == u'\uFEFF' ||
+         c == u'\u200A';
+}
+
 QString WithGlyphs(QString markup, double size) {
+  // Qt's styled text reads a no-break space as a blank, where a line may break; written as a
+  // character reference it holds.
+  for (const auto& [space, reference] :
+       {std::pair{u'\u00A0', "&nbsp;"}, {u'\u202F', "&#8239;"}, {u'\u2007', "&#8199;"}}) {
+    markup.replace(space, reference);
+  }
   for (const auto& [glyph, image] : {std::pair{kCoin, "icons/coin"}, {kJoker, "icons/joker"}}) {
     if (!markup.contains(glyph)) continue;
     // Room for a picture is made of spaces of the font around it, and the last of them is
@@ -46,6 +64,46 @@ Label::Label() : item_(new QQuickText(this)) {
   connect(item_, &QQuickItem::implicitHeightChanged, this,
           [this] { setImplicitHeight(item_->implicitHeight()); });
   connect(item_, &QQuickText::contentSizeChanged, this, &Label::Centre);
+}
+
+void Label::KeepJoined(QObject* shown) const {
+  QQuickTextPrivate* text = QQuickTextPrivate::get(item_);
+  QSet<int> pictures;
+  if (text->extra.isAllocated()) {
+    for (const QQuickStyledTextImgTag* picture : text->extra->imgTags)
+      pictures << picture->position;
+  }
+  const QString laid = text->layout.text();
+  // Qt breaks a line after a space of its own before a picture, after a hair space, and
+  // after a hyphen before a word joiner; such a line ends at a break before instead, unless
+  // what is joined is wider than the line and would have to be cut anywhere.
+  const auto parts = [&](int at) {
+    return at > 0 && at < laid.size() &&
+           (pictures.contains(at) || IsJoint(laid[at]) || IsJoint(laid[at - 1]));
+  };
+  QTextLine line = text->layout.lineAt(text->layout.lineCount() - 1);
+  const auto end = [&] { return line.textStart() + line.textLength(); };
+  const double width = shown->property("width").toDouble();
+  double shorter = width;
+  line.setLineWidth(width);
+  while (parts(end())) {
+    shorter = line.cursorToX(end() - 1) - 1;
+    line.setLineWidth(shorter);
+    const QChar before = end() > line.textStart() ? laid[end() - 1] : QChar();
+    if (shorter <= 0 || !(before.isSpace() || before.isPunct())) {
+      shorter = width;
+      break;
+    }
+  }
+  // A line laid out here goes without its pictures, unless Qt's own geometry of a line places
+  // them; the height it finds is the line's, at the place it found.
+  const double top = shown->property("y").toDouble();
+  double bottom = top;
+  text->setLineGeometry(line, shorter, bottom);
+  const QPointF placed = line.position();
+  shown->setProperty("width", shorter);
+  shown->setProperty("height", bottom - top);
+  line.setPosition(placed);
 }
 
 void Label::SetText(const QString& text) {
@@ -127,6 +185,11 @@ void Label::Refresh() {
   item_->setFontSizeMode(wrap_ ? QQuickText::FixedSize : QQuickText::HorizontalFit);
   item_->setMinimumPixelSize(qRound(size_ * kSmallestFit));
   item_->setElideMode(wrap_ ? QQuickText::ElideNone : QQuickText::ElideRight);
+  disconnect(item_, &QQuickText::lineLaidOut, this, nullptr);
+  if (wrap_) {
+    connect(item_, &QQuickText::lineLaidOut, this,
+            [this](QQuickTextLine* line) { KeepJoined(line); });
+  }
   Place();
 
   if (rich_ || text_.contains(kCoin) || text_.contains(kJoker)) {

@@ -9,7 +9,9 @@ namespace tavlin {
 
 /// A text; the kit's `Label`. It is plain unless marked `rich`, and draws U+2010 and U+2011 as the
 /// coin and the joker. Given a width, one line shrinks to fit and is then elided; with `wrap` it
-/// grows downwards instead. It is centred vertically in a taller item.
+/// grows downwards instead, and never ends a line where the text joins (a no-break space, a word
+/// joiner, a glyph) unless what is joined is wider than the label. It is centred vertically in a
+/// taller item.
 class Label : public QQuickItem {
   Q_OBJECT
   Q_PROPERTY(QString text READ text WRITE SetText NOTIFY textChanged)
@@ -60,6 +62,8 @@ class Label : public QQuickItem {
   void Refresh();
   void Place();
   void Centre();
+  /// Moves the end of a line that is being laid out away from where the text joins.
+  void KeepJoined(QObject* shown) const;
 
   QQuickText* item_;
   QString text_;

@@ -10,6 +10,21 @@
 #include "shell/popups/svc_popup.h"
 
 namespace tavlin {
+namespace {
+
+/// The address as it is shown: a line may break after each of its separators, and nowhere else,
+/// not even after a hyphen inside one of its words.
+QString Breakable(const QString& address) {
+  QString shown;
+  for (const QChar c : address) {
+    shown += c;
+    if (c == '-') shown += QChar(0x2060);
+    if (QStringView(u"/.?&=#@:_").contains(c)) shown += QChar(0x200B);
+  }
+  return shown;
+}
+
+}  // namespace
 
 bool OpenAddress(const QUrl& address) {
   if (Wiring::Get<IUrlOpener>().OpenUrl(address)) return true;
@@ -21,7 +36,8 @@ void TellAddressNotOpened(const QString& address, bool isMail) {
   using LocaleUtils::Get;
   SvcPopup& popups = SvcPopup::Instance();
   const QString message =
-      Get(isMail ? "Txt.Popup.AddressNotOpened.Mail" : "Txt.Popup.AddressNotOpened.Link", address);
+      Get(isMail ? "Txt.Popup.AddressNotOpened.Mail" : "Txt.Popup.AddressNotOpened.Link",
+          Breakable(address));
   const auto copy = [address, message] {
     QGuiApplication::clipboard()->setText(address);
     auto* popup = dynamic_cast<PopupMessageController*>(
