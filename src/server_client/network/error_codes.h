@@ -16,9 +16,13 @@ inline constexpr int UNSUPPORTED_VERSION_ERROR_CODE = -410;
 inline constexpr int MAINTENANCE_STATUS_CODE = 503;
 
 /// No answer came, however often the request was sent: the server may have acted on it or not.
+inline constexpr bool IsUnanswered(int status) {
+  return status == REQUEST_TIMEOUT_CODE || status == CONNECTION_TIMEOUT_CODE;
+}
 inline bool IsUnanswered(const QString& code) {
-  return code == QString::number(REQUEST_TIMEOUT_CODE) ||
-         code == QString::number(CONNECTION_TIMEOUT_CODE);
+  bool number = false;
+  const int status = code.toInt(&number);
+  return number && IsUnanswered(status);
 }
 
 // The server's codes.

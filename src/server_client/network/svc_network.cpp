@@ -21,12 +21,6 @@ using ErrorPtr = std::shared_ptr<dto::ErrorResponseDto>;
 constexpr int kNoAnswer = 0;
 constexpr int kNotFound = 404;
 
-/// The request may have reached the server, which then acted on it, but no answer came back.
-bool IsUnanswered(int status) {
-  return status == ErrorCodes::REQUEST_TIMEOUT_CODE ||
-         status == ErrorCodes::CONNECTION_TIMEOUT_CODE;
-}
-
 QString Stamped(const QString& pattern, const auto&... arguments) {
   return Format("{0} - realtimeSinceStartup: {1} sec", Format(pattern, arguments...),
                 Time::RealTime());
@@ -101,7 +95,8 @@ RequestPtr SvcNetwork::CreateRequest(const QString& service, RequestParameters p
     LogError(Stamped("network error, url: {0}, hash: {1}, code: {2}, message: '{3}'", service,
                      number, status, message));
     if (NetworkError(request, status)) return;
-    if (!act.isEmpty() && IsUnanswered(status)) {
+    // The server may have acted on it, and answers it again as it first did.
+    if (!act.isEmpty() && ErrorCodes::IsUnanswered(status)) {
       if (*resends < SvcConfigManager::Instance().KeyedResendCount()) {
         return ResendLater(request, ++*resends, spinner.show);
       }
