@@ -362,9 +362,7 @@ const KeyedAct kKeyedActs[] = {
         EXPECT_EQ(SvcTutorial::GetStep(), SvcTutorial::TutorialStep::Started);
       }},
      "whether your game was created"},
-    {kActions[3], nullptr},
-    {kActions[4], nullptr},
-    {kActions[6], "Maybe not sent", [](Journey& j) { j.app.Click("ownMessage"); }},
+    {kActions[6], "Perhaps not sent", [](Journey& j) { j.app.Click("ownMessage"); }},
     {{"Move", "/play/word2", "returning",
       [](Journey& j) {
         j.app.SignInAsGuest();
@@ -440,7 +438,6 @@ TEST_P(TimedOut, TheActTakesEffectOnceAndThePlayerIsToldTheTruth) {
   const auto& [keyed, fate] = GetParam();
   const Action& action = keyed.action;
   const bool answered = fate != Fate::kNoAnswerButActed && fate != Fate::kNoAnswerAndNotActed;
-  if (!answered && !keyed.unknown) GTEST_SKIP() << "A grant that is not known shows nothing";
   Journey journey(action.scenario);
   App& app = journey.app;
   const Account expected = Prepare(journey, action);
@@ -504,16 +501,27 @@ TEST_P(TimedOut, TheActTakesEffectOnceAndThePlayerIsToldTheTruth) {
   EXPECT_EQ(OnServer(app, journey.room), expected);
 }
 
+std::string NameOf(const testing::TestParamInfo<std::tuple<KeyedAct, Fate>>& info) {
+  return std::string(std::get<KeyedAct>(info.param).action.name) + '_' +
+         NameOf(std::get<Fate>(info.param));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     EachKeyedAct, TimedOut,
     testing::Combine(testing::ValuesIn(kKeyedActs),
                      testing::Values(Fate::kArrivesBeforeTheNextTry, Fate::kArrivesAfterTheNextTry,
                                      Fate::kAnswerLost, Fate::kNoAnswerButActed,
                                      Fate::kNoAnswerAndNotActed)),
-    [](const auto& info) {
-      return std::string(std::get<KeyedAct>(info.param).action.name) + '_' +
-             NameOf(std::get<Fate>(info.param));
-    });
+    [](const auto& info) { return NameOf(info); });
+
+// A grant that is never answered shows nothing at all, so only the answered fates are told.
+INSTANTIATE_TEST_SUITE_P(Grants, TimedOut,
+                         testing::Combine(testing::Values(KeyedAct{kActions[3], nullptr},
+                                                          KeyedAct{kActions[4], nullptr}),
+                                          testing::Values(Fate::kArrivesBeforeTheNextTry,
+                                                          Fate::kArrivesAfterTheNextTry,
+                                                          Fate::kAnswerLost)),
+                         [](const auto& info) { return NameOf(info); });
 
 // Once an answer is known, the same act again is another one: the second pack is paid for.
 TEST(TimedOutThenAnswered, TheNextTapIsANewPurchase) {
