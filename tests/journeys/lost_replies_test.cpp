@@ -4,14 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include "accounts/local_player.h"
+#include "accounts/popups/popup_edit_name_controller.h"
 #include "foundation/model/app_context.h"
+#include "game_board/game_data/current_game.h"
 #include "game_board/tutorial/svc_tutorial.h"
+#include "home/bets/bet_choice_helper.h"
 #include "protocol/dto/chat.h"
+#include "protocol/dto/game.h"
 #include "protocol/dto/inventory.h"
 #include "protocol/dto/rewards.h"
 #include "protocol/pruvel_helper.h"
 #include "server_client/player_data/svc_player_games.h"
 #include "shell/app_root/tavlin_app_root.h"
+#include "shell/popups/svc_popup.h"
 #include "support/bet_steps.h"
 #include "support/game_steps.h"
 #include "support/home_steps.h"
@@ -28,13 +34,16 @@ struct Account {
   int games = 0;
   int videos_left = 0;
   int messages = 0;
+  /// Of the game whose chat room is asked for.
+  int version = 0;
 
   bool operator==(const Account&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const Account& a) {
   return out << "rubies " << a.rubies << ", coins " << a.coins << ", games " << a.games
-             << ", videos left " << a.videos_left << ", messages " << a.messages;
+             << ", videos left " << a.videos_left << ", messages " << a.messages << ", version "
+             << a.version;
 }
 
 template <typename Reply>
@@ -57,8 +66,16 @@ Account OnServer(App& app, qint64 room) {
                                                    Format("roomId={0}&lastMessageId=-1", room))
                                                    .messages.size())
                             : 0;
-  return {purse.rubyCount, purse.coinsCount,
-          static_cast<int>(games.yourMoves.size() + games.theirMoves.size()), videos, messages};
+  const int version =
+      room ? Ask<dto::GameDataWithReplayResponseDto>(app, "/game/load2", Format("gameId={0}", room))
+                 .newState->version
+           : 0;
+  return {purse.rubyCount,
+          purse.coinsCount,
+          static_cast<int>(games.yourMoves.size() + games.theirMoves.size()),
+          videos,
+          messages,
+          version};
 }
 
 class Journey {
@@ -78,6 +95,8 @@ class Journey {
   App app;
   std::optional<RemotePlayer> margot;
   qint64 room = 0;
+  /// Of the game in `room`, as the app held it before the act.
+  int version = 0;
 };
 
 struct Action {
@@ -97,10 +116,10 @@ void PrintTo(const Action& action, std::ostream* out) { *out << action.name; }
 
 /// Leads the journey up to the act and gives what the server holds then, with the act's effect
 /// when `acts`.
-Account Prepare(Journey& journey, const Action& action, qint64 room, bool acts = true) {
+Account Prepare(Journey& journey, const Action& action, bool acts = true) {
   action.prepare(journey);
   journey.app.Settle();
-  Account expected = OnServer(journey.app, room);
+  Account expected = OnServer(journey.app, journey.room);
   if (acts) action.effect(expected);
   return expected;
 }
@@ -216,7 +235,7 @@ TEST_P(LostReply, TakesEffectOnceAndThePlayerIsToldSo) {
   const auto& [action, resend] = GetParam();
   Journey journey(action.scenario);
   App& app = journey.app;
-  const Account expected = Prepare(journey, action, journey.room);
+  const Account expected = Prepare(journey, action);
 
   const QString path = action.path;
   if (resend == Resend::kTryAgain) {
@@ -269,7 +288,8 @@ TEST(LostChatReply, AMessageThatThePlayerSendsAgainIsPostedOnce) {
   auto lost = std::make_shared<bool>(false);
   app.http().Handle("/chat/send2", [&app, lost](const SentRequest& request) {
     const HttpResponse reply = app.Serve(request);
-    return std::exchange(*lost, true) ? reply : HttpFailure(HttpState::kTimedOut);
+    // A gateway that lost the server's answer says so.
+    return std::exchange(*lost, true) ? reply : HttpReply("Bad gateway", 502);
   });
   app.Click("chatInput");
   app.Type("Thinking");
@@ -282,159 +302,270 @@ TEST(LostChatReply, AMessageThatThePlayerSendsAgainIsPostedOnce) {
   EXPECT_EQ(app.http().Count("/chat/send2"), 2);
 }
 
-// The app gives up waiting, and first asks the server what became of the act.
-class TimedOut : public testing::TestWithParam<std::tuple<int, bool>> {};
+// Of an act that changes something, the app sends the request again with its key as long as no
+// answer comes, and then tells the player what the first answer says; when none comes at all, it
+// says that it does not know, and the same act asked for again is the same request.
+struct KeyedAct {
+  Action action;
+  /// What the player is told when no try was answered.
+  const char* unknown;
+  /// The same act again, after that; by default `action.act`.
+  std::function<void(Journey&)> again{};
+};
 
-TEST_P(TimedOut, ThePlayerLearnsWhetherTheServerActed) {
-  const auto& [index, acted] = GetParam();
-  const Action& action = kActions[index];
-  Journey journey(action.scenario);
-  App& app = journey.app;
-  const Account expected = Prepare(journey, action, 0, acted);
+void PrintTo(const KeyedAct& act, std::ostream* out) { *out << act.action.name; }
 
-  const QString path = action.path;
-  app.http().Handle(path, [&app, acted = acted](const SentRequest& request) {
-    if (acted) app.Serve(request);
-    return HttpFailure(HttpState::kTimedOut);
-  });
-  action.act(journey);
-  app.Settle();
+void OpenFriendCode(Journey& j) {
+  ArriveHomeUndisturbed(j.app);
+  j.margot.emplace(j.app, "Nora");
+  OpenNewGame(j.app, "friendCode", "AddTavlinFriend");
+}
 
-  if (acted) {
-    action.outcome(journey);
-  } else {
-    const QString text = path.contains("purchase") ? "did not go through" : "was not created";
-    app.Await("the news", [&] { return app.Text().contains(text); });
-    Inspect(app, path.contains("purchase") ? "purchase_not_made" : "game_not_created");
-    EXPECT_NE(app.Level(), "Gameboard");
+void ExpectNewGameOnScreen(Journey& j) {
+  j.app.WaitForLevel("Gameboard");
+  EXPECT_EQ(j.app.PopupKey(), "");
+}
+
+const KeyedAct kKeyedActs[] = {
+    {kActions[0], "whether your purchase went through"},
+    {kActions[1], "whether your game was created"},
+    {kActions[2], "whether your game was created"},
+    {{"FriendCode", "/game/new/friend_code", "returning", OpenFriendCode,
+      [](Journey& j) { EnterFriendCode(j.app, j.margot->public_id()); },
+      [](Account& a) { a.coins -= 20, ++a.games; }, ExpectNewGameOnScreen},
+     "whether your game was created"},
+    {{"PlayerCode", "/game/new/player_code", "returning",
+      [](Journey& j) {
+        ArriveHomeUndisturbed(j.app);
+        j.margot.emplace(j.app, "Omar");
+        TavlinAppRoot::Root()->SwitchToLevel(
+            "BetChoiceV2", BetChoiceHelper::CreateInitPublicCodeParam(j.margot->public_id(), "Omar",
+                                                                      {}, 0, false, false));
+        j.app.WaitForLevel("BetChoiceV2");
+      },
+      [](Journey& j) { j.app.Click("betFriendly"); }, [](Account& a) { a.coins -= 20, ++a.games; },
+      ExpectNewGameOnScreen},
+     "whether your game was created"},
+    {{"PassAndPlay", "/game/new/pass_and_play", "returning",
+      [](Journey& j) {
+        ArriveHomeUndisturbed(j.app);
+        OpenNewGame(j.app);
+      },
+      [](Journey& j) { j.app.Click("passAndPlay"); }, [](Account& a) { ++a.games; },
+      ExpectNewGameOnScreen},
+     "whether your game was created"},
+    {{"Tutorial", "/game/new/tutorial", "", [](Journey& j) { j.app.SignInAsGuest(); },
+      [](Journey& j) { j.app.Click("startTutorial"); }, [](Account& a) { ++a.games; },
+      [](Journey& j) {
+        j.app.WaitForPopup("PopupGameboardExplanationsKey");
+        WaitForBoard(j.app);
+        EXPECT_EQ(SvcTutorial::GetStep(), SvcTutorial::TutorialStep::Started);
+      }},
+     "whether your game was created"},
+    {kActions[6], "Perhaps not sent", [](Journey& j) { j.app.Click("ownMessage"); }},
+    {{"Move", "/play/word2", "returning",
+      [](Journey& j) {
+        j.app.SignInAsGuest();
+        j.margot.emplace(j.app, "Margot");
+        j.room = j.margot->Invite();
+        OpenGame(j.app, j.room);
+        WaitForTurn(j.app);
+      },
+      [](Journey& j) {
+        LayWord(j.app, LegalMoves().front().tiles);
+        j.app.Click("playWord");
+      },
+      [](Account& a) { ++a.version; },
+      [](Journey& j) {
+        j.app.Await("the move", [&] { return CurrentGame()->newState->version == j.version + 1; });
+        j.app.Advance(2);
+        EXPECT_EQ(j.app.PopupKey(), "");
+      }},
+     "whether your move went through",
+     [](Journey& j) { j.app.Click("playWord"); }},
+    {{"NameChange", "/player/update/data", "returning",
+      [](Journey& j) { ArriveHomeUndisturbed(j.app); },
+      [](Journey& j) {
+        SvcPopup::Instance()
+            .ShowTemplatePopup<PopupEditNameController>("EditName",
+                                                        "prefabs/Popups/PopupEditNamePrefab")
+            ->Configure(true);
+        j.app.Advance(0.5);
+        j.app.Type("Robin");
+        j.app.Click("EditName/valid");
+      },
+      [](Account&) {},
+      [](Journey& j) {
+        j.app.Await("the name", [] { return LocalPlayerOrEmpty()->Name() == "Robin"; });
+        EXPECT_EQ(j.app.PopupKey(), "");
+      }},
+     "whether your new name was saved"},
+};
+
+enum class Fate {
+  /// The request reaches the server after the app gave up on it, before the next try or after it.
+  kArrivesBeforeTheNextTry,
+  kArrivesAfterTheNextTry,
+  kAnswerLost,
+  /// Every try reaches the server, or none, and no answer comes back.
+  kNoAnswerButActed,
+  kNoAnswerAndNotActed,
+};
+
+std::string NameOf(Fate fate) {
+  switch (fate) {
+    case Fate::kArrivesBeforeTheNextTry:
+      return "ArrivesBeforeTheNextTry";
+    case Fate::kArrivesAfterTheNextTry:
+      return "ArrivesAfterTheNextTry";
+    case Fate::kAnswerLost:
+      return "AnswerLost";
+    case Fate::kNoAnswerButActed:
+      return "NoAnswerButActed";
+    case Fate::kNoAnswerAndNotActed:
+      return "NoAnswerAndNotActed";
   }
-  EXPECT_EQ(OnServer(app, 0), expected);
-  EXPECT_EQ(app.http().Count(path), 1);
+  return {};
 }
 
-INSTANTIATE_TEST_SUITE_P(PurchaseAndCreation, TimedOut,
-                         testing::Combine(testing::Values(0, 1, 2), testing::Bool()),
-                         [](const auto& info) {
-                           return std::string(kActions[std::get<0>(info.param)].name) +
-                                  (std::get<1>(info.param) ? "_Acted" : "_DidNotAct");
-                         });
+/// The client's time-out, and the pause before its first try again.
+constexpr double kTimeOut = 60;
+constexpr double kFirstPause = 3;
 
-// Neither can the server say, since the question times out too: another try could act twice, so
-// the player is told to look before trying.
-class TimedOutUnanswered : public testing::TestWithParam<int> {};
+class TimedOut : public testing::TestWithParam<std::tuple<KeyedAct, Fate>> {};
 
-TEST_P(TimedOutUnanswered, ThePlayerIsToldToLookBeforeTryingAgain) {
-  const Action& action = kActions[GetParam()];
+TEST_P(TimedOut, TheActTakesEffectOnceAndThePlayerIsToldTheTruth) {
+  const auto& [keyed, fate] = GetParam();
+  const Action& action = keyed.action;
+  const bool answered = fate != Fate::kNoAnswerButActed && fate != Fate::kNoAnswerAndNotActed;
   Journey journey(action.scenario);
   App& app = journey.app;
-  const Account expected = Prepare(journey, action, 0);
+  const Account expected = Prepare(journey, action);
+  if (journey.room) journey.version = CurrentGame()->newState->version;
 
   const QString path = action.path;
-  const bool purchase = path.contains("purchase");
-  app.http().Handle(path, [&app](const SentRequest& request) {
-    app.Serve(request);
-    return HttpFailure(HttpState::kTimedOut);
-  });
-  app.http().Handle(purchase ? "/player/inventory" : "/game/list",
-                    HttpFailure(HttpState::kTimedOut));
+  auto down = std::make_shared<bool>(true);
+  switch (fate) {
+    case Fate::kArrivesBeforeTheNextTry:
+      app.http().Late(path, kTimeOut + kFirstPause / 2);
+      break;
+    case Fate::kArrivesAfterTheNextTry:
+      app.http().Late(path, kTimeOut + kFirstPause * 2);
+      break;
+    case Fate::kAnswerLost:
+      app.http().Handle(path, [&app, down](const SentRequest& request) {
+        const HttpResponse reply = app.Serve(request);
+        return std::exchange(*down, false) ? HttpFailure(HttpState::kTimedOut) : reply;
+      });
+      break;
+    case Fate::kNoAnswerButActed:
+    case Fate::kNoAnswerAndNotActed:
+      app.http().Handle(path, [&app, down, fate](const SentRequest& request) {
+        if (!*down) return app.Serve(request);
+        if (fate == Fate::kNoAnswerButActed) app.Serve(request);
+        return HttpFailure(HttpState::kTimedOut);
+      });
+      break;
+  }
   action.act(journey);
+  if (answered && fate != Fate::kAnswerLost) {
+    // The frames are long, since nothing moves while the app waits.
+    app.Advance(kTimeOut, 0.25);
+    app.Await("the next try", [&] { return app.http().Count(path) == 2; });
+  }
 
-  app.Await("the news", [&] { return app.Text().contains("find out whether"); });
-  EXPECT_FALSE(app.Text().contains("try again")) << app.Text().toStdString();
-  Inspect(app, purchase ? "purchase_unknown" : "game_creation_unknown");
-  EXPECT_NE(app.Level(), "Gameboard");
-  EXPECT_EQ(OnServer(app, 0), expected);
-  EXPECT_EQ(app.http().Count(path), 1);
-}
-
-INSTANTIATE_TEST_SUITE_P(PurchaseAndCreation, TimedOutUnanswered, testing::Values(0, 1, 2),
-                         [](const auto& info) { return kActions[info.param].name; });
-
-// A grant that timed out is asked for again with its key, which the server answers as it first did,
-// or grants now: either way the player sees the grant once.
-class TimedOutGrant : public testing::TestWithParam<int> {};
-
-TEST_P(TimedOutGrant, IsAskedForAgainAndShownOnce) {
-  const Action& action = kActions[GetParam()];
-  Journey journey(action.scenario);
-  App& app = journey.app;
-  const Account expected = Prepare(journey, action, 0);
-
-  const QString path = action.path;
-  auto first = std::make_shared<bool>(true);
-  app.http().Handle(path, [&app, first](const SentRequest& request) {
-    const HttpResponse reply = app.Serve(request);
-    return std::exchange(*first, false) ? HttpFailure(HttpState::kTimedOut) : reply;
-  });
-  action.act(journey);
-  app.Settle();
-
+  if (!answered) {
+    app.Await("the news", [&] { return app.Text().contains(keyed.unknown); });
+    EXPECT_FALSE(app.Text().contains("Not sent")) << app.Text().toStdString();
+    EXPECT_FALSE(app.Text().contains("could not")) << app.Text().toStdString();
+    EXPECT_NE(app.Level() == "Gameboard", journey.room == 0) << "no game may open";
+    const int tries = app.http().Count(path);
+    EXPECT_EQ(tries, 3);
+    *down = false;
+    const QString picture = QString("unknown_") + action.name;
+    if (const QString popup = app.PopupKey(); !popup.isEmpty()) {
+      AnswerPopup(app, popup, picture);
+    } else {
+      Inspect(app, picture);
+    }
+    (keyed.again ? keyed.again : action.act)(journey);
+    app.Settle();
+    EXPECT_EQ(app.http().Count(path), tries + 1);
+    const auto keys = app.http().Requests(path);
+    EXPECT_EQ(keys.back().Param("requestKey"), keys.front().Param("requestKey"));
+  } else {
+    app.Settle();
+    EXPECT_EQ(app.http().Count(path), 2);
+  }
   action.outcome(journey);
-  EXPECT_EQ(OnServer(app, 0), expected);
-  EXPECT_EQ(app.http().Count(path), 2);
+  EXPECT_EQ(OnServer(app, journey.room), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Grants, TimedOutGrant, testing::Values(3, 4),
-                         [](const auto& info) { return kActions[info.param].name; });
+std::string NameOf(const testing::TestParamInfo<std::tuple<KeyedAct, Fate>>& info) {
+  return std::string(std::get<KeyedAct>(info.param).action.name) + '_' +
+         NameOf(std::get<Fate>(info.param));
+}
 
-// The purse of one purchase's reply is the one against which the next is judged, even before any
-// reload of the purse has come back.
-TEST(TimedOutAfterAPurchase, ASecondPurchaseThatDidNotHappenIsNotTakenForTheFirst) {
-  App app({.scenario = "returning"});
-  ArriveHomeUndisturbed(app);
-  TavlinAppRoot::Root()->SwitchToLevel("Shop");
-  app.WaitForLevel("Shop");
-  app.Settle();
-  const int rubies = OnServer(app, 0).rubies;
-  app.http().Hold("/player/inventory");
-  app.Click("coins.250/buy");
-  app.Click("valid");
+INSTANTIATE_TEST_SUITE_P(
+    EachKeyedAct, TimedOut,
+    testing::Combine(testing::ValuesIn(kKeyedActs),
+                     testing::Values(Fate::kArrivesBeforeTheNextTry, Fate::kArrivesAfterTheNextTry,
+                                     Fate::kAnswerLost, Fate::kNoAnswerButActed,
+                                     Fate::kNoAnswerAndNotActed)),
+    [](const auto& info) { return NameOf(info); });
+
+// A grant that is never answered shows nothing at all, so only the answered fates are told.
+INSTANTIATE_TEST_SUITE_P(Grants, TimedOut,
+                         testing::Combine(testing::Values(KeyedAct{kActions[3], nullptr},
+                                                          KeyedAct{kActions[4], nullptr}),
+                                          testing::Values(Fate::kArrivesBeforeTheNextTry,
+                                                          Fate::kArrivesAfterTheNextTry,
+                                                          Fate::kAnswerLost)),
+                         [](const auto& info) { return NameOf(info); });
+
+// Once an answer is known, the same act again is another one: the second pack is paid for.
+TEST(TimedOutThenAnswered, TheNextTapIsANewPurchase) {
+  Journey journey("returning");
+  App& app = journey.app;
+  const Account before = Prepare(journey, kActions[0], /*acts=*/false);
+  app.http().Late("/shop/virtual/purchase", kTimeOut + 1);
+  kActions[0].act(journey);
+  app.Advance(kTimeOut, 0.25);
   app.Await("the pack", [&] { return app.Text().contains("Your pack of 250"); });
-  app.Click("valid");
-  app.Advance(1);
-  EXPECT_EQ(app.Text("rubies").toInt(), rubies - 5);
+  AnswerPopup(app, app.PopupKey());
+  app.Settle();
+  kActions[0].act(journey);
+  app.Await("the pack", [&] { return app.Text().contains("Your pack of 250"); });
+  app.Settle();
 
-  app.http().Handle("/shop/virtual/purchase", HttpFailure(HttpState::kTimedOut));
-  app.Click("coins.250/buy");
-  app.Click("valid");
-  app.Advance(1);
-  app.http().Release("/player/inventory");
-  app.Await("the news", [&] { return app.Text().contains("did not go through"); });
-  EXPECT_FALSE(app.Text().contains("has arrived"));
-  EXPECT_EQ(OnServer(app, 0).rubies, rubies - 5);
+  const auto keys = app.http().Requests("/shop/virtual/purchase");
+  ASSERT_EQ(keys.size(), 3);
+  EXPECT_NE(keys[2].Param("requestKey"), keys[0].Param("requestKey"));
+  EXPECT_EQ(OnServer(app, 0).rubies, before.rubies - 10);
+  EXPECT_EQ(app.Text("rubies").toInt(), before.rubies - 10);
 }
 
-class TimedOutTutorial : public testing::TestWithParam<bool> {};
-
-TEST_P(TimedOutTutorial, OpensTheTutorialIfTheServerMadeIt) {
-  const bool acted = GetParam();
-  App app;
-  app.SignInAsGuest();
-  app.Settle();
-  const auto games = [&] {
-    return Ask<dto::ListGameResponseDto>(app, "/game/list").yourMoves.size();
-  };
-  const size_t before = games();
-  app.http().Handle("/game/new/tutorial", [&app, acted](const SentRequest& request) {
-    if (acted) app.Serve(request);
+// The purse may change meanwhile by another window's purchase of the same pack; it tells nothing.
+TEST(TimedOutInTwoWindows, AnotherWindowsPurchaseIsNotTakenForThisOne) {
+  Journey journey("returning");
+  App& app = journey.app;
+  const Account before = Prepare(journey, kActions[0], /*acts=*/false);
+  app.http().Handle("/shop/virtual/purchase", [&app](const SentRequest& request) {
+    if (!request.Params().contains("requestKey")) return app.Serve(request);
     return HttpFailure(HttpState::kTimedOut);
   });
-  app.Click("startTutorial");
+  kActions[0].act(journey);
+  app.Get(Format("/rest/shop/virtual/purchase?playerId={0}&productId={1}",
+                 AppContext::Instance().LocalPlayerId(),
+                 app.http().Last("/shop/virtual/purchase").Param("productId")));
 
-  if (acted) {
-    app.WaitForPopup("PopupGameboardExplanationsKey");
-    WaitForBoard(app);
-    EXPECT_EQ(SvcTutorial::GetStep(), SvcTutorial::TutorialStep::Started);
-  } else {
-    app.Await("the news", [&] { return app.Text().contains("was not created"); });
-    EXPECT_NE(app.Level(), "Gameboard");
-  }
-  EXPECT_EQ(games(), before + (acted ? 1 : 0));
-  EXPECT_EQ(app.http().Count("/game/new/tutorial"), 1);
+  app.Await("the news", [&] { return app.Text().contains("whether your purchase went through"); });
+  EXPECT_FALSE(app.Text().contains("has arrived"));
+  EXPECT_EQ(OnServer(app, 0).rubies, before.rubies - 5);
+  AnswerPopup(app, app.PopupKey());
+  app.Settle();
+  EXPECT_EQ(app.Text("rubies").toInt(), before.rubies - 5);
 }
-
-INSTANTIATE_TEST_SUITE_P(Tutorial, TimedOutTutorial, testing::Bool(),
-                         [](const auto& info) { return info.param ? "Acted" : "DidNotAct"; });
 
 // Without the games from before, a new one could not be told from them.
 TEST(TimedOutUnlisted, AGameCreatedWhileTheGamesAreUnknownIsNotAskedForAgain) {

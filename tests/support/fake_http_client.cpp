@@ -3,6 +3,7 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include "engine/core/clock.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/log.h"
 
@@ -63,7 +64,17 @@ void FakeHttpClient::Configure(const HttpSettings& settings) {
 
 HttpTransferId FakeHttpClient::Send(HttpRequest request, OnComplete on_complete) {
   requests_.push_back({std::move(request)});
-  transfers_[++last_id_] = {requests_.back(), std::move(on_complete)};
+  Transfer& transfer = transfers_[++last_id_] = {requests_.back(), std::move(on_complete)};
+  const auto late = std::ranges::find_if(
+      late_, [&](const auto& entry) { return transfer.request.Path().endsWith(entry.first); });
+  if (late != late_.end()) {
+    const double now = Time::RealTime();
+    transfer.due = now + late->second;
+    if (settings_.request_timeout > 0 && settings_.request_timeout < late->second) {
+      transfer.given_up = now + settings_.request_timeout;
+    }
+    late_.erase(late);
+  }
   return last_id_;
 }
 
@@ -87,10 +98,38 @@ bool FakeHttpClient::IsHeld(const Transfer& transfer) const {
 }
 
 void FakeHttpClient::Poll() {
+  const double now = Time::RealTime();
+  const auto arrived = [now](const auto& straggler) { return straggler.second <= now; };
+  std::vector<std::pair<SentRequest, double>> arriving;
+  std::ranges::copy_if(stragglers_, std::back_inserter(arriving), arrived);
+  std::erase_if(stragglers_, arrived);
+  for (const auto& [request, due] : arriving) Deliver(request);
+
   const auto keys = transfers_ | std::views::keys;
   for (const HttpTransferId id : std::vector(keys.begin(), keys.end())) {
     Transfer& transfer = transfers_.at(id);
-    if (!transfer.forwarded && !IsHeld(transfer)) Answer(id, transfer);
+    if (transfer.given_up && *transfer.given_up <= now && !transfer.aborted) {
+      stragglers_.emplace_back(transfer.request, *transfer.due);
+      Complete(id, HttpFailure(HttpState::kTimedOut));
+    } else if (transfer.due && *transfer.due > now && !transfer.aborted) {
+      continue;
+    } else if (!transfer.forwarded && !IsHeld(transfer)) {
+      Answer(id, transfer);
+    }
+  }
+}
+
+void FakeHttpClient::Deliver(const SentRequest& request) {
+  const auto matches = [path = request.Path()](const auto& entry) {
+    return path.endsWith(entry.first);
+  };
+  if (const auto script = std::ranges::find_if(scripts_, matches); script != scripts_.end()) {
+    scripts_.erase(script);
+  } else if (const auto handler = std::ranges::find_if(handlers_, matches);
+             handler != handlers_.end()) {
+    handler->second(request);
+  } else if (forward_to_) {
+    forward_to_->Send(request, [](const HttpResponse&) {});
   }
 }
 

@@ -6,6 +6,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "platform/http/http_client.h"
 
@@ -38,6 +39,10 @@ class FakeHttpClient final : public QObject, public IHttpClient {
   /// Lets the requests that nothing else answers reach a real server.
   void ForwardTo(std::shared_ptr<IHttpClient> client) { forward_to_ = std::move(client); }
 
+  /// The next matching request reaches its answerer `seconds` after it was sent, on the app's
+  /// clock, as over a slow network. When the request time-out is shorter, the app gets a time-out
+  /// at that moment, and the answer that comes later goes nowhere.
+  void Late(const QString& path, double seconds) { late_.emplace_back(path, seconds); }
   /// Keeps matching requests unanswered, without making the client busy, until `Release`.
   void Hold(const QString& path) { held_paths_ << path; }
   void Release(const QString& path) { held_paths_.removeAll(path); }
@@ -63,11 +68,16 @@ class FakeHttpClient final : public QObject, public IHttpClient {
     OnComplete on_complete;
     bool aborted = false;
     HttpTransferId forwarded = 0;
+    /// By the clock's real time: when it reaches its answerer, and when the app gives up on it.
+    std::optional<double> due;
+    std::optional<double> given_up;
   };
 
   bool IsHeld(const Transfer& transfer) const;
   void Poll();
   void Answer(HttpTransferId id, Transfer& transfer);
+  /// Hands the request to whatever would answer it, and drops the answer.
+  void Deliver(const SentRequest& request);
   void Complete(HttpTransferId id, const HttpResponse& response);
 
   HttpSettings settings_;
@@ -75,6 +85,9 @@ class FakeHttpClient final : public QObject, public IHttpClient {
   std::deque<std::pair<QString, Handler>> handlers_;
   std::shared_ptr<IHttpClient> forward_to_;
   QStringList held_paths_;
+  std::deque<std::pair<QString, double>> late_;
+  /// Given up on by the app, still on their way to the server, by when they reach it.
+  std::vector<std::pair<SentRequest, double>> stragglers_;
   std::vector<SentRequest> requests_;
   std::map<HttpTransferId, Transfer> transfers_;
   HttpTransferId last_id_ = 0;

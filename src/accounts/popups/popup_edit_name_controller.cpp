@@ -5,6 +5,8 @@
 #include "engine/scene/qml_type.h"
 #include "engine/scene/rect_transform.h"
 #include "foundation/preferences/user_preference_utils.h"
+#include "protocol/dto/error.h"
+#include "server_client/network/error_codes.h"
 #include "server_client/operations/svc_network_services.h"
 #include "shell/labels/label_key_constants.h"
 #include "shell/popups/svc_popup.h"
@@ -42,10 +44,12 @@ void PopupEditNameController::SendName() {
         UserPreferenceUtils::SetDoneEditNickName();
         Close();
       },
-      [](const auto&) {
+      [](const auto& error) {
         Close();
         SvcPopup::Instance().ShowErrorCanvasPopup(
-            LabelKeyConstants::POPUP_UPDATE_PLAYER_NAME_ERROR);
+            ErrorCodes::IsUnanswered(error->code)
+                ? LabelKeyConstants::POPUP_UPDATE_PLAYER_NAME_UNKNOWN
+                : LabelKeyConstants::POPUP_UPDATE_PLAYER_NAME_ERROR);
       });
 }
 

@@ -13,6 +13,7 @@
 #include "protocol/dto/error.h"
 #include "protocol/dto/game.h"
 #include "protocol/dto/players.h"
+#include "server_client/network/error_codes.h"
 #include "server_client/operations/svc_network_services.h"
 #include "shell/blocking/svc_back_button.h"
 #include "shell/blocking/svc_spinner.h"
@@ -122,9 +123,11 @@ void MyProfileController::SaveEditingProfile() {
         TavlinEvents::MyProfileUpdatedName();
         self ? self->SavePicture() : HideSpinner();
       },
-      [](const auto&) {
+      [](const auto& error) {
         HideSpinner();
-        SvcPopup::Instance().ShowErrorCanvasPopup(POPUP_UPDATE_PLAYER_NAME_ERROR);
+        SvcPopup::Instance().ShowErrorCanvasPopup(ErrorCodes::IsUnanswered(error->code)
+                                                      ? POPUP_UPDATE_PLAYER_NAME_UNKNOWN
+                                                      : POPUP_UPDATE_PLAYER_NAME_ERROR);
       });
 }
 

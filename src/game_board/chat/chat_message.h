@@ -38,6 +38,8 @@ class ChatMessage {
   const QString Content;
   /// Made as the player wrote it, so that sending it again cannot post it twice.
   const QString RequestKey;
+  /// Its last sending got no answer at all: the server may hold it or not.
+  bool MaybeSent = false;
 
   Event<ChatMessageStatus> OnStatusChanged;
 

@@ -5,6 +5,7 @@
 #include "protocol/dto/chat.h"
 #include "protocol/dto/error.h"
 #include "protocol/dto/game_info.h"
+#include "server_client/network/error_codes.h"
 #include "server_client/operations/svc_network_services.h"
 
 namespace tavlin {
@@ -134,7 +135,10 @@ void ChatRoomService::RequestSendMsg(const ChatMessagePtr& message) {
   };
   SvcNetworkServices::SendChatMsgUncrypted(
       PlayerId(), chatRoom_->RoomId(), message->Content, chatRoom_->GameId(), message->RequestKey,
-      Weak(this, sent), [message](const auto&) { message->SetStatus(ChatMessageStatus::ERROR); });
+      Weak(this, sent), [message](const auto& error) {
+        message->MaybeSent = ErrorCodes::IsUnanswered(error->code);
+        message->SetStatus(ChatMessageStatus::ERROR);
+      });
 }
 
 void ChatRoomService::RequestTrashHistoric(Action onSuccess, Action onFail) {

@@ -11,14 +11,15 @@ using enum ChatMessageStatus;
 
 constexpr double kSentNoticeSeconds = 3;
 
-QString TextOf(ChatMessageStatus status) {
+QString TextOf(const ChatMessage& message, ChatMessageStatus status) {
   switch (status) {
     case SENDING:
       return LocaleUtils::Get(LabelKeyConstants::CHAT_MSG_SENDING);
     case SENT:
       return LocaleUtils::Get(LabelKeyConstants::CHAT_MSG_SENT);
     case ERROR:
-      return LocaleUtils::Get(LabelKeyConstants::CHAT_MSG_ERROR);
+      return LocaleUtils::Get(message.MaybeSent ? LabelKeyConstants::CHAT_MSG_UNCONFIRMED
+                                                : LabelKeyConstants::CHAT_MSG_ERROR);
     default:
       return {};
   }
@@ -49,7 +50,7 @@ void CtrlerListEntryChat::OnStatusChanged(ChatMessageStatus status) {
   if (!textMsgInfo_) return;
   failed_ = status == ERROR;
   emit failedChanged();
-  textMsgInfo_->SetText(TextOf(status));
+  textMsgInfo_->SetText(TextOf(*message_, status));
   SetActive(textMsgInfo_, !textMsgInfo_->text().isEmpty());
   if (status == SENT) CallAfter(this, kSentNoticeSeconds, [this] { OnStatusChanged(NONE); });
 }

@@ -11,8 +11,10 @@
 #include "protocol/dto/error.h"
 #include "server_client/clock/svc_time_sync.h"
 #include "server_client/config/svc_config_manager.h"
+#include "server_client/network/error_codes.h"
 #include "server_client/operations/svc_network_services.h"
 #include "server_client/player_data/svc_player_games.h"
+#include "shell/popups/svc_popup.h"
 
 namespace tavlin {
 namespace {
@@ -71,6 +73,11 @@ void GameboardController::LoadGameSuccess(const std::shared_ptr<GameData>& respo
 void GameboardController::OnResponseError(
     const std::shared_ptr<dto::ErrorResponseDto>& errRespDto) {
   const bool was_reloading = std::exchange(isReloading_, false);
+  // The letters stay where they are: played again, the move is the same request, which the
+  // server answers as it did the first, or plays now.
+  if (errRespDto && ErrorCodes::IsUnanswered(errRespDto->code)) {
+    return SvcPopup::Instance().ShowErrorCanvasPopup("Txt.Popup.Message.MoveUnknown");
+  }
   view_->OnResponseError(errRespDto);
   // The server's game is not the one on the screen. A reload that fails must not loop.
   if (errRespDto && errRespDto->code.startsWith("GA") && !was_reloading) ReloadGame();

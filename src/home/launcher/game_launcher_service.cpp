@@ -49,6 +49,20 @@ void OnCreateGameError(const ServerError& error, const Action& retry) {
   SvcPopup::Instance().ShowErrorCanvasPopup(CreateErrorKey(code));
 }
 
+/// A creation that no try of which was answered may have made the game: the player is told so, and
+/// the games and the purse shown become the server's. Asked for again, it is the same request.
+OnServiceError UnlessUnanswered(const OnServiceError& onError) {
+  return [onError](const ServerError& error) {
+    if (!error || !ErrorCodes::IsUnanswered(error->code)) {
+      if (onError) onError(error);
+      return;
+    }
+    SvcPlayerInventory::Refresh();
+    SvcPlayerGames::Refresh();
+    SvcPopup::Instance().ShowErrorCanvasPopup(kCreationUnknown);
+  };
+}
+
 }  // namespace
 
 GameLauncherService& GameLauncherService::Instance() {
@@ -80,8 +94,7 @@ void GameLauncherService::CreateGameAndStart(GameType type, const QString& oppon
                                              const QString& betId, OnServiceError onError) {
   if (!onError) onError = defaultErrorAction_;
   if (type != GameType::PASS_AND_PLAY) SvcPlayServices::Instance().Bet(betId);
-  onError = AskAfterTimeOut(type, opponent, onError,
-                            [this](qint64 gameId) { LoadGameAndStartNoConfirmation(gameId, 0); });
+  onError = UnlessUnanswered(onError);
 
   const auto onGame = Weak(this, &GameLauncherService::OnCreateGameSuccess);
   switch (type) {
@@ -101,62 +114,13 @@ void GameLauncherService::CreateGameAndStart(GameType type, const QString& oppon
   }
 }
 
-OnServiceError GameLauncherService::AskAfterTimeOut(GameType type, const QString& opponent,
-                                                    const OnServiceError& onError,
-                                                    const std::function<void(qint64)>& open) {
-  std::optional<std::set<qint64>> known;
-  if (const auto& list = SvcPlayerGames::Instance().Data()) {
-    known.emplace();
-    for (const auto& games : {list->yourMoves, list->theirMoves}) {
-      for (const auto& game : games) known->insert(game.OrEmpty().id);
-    }
-  }
-  return Weak(this, [=, this](const ServerError& error) {
-    if (!error || error->code != QString::number(ErrorCodes::REQUEST_TIMEOUT_CODE)) {
-      if (onError) onError(error);
-      return;
-    }
-    if (known) return LearnWhetherCreated(type, opponent, *known, open);
-    // Without the games from before, a new one cannot be told from them.
-    SvcPlayerInventory::Refresh();
-    SvcPlayerGames::Refresh();
-    SvcPopup::Instance().ShowErrorCanvasPopup(kCreationUnknown);
-  });
-}
-
-void GameLauncherService::LearnWhetherCreated(GameType type, const QString& opponent,
-                                              const std::set<qint64>& known,
-                                              const std::function<void(qint64)>& open) {
-  SvcPlayerInventory::Refresh();
-  const auto listed = [=](const std::shared_ptr<dto::ListGameResponseDto>& list) {
-    for (const auto& games : {list->yourMoves, list->theirMoves}) {
-      for (const auto& game : games) {
-        const bool isNew = game && !known.contains(game->id) &&
-                           ExtensionUtils::ToGameType(game->type) == type &&
-                           (opponent.isEmpty() || game->opponentPublicId == opponent);
-        if (isNew) return open(game->id);
-      }
-    }
-    SvcPopup::Instance().ShowErrorCanvasPopup("Txt.Popup.Message.GameNotCreated");
-  };
-  // Another try could create a second game, so the player is not asked for one.
-  SvcPlayerGames::Instance().GetDataNowOrLater(
-      Weak(this, listed), [] { SvcPopup::Instance().ShowErrorCanvasPopup(kCreationUnknown); },
-      /*forceRefresh=*/true);
-}
-
 void GameLauncherService::CreateTutorialGame() {
   const auto onGame = [this](const Game& game) {
     if (game->info) SvcTutorial::Instance().SetPendingTutorialGame(game->info->id);
     OnCreateGameSuccess(game);
   };
-  const auto open = [this](qint64 gameId) {
-    SvcTutorial::Instance().SetPendingTutorialGame(gameId);
-    LoadGameAndStartNoConfirmation(gameId, 0);
-  };
-  SvcNetworkServices::CreateGameTutorial(
-      PlayerId(), Weak(this, onGame),
-      AskAfterTimeOut(GameType::REMOTE_AI, {}, defaultErrorAction_, open));
+  SvcNetworkServices::CreateGameTutorial(PlayerId(), Weak(this, onGame),
+                                         UnlessUnanswered(defaultErrorAction_));
 }
 
 void GameLauncherService::CreateRemoteAiGameSilently() {

@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <optional>
-#include <set>
 
 #include "foundation/model/game_type.h"
 #include "protocol/dto/values.h"
@@ -56,14 +55,6 @@ class GameLauncherService : public QObject {
   using Game = std::shared_ptr<dto::GameDataWithReplayResponseDto>;
 
   void OnCreateGameSuccess(const Game& game);
-  /// The error route of a creation, which after a time-out first asks the server whether the game
-  /// was made, and `open`s it if so.
-  OnServiceError AskAfterTimeOut(GameType type, const QString& opponent,
-                                 const OnServiceError& onError,
-                                 const std::function<void(qint64)>& open);
-  /// After a creation that timed out: opens the game if the server's list now holds it.
-  void LearnWhetherCreated(GameType type, const QString& opponent, const std::set<qint64>& known,
-                           const std::function<void(qint64)>& open);
   void ConfirmBetThenLoadGameAndStart(qint64 gameId, int price, int turnDuration,
                                       bool isRemoteAiGame);
   void LoadGameAndStartNoConfirmation(qint64 gameId, int price);

@@ -1,14 +1,12 @@
 #include "home/rewards/svc_daily_bonus.h"
 
 #include "engine/core/clock.h"
-#include "engine/core/routine.h"
 #include "engine/core/wiring.h"
 #include "engine/streams/sources.h"
 #include "foundation/model/app_context.h"
 #include "protocol/dto/error.h"
 #include "protocol/dto/rewards.h"
 #include "server_client/config/svc_config_manager.h"
-#include "server_client/network/error_codes.h"
 #include "server_client/network/error_response_handler.h"
 #include "server_client/network/svc_network.h"
 #include "server_client/operations/svc_network_services.h"
@@ -83,7 +81,7 @@ void SvcDailyBonus::RetryLater(const QString& errorMessage) {
 }
 
 bool SvcDailyBonus::IsClaiming() const {
-  return resending_ || (claim_ && SvcNetwork::Instance().IsPending(*claim_));
+  return claim_ && SvcNetwork::Instance().IsPending(*claim_);
 }
 
 void SvcDailyBonus::TryToGainCoins(std::function<void()> actionIfNoGain,
@@ -96,20 +94,7 @@ void SvcDailyBonus::TryToGainCoins(std::function<void()> actionIfNoGain,
     ResetDate();
     RequestRemainingTime(/*afterClaim=*/true);
   };
-  auto resent = std::make_shared<bool>(false);
-  const auto onError = [this, resent,
-                        actionIfNoGain = std::move(actionIfNoGain)](const auto& error) {
-    // The server may have granted it all the same. Sent again with its key, the claim is answered
-    // as it first was, or granted now.
-    const bool timedOut = error->code == QString::number(ErrorCodes::REQUEST_TIMEOUT_CODE);
-    if (timedOut && claim_ && !std::exchange(*resent, true)) {
-      resending_ = true;
-      CallAfter(this, 0, [this, claim = claim_] {
-        resending_ = false;
-        SvcNetwork::Instance().Retry(claim);
-      });
-      return;
-    }
+  const auto onError = [this, actionIfNoGain = std::move(actionIfNoGain)](const auto& error) {
     actionIfNoGain();
     // Only the server knows whether the bonus was granted.
     SvcPlayerInventory::Refresh();

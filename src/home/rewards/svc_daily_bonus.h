@@ -44,8 +44,6 @@ class SvcDailyBonus : public QObject {
   /// In whole seconds since the app started.
   std::optional<qint64> availableAt_;
   RequestPtr claim_;
-  /// Between a claim's time-out and its sending again.
-  bool resending_ = false;
   /// The latest request for the remaining time, the player it asks for, and its number, by which
   /// the answers of earlier ones are told and ignored.
   RequestPtr request_;

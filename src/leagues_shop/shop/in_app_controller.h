@@ -54,11 +54,8 @@ class InAppController : public Component, public IShopCatalogListener {
   void OnPurchased(const ProductPtr& item, const QString& category);
   void OnPurchaseFailed(const ProductPtr& item,
                         const std::shared_ptr<dto::ErrorResponseDto>& error);
-  /// After a purchase that timed out: the server's purse tells whether it went through.
-  void LearnWhetherPurchased(const ProductPtr& item, const QString& category, int rubiesBefore,
-                             const std::shared_ptr<dto::ErrorResponseDto>& error);
-  /// A purchase that did not go through, or whose fate is unknown: one popup, and the failure.
-  void ShowPurchaseOutcome(const QString& textKey, const ProductPtr& item,
+  /// A purchase whose fate is unknown: one popup, and the failure.
+  void ShowPurchaseUnknown(const ProductPtr& item,
                            const std::shared_ptr<dto::ErrorResponseDto>& error);
 
   IShopCatalogService* catalog_ = nullptr;

@@ -54,8 +54,6 @@ void InAppController::PurchaseItem(const ProductPtr& item) {
 
 void InAppController::DoPurchaseVirtualItem(const ProductPtr& item) {
   const QString category = GetLocalizedItemCategory(item);
-  const auto& purse = SvcPlayerInventory::Instance().Data();
-  const std::optional<int> rubies = purse ? std::optional(purse->rubyCount) : std::nullopt;
   SvcNetworkServices::PurchaseVirtualItem(
       item->id,
       Weak(this,
@@ -63,40 +61,20 @@ void InAppController::DoPurchaseVirtualItem(const ProductPtr& item) {
              SvcPlayerInventory::Instance().Follow(*purse);
              OnPurchased(item, category);
            }),
-      Weak(this,
-           [this, item, category, rubies](const std::shared_ptr<dto::ErrorResponseDto>& error) {
-             const bool timedOut = error->code == QString::number(ErrorCodes::REQUEST_TIMEOUT_CODE);
-             if (!timedOut) return OnPurchaseFailed(item, error);
-             if (rubies) return LearnWhetherPurchased(item, category, *rubies, error);
-             SvcPlayerInventory::Refresh();
-             ShowPurchaseOutcome("Txt.Popup.Message.PurchaseUnknown", item, error);
-           }));
+      Weak(this, [this, item](const std::shared_ptr<dto::ErrorResponseDto>& error) {
+        if (ErrorCodes::IsUnanswered(error->code)) return ShowPurchaseUnknown(item, error);
+        OnPurchaseFailed(item, error);
+      }));
 }
 
-// Nothing but a purchase spends rubies.
-void InAppController::LearnWhetherPurchased(const ProductPtr& item, const QString& category,
-                                            int rubiesBefore,
-                                            const std::shared_ptr<dto::ErrorResponseDto>& error) {
-  const auto known = [this, item, category, rubiesBefore,
-                      error](const std::shared_ptr<dto::UserInventoryResponseDto>& purse) {
-    if (purse->rubyCount <= rubiesBefore - static_cast<int>(item->price)) {
-      return OnPurchased(item, category);
-    }
-    ShowPurchaseOutcome("Txt.Popup.Message.PurchaseNotMade", item, error);
-  };
-  // Another try could pay a second time, so the player is not asked for one.
-  const auto unknown = [this, item, error] {
-    ShowPurchaseOutcome("Txt.Popup.Message.PurchaseUnknown", item, error);
-  };
-  SvcPlayerInventory::Instance().GetDataNowOrLater(Weak(this, known), Weak(this, unknown),
-                                                   /*forceRefresh=*/true);
-}
-
-void InAppController::ShowPurchaseOutcome(const QString& textKey, const ProductPtr& item,
+// Buying the same pack again sends the same request, which the server answers as it did the
+// first, so the player may do so; but only the rubies can tell whether it is wanted.
+void InAppController::ShowPurchaseUnknown(const ProductPtr& item,
                                           const std::shared_ptr<dto::ErrorResponseDto>& error) {
-  SvcPopup::Instance().ShowErrorCanvasPopup(textKey, Weak(this, [this, item, error] {
-                                              OnInAppPurchaseFailed(item, {}, error, OK_DISMISSED);
-                                            }));
+  SvcPlayerInventory::Refresh();
+  SvcPopup::Instance().ShowErrorCanvasPopup(
+      "Txt.Popup.Message.PurchaseUnknown",
+      Weak(this, [this, item, error] { OnInAppPurchaseFailed(item, {}, error, OK_DISMISSED); }));
   OnInAppPurchaseFailed(item, {}, error, PENDING);
 }
 

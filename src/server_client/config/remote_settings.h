@@ -55,6 +55,10 @@ class RemoteSettings : public SettingTable {
   RemoteSetting<bool> EnablePrivateBrowsing{this, "http.enablePrivateBrowsing", false};
   RemoteSetting<double> ConnectTimeout{this, "http.connectTimeout", 30};
   RemoteSetting<double> RequestTimeout{this, "http.requestTimeout", 60};
+  /// How often a request that changes something is sent again, with its key, when no answer came:
+  /// after the pause, then after twice the pause before the last, and so on.
+  RemoteSetting<int> KeyedResendCount{this, "http.keyedResendCount", 2};
+  RemoteSetting<double> KeyedResendPause{this, "http.keyedResendPause", 3};
   RemoteSetting<double> DefaultRetryMinValue{this, "retry.min", 10};
   RemoteSetting<double> DefaultRetryMaxValue{this, "retry.max", 30};
   RemoteSetting<double> PlayerInventoryRefreshTimeNotif{this, "inventory.refresh.rate.notif", 120};

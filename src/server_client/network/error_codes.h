@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 /// What `ErrorResponseDto::code` can hold, besides an HTTP status in decimal.
 namespace tavlin::ErrorCodes {
 
@@ -12,6 +14,16 @@ inline constexpr int CONNECTION_ABORTED = -406;
 inline constexpr int REQUEST_TIMEOUT_CODE = -408;
 inline constexpr int UNSUPPORTED_VERSION_ERROR_CODE = -410;
 inline constexpr int MAINTENANCE_STATUS_CODE = 503;
+
+/// No answer came, however often the request was sent: the server may have acted on it or not.
+inline constexpr bool IsUnanswered(int status) {
+  return status == REQUEST_TIMEOUT_CODE || status == CONNECTION_TIMEOUT_CODE;
+}
+inline bool IsUnanswered(const QString& code) {
+  bool number = false;
+  const int status = code.toInt(&number);
+  return number && IsUnanswered(status);
+}
 
 // The server's codes.
 inline constexpr auto DEFAULT = "UK0000";

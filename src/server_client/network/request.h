@@ -29,6 +29,8 @@ class Request final : public IRequest, public std::enable_shared_from_this<Reque
   void Send(SpinnerOptions spinner);
 
   QString Service() const override { return service_; }
+  const RequestParameters& Parameters() const { return parameters_; }
+  bool InFlight() const { return transfer_ != 0; }
   void Cancel() override;
   void Retry() override;
 

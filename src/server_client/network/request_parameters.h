@@ -27,6 +27,11 @@ class RequestParameters {
 
   void Add(const Parameter& parameter);
   bool Contains(const QString& key) const;
+  /// Null when absent.
+  QString Text(const QString& key) const;
+  void Replace(const QString& key, const QString& text);
+  /// The query without that parameter.
+  QString QueryWithout(const QString& key) const;
 
   const std::vector<std::pair<QString, QString>>& Fields() const { return fields_; }
   /// "?a=1&b=x+y"; empty without parameters.

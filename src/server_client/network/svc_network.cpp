@@ -1,11 +1,14 @@
 #include "server_client/network/svc_network.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/clock.h"
+#include "engine/core/routine.h"
 #include "engine/core/wiring.h"
 #include "protocol/dto/error.h"
 #include "server_client/config/svc_config_manager.h"
+#include "server_client/network/cc.h"
 #include "server_client/network/error_codes.h"
 #include "server_client/network/network_shell.h"
 #include "server_client/network/request.h"
@@ -57,15 +60,33 @@ RequestPtr SvcNetwork::CreateRequest(const QString& service, RequestParameters p
   const int number = ++requests_created_;
   if (!on_error) on_error = [](const ErrorPtr&) {};
 
+  QString key = parameters.Text(CC::REQUEST_KEY_PARAMETER_KEY);
+  const QString act =
+      key.isNull() ? QString() : service + parameters.QueryWithout(CC::REQUEST_KEY_PARAMETER_KEY);
+  if (const auto unsettled = unsettled_keys_.find(act); unsettled != unsettled_keys_.end()) {
+    key = unsettled->second;
+    parameters.Replace(CC::REQUEST_KEY_PARAMETER_KEY, key);
+  }
+  const auto settled = [this, act, key] {
+    if (const auto unsettled = unsettled_keys_.find(act);
+        unsettled != unsettled_keys_.end() && unsettled->second == key) {
+      unsettled_keys_.erase(unsettled);
+    }
+  };
+  auto resends = std::make_shared<int>(0);
+
   const auto sent = [this](Request& request) {
     if (!IsPending(request)) pending_requests_.push_back(request.shared_from_this());
   };
-  const auto success = [this, on_success](Request& request, const std::shared_ptr<void>& result) {
+  const auto success = [this, on_success, settled](Request& request,
+                                                   const std::shared_ptr<void>& result) {
     Unlist(request);
+    settled();
     on_success(result);
   };
   const auto service_error = [=, this](Request& request, const ErrorPtr& error) {
     Unlist(request);
+    settled();
     LogWarning(Stamped("service error, url: {0}, hash: {1}, code: {2}, message: '{3}'", service,
                        number, error->code, error->message));
     on_error(error);
@@ -74,6 +95,13 @@ RequestPtr SvcNetwork::CreateRequest(const QString& service, RequestParameters p
     LogError(Stamped("network error, url: {0}, hash: {1}, code: {2}, message: '{3}'", service,
                      number, status, message));
     if (NetworkError(request, status)) return;
+    // The server may have acted on it, and answers it again as it first did.
+    if (!act.isEmpty() && ErrorCodes::IsUnanswered(status)) {
+      if (*resends < SvcConfigManager::Instance().KeyedResendCount()) {
+        return ResendLater(request, ++*resends, spinner.show);
+      }
+      unsettled_keys_[act] = key;
+    }
     Unlist(request);
     on_error(dto::Ref<dto::ErrorResponseDto>(
         dto::ErrorResponseDto{.message = message, .code = QString::number(status)}));
@@ -88,6 +116,17 @@ RequestPtr SvcNetwork::CreateRequest(const QString& service, RequestParameters p
                                                 .network_error = Weak(this, network_error)});
   request->Send(spinner);
   return request;
+}
+
+void SvcNetwork::ResendLater(Request& request, int resend, bool spinner) {
+  auto* shell = Wiring::Find<INetworkShell>();
+  // The player waits for the act as long as it is tried.
+  if (shell && spinner) shell->ShowSpinner(request.Service(), /*immediately=*/true);
+  const double pause = SvcConfigManager::Instance().KeyedResendPause() * std::pow(2.0, resend - 1);
+  CallAfter(this, pause, [this, waiting = request.weak_from_this()] {
+    const auto request = waiting.lock();
+    if (request && IsPending(*request) && !request->InFlight()) request->Retry();
+  });
 }
 
 bool SvcNetwork::IsPending(const IRequest& request) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -12,9 +13,16 @@
 
 namespace tavlin {
 
+class Request;
+
 /// The road of every call to the game server. An outcome reaches at most one of the two callbacks,
 /// in a later frame. No answer and maintenance park the request behind a popup until it is sent
 /// again; a refused app version and a cancellation end it without a callback.
+///
+/// A request with a key changes something on the server, which may have acted on it although its
+/// answer never came. Such a request is sent again quietly, with its key, a few times; only when
+/// none of these tries is answered does the caller get the failure. Its key is then kept, so that
+/// the same act asked for again is the same request to the server, which acts on it at most once.
 class SvcNetwork : public Svc<SvcNetwork> {
  public:
   void OnStart() override;
@@ -72,11 +80,14 @@ class SvcNetwork : public Svc<SvcNetwork> {
                            OnSuccess<void> on_success, OnServiceError on_error,
                            SpinnerOptions spinner);
   void Unlist(const IRequest& request);
+  void ResendLater(Request& request, int resend, bool spinner);
   /// True when the failure is settled here and must not reach the caller.
   bool NetworkError(const IRequest& request, int status);
   void ConfigureHTTPManager();
 
   std::vector<RequestPtr> pending_requests_;
+  /// The keys of the acts whose fate is not known, by path and parameters.
+  std::map<QString, QString> unsettled_keys_;
   int requests_created_ = 0;
 };
 

@@ -1,10 +1,8 @@
-#include "engine/core/routine.h"
 #include "foundation/system/system_utils.h"
 #include "protocol/dto/error.h"
 #include "protocol/dto/inventory.h"
 #include "protocol/dto/rewards.h"
 #include "protocol/dto/shop.h"
-#include "server_client/network/error_codes.h"
 #include "server_client/operations/operation_support.h"
 #include "server_client/operations/svc_network_services.h"
 
@@ -65,21 +63,8 @@ RequestPtr SvcNetworkServices::GetRewardedAdsList(
 void SvcNetworkServices::GetRewardedAdsRewards(RewardAdsCategory category,
                                                OnSuccess<dto::RewardAdsResponseDto> on_success,
                                                OnServiceError on_error) {
-  // The server may have paid for the view all the same. Sent again with its key, the request is
-  // answered as it first was, or paid now.
-  auto sent = std::make_shared<std::weak_ptr<IRequest>>();
-  auto resent = std::make_shared<bool>(false);
-  const auto failed = [sent, resent, on_error = std::move(on_error)](const auto& error) {
-    const bool timedOut = error->code == QString::number(ErrorCodes::REQUEST_TIMEOUT_CODE);
-    if (const auto request = sent->lock(); timedOut && request && !std::exchange(*resent, true)) {
-      CallAfter(&SvcNetwork::Instance(), 0, [request] { SvcNetwork::Instance().Retry(request); });
-      return;
-    }
-    if (on_error) on_error(error);
-  };
-  *sent = Get(CC::REWARDED_ADS_GIVE,
-              Once({LocalPlayerId(), {CC::REWARD_CATEGORY_PARAMETER_KEY, category}}),
-              std::move(on_success), failed);
+  Get(CC::REWARDED_ADS_GIVE, Once({LocalPlayerId(), {CC::REWARD_CATEGORY_PARAMETER_KEY, category}}),
+      std::move(on_success), std::move(on_error));
 }
 
 }  // namespace tavlin

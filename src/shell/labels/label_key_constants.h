@@ -110,6 +110,8 @@ inline constexpr auto POPUP_FRIEND_CODE_SEARCH_ERROR = "Txt.Popup.Message.Friend
 inline constexpr auto POPUP_CANNOT_INVITE_BLOCKED_PLAYER_ERROR = "Txt.Popop.Message.BlockedPlayer";
 inline constexpr auto POPUP_REMOTEAI_REACH_MAX_GAMES_ERROR = "Txt.Popup.Message.RemoteAiMaxGames";
 inline constexpr auto POPUP_UPDATE_PLAYER_NAME_ERROR = "Txt.Popup.Message.UpdatePlayerNameError";
+inline constexpr auto POPUP_UPDATE_PLAYER_NAME_UNKNOWN =
+    "Txt.Popup.Message.UpdatePlayerNameUnknown";
 inline constexpr auto POPUP_REMOVE_PLAYER_PICTURE_ERROR =
     "Txt.Popup.Message.RemovePlayerPictureError";
 inline constexpr auto POPUP_UPDATE_PLAYER_PICTURE_TOO_MUCH_ERROR =
@@ -180,6 +182,7 @@ inline constexpr auto SUGGESTION_COST_MESSAGE = "Txt.Suggestion.Cost";
 inline constexpr auto CHAT_MSG_SENDING = "Txt.Chat.Message.Sending";
 inline constexpr auto CHAT_MSG_SENT = "Txt.Chat.Message.Sent";
 inline constexpr auto CHAT_MSG_ERROR = "Txt.Chat.Message.Error";
+inline constexpr auto CHAT_MSG_UNCONFIRMED = "Txt.Chat.Message.Unconfirmed";
 inline constexpr auto REMOTE_AI_GAME_LIST_ENTRY_LABEL = "Txt.Home.Party.ListEntry.RemoteAi";
 inline constexpr auto REMOTE_AI_GAME_ENDOFGAME_WINNER_IS_AI = "Txt.EndOfGame.WinnerIs.RemoteAi";
 inline constexpr auto ADS_VIDEO_UNAVAILBLE = "Txt.Video.Unavailable";

@@ -132,6 +132,58 @@ TEST_F(Network, TellsTheTwoTimeOutsApart) {
   EXPECT_EQ(Pending(), 0);
 }
 
+// A request with a key changes something, and the server may have acted on it although no answer
+// came; one without a key asks, and the caller decides.
+TEST_F(Network, AKeyedRequestThatGotNoAnswerIsSentAgainWithItsKeyWhileItsSpinnerStays) {
+  network();
+  client->Configure({.request_timeout = 0.3});
+  server.Ignore();
+  server.Ignore();
+  server.Reply(Coins(3));
+  Send("/buy", {{"productId", 5}, {"requestKey", "k1"}});
+  AwaitArrivals(1);
+  server.RunUntil([&] { return !client->IsBusy(); });
+  EXPECT_TRUE(shell->HasSpinner("/buy")) << "between two tries";
+  EXPECT_EQ(Pending(), 1);
+  server.RunUntil([&] { return !outcomes.isEmpty(); });
+  EXPECT_THAT(outcomes, ElementsAre("3 coins"));
+  ASSERT_EQ(server.requests().size(), 3);
+  EXPECT_EQ(server.requests()[2], server.requests()[0]);
+  EXPECT_TRUE(server.requests()[0].contains("requestKey=k1"));
+
+  server.Ignore();
+  Send("/read");
+  server.RunUntil([&] { return outcomes.size() == 2; });
+  EXPECT_EQ(outcomes[1], "-408:TimedOut");
+  EXPECT_EQ(server.requests().size(), 4);
+  EXPECT_EQ(Pending(), 0);
+}
+
+TEST_F(Network, TheSameActAskedForWhileItsFateIsUnknownKeepsItsKeyAndANewOneOnceAnswered) {
+  network();
+  client->Configure({.request_timeout = 0.3});
+  for (int tries = 0; tries < 3; ++tries) server.Ignore();
+  Send("/buy", {{"productId", 5}, {"requestKey", "k1"}});
+  server.RunUntil([&] { return !outcomes.isEmpty(); });
+  EXPECT_THAT(outcomes, ElementsAre("-408:TimedOut"));
+  EXPECT_EQ(server.requests().size(), 3);
+
+  const auto key_sent = [&] {
+    AwaitArrivals(static_cast<int>(server.requests().size()) + 1);
+    Settle();
+    return server.requests().last().section("requestKey=", 1).section('&', 0, 0);
+  };
+  server.Reply(Coins(1));
+  Send("/buy", {{"productId", 6}, {"requestKey", "k2"}});
+  EXPECT_EQ(key_sent(), "k2") << "another pack is another act";
+  server.Reply(Coins(1));
+  Send("/buy", {{"productId", 5}, {"requestKey", "k3"}});
+  EXPECT_EQ(key_sent(), "k1");
+  server.Reply(Coins(1));
+  Send("/buy", {{"productId", 5}, {"requestKey", "k4"}});
+  EXPECT_EQ(key_sent(), "k4") << "the first is settled";
+}
+
 TEST_F(Network, NoAnswerParksRequestsUntilThePopupSendsThemAllAgain) {
   server.HangUpAfter("");
   server.HangUpAfter("");
