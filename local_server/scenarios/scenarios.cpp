@@ -54,7 +54,8 @@ void StartCup(World& world, int64_t player) {
 }
 
 void LoseAccount(World& world, int64_t id) {
-  Player lost = CreateHuman(world, "Old Self");
+  // A name that its player chose, which reads the same in every language.
+  Player lost = CreateHuman(world, "Noa 1987");
   lost.device = world.players.Get(id).device;
   lost.created_at -= 30 * kDay;
   world.players.Save(lost);

@@ -159,6 +159,46 @@ TEST_F(ChatJourney, AnOpponentWhoGoesPrivateIsSaidToBeTheReasonAndTheMessagesCom
   EXPECT_FALSE(app.Text("chat").contains("private"));
 }
 
+// A block keeps the chat off whatever its switch says: the notice names it, and the player who
+// blocked is offered no switch that cannot turn the chat back on.
+TEST_F(ChatJourney, TheOpponentsBlockIsSaidToBeTheReason) {
+  Open();
+  WaitForText("Hello again!");
+  // The block ends the game; the chat learns of it at its next fetch, as after a chat push.
+  margot.Block(AppContext::Instance().LocalPlayer()->PublicId);
+  ServiceRepository::GetService<ChatRoomService>()->Invalidate();
+  WaitForText("Your opponent has blocked you");
+  EXPECT_FALSE(app.Text("chat").contains("switched")) << app.Text("chat").toStdString();
+  EXPECT_FALSE(app.Shows("chatInput") || app.Shows("chatSwitch"));
+}
+
+TEST_F(ChatJourney, ThePlayersOwnBlockIsSaidToBeTheReasonWithoutASwitch) {
+  app.Get(Format("/rest/block/player?playerId={0}&opponentId={1}",
+                 AppContext::Instance().LocalPlayerId(), margot.public_id()));
+  Open();
+  WaitForText("You have blocked this player");
+  EXPECT_FALSE(app.Text("chat").contains("switch")) << app.Text("chat").toStdString();
+  EXPECT_FALSE(app.Shows("chatInput") || app.Shows("chatSwitch"));
+}
+
+// Without the server's word the notice names no reason, and a reason found before is asked again
+// when the panel opens, since the opponent may have changed more than the switch.
+TEST_F(ChatJourney, TheReasonIsNeverGuessedNorKeptOnceStale) {
+  Open();
+  WaitForText("Hello again!");
+  RefuseNext("/player/profile");
+  margot.LockChat(game_id);
+  WaitForText("This chat is off.");
+  EXPECT_FALSE(app.Text("chat").contains("switched")) << app.Text("chat").toStdString();
+
+  margot.SetPrivateAccount(true);
+  app.Drag(QPointF(300, 900), QPointF(1070, 900));
+  app.WaitUntilGone("chat");
+  Open();
+  WaitForText("account is private");
+  EXPECT_FALSE(app.Text("chat").contains("This chat is off.")) << app.Text("chat").toStdString();
+}
+
 TEST_F(ChatJourney, TheUnreadCountHoldsAMessageOnceWhateverComesFirst) {
   app.Back();
   app.WaitForLevel("Home");

@@ -138,16 +138,23 @@ TEST(GameCreation, OnlyACodeThatCanBeAFriendsStartsAGameAndARefusalSaysWhy) {
   OpenNewGame(app, "friendCode", "AddTavlinFriend");
   const auto startable = [&] { return app.Find("play")->property("interactable").toBool(); };
 
+  // Only the player's own code can be refused before Enter.
   const struct {
     QString typed;
     bool startable;
-  } kCodes[] = {{"AB12", false}, {"AB-12-C", false}, {"AB12CD", true}, {own, false}};
+    QString told;
+  } kCodes[] = {{"AB12", false, {}},
+                {"AB-12-C", false, {}},
+                {"AB12CD", true, {}},
+                {own, false, "That is your own code"}};
   for (const auto& code : kCodes) {
     GetComponent<InputField>(app.Find("code"))->SetText({});
     app.Click("code");
     app.Type(code.typed);
     app.Advance(0.1);
     EXPECT_EQ(startable(), code.startable) << code.typed.toStdString();
+    EXPECT_EQ(app.Shows("codeRefused"), !code.told.isEmpty()) << code.typed.toStdString();
+    if (!code.told.isEmpty()) EXPECT_TRUE(app.Text("codeRefused").contains(code.told));
   }
 
   const struct {

@@ -5,7 +5,9 @@
 #include "engine/ui/label.h"
 #include "foundation/model/app_context.h"
 #include "foundation/preferences/user_preference_utils.h"
+#include "home/suggestions/svc_game_suggestions.h"
 #include "local_server/scenarios/scenarios.h"
+#include "protocol/dto/players.h"
 #include "protocol/dto/rewards.h"
 #include "protocol/pruvel_helper.h"
 #include "server_client/config/svc_config_manager.h"
@@ -14,6 +16,7 @@
 #include "shell/app_root/tavlin_app_root.h"
 #include "shell/popups/svc_popup.h"
 #include "support/bet_steps.h"
+#include "support/edited_replies.h"
 #include "support/home_steps.h"
 #include "support/remote_player.h"
 
@@ -291,6 +294,32 @@ TEST(Home, NobodyWithAGameInTheListIsSuggested) {
   ASSERT_TRUE(app.Shows("suggestion"));
   for (const QString& listed : {"Priya", "Quinn"})
     EXPECT_NE(app.Text("suggestion/name"), listed) << listed.toStdString();
+}
+
+// A server may well suggest only players whom the list already holds. The app shows none of them,
+// and asks for new suggestions no more than the player's actions and the list's changes call for.
+TEST(Home, SuggestionsOfListedPlayersOnlyAreNotAskedForAgainAndAgain) {
+  App app({.scenario = "returning"});
+  RemotePlayer priya(app, "Priya");
+  RemotePlayer quinn(app, "Quinn");
+  const QString priyas = priya.public_id();
+  const QString quinns = quinn.public_id();
+  EditReplies<dto::PlayerSuggestionsResponseDto>(
+      app, "/player/suggestions", [&](dto::PlayerSuggestionsResponseDto& reply) {
+        reply.suggestions = {dto::PlayerSuggestionDto{.name = "Priya", .publicId = priyas},
+                             dto::PlayerSuggestionDto{.name = "Quinn", .publicId = quinns}};
+      });
+  ArriveHome(app);
+  ASSERT_EQ(app.Text("suggestion/name"), "Priya");
+
+  priya.Invite();
+  quinn.Invite();
+  const int before = app.http().Count("/player/suggestions");
+  PullGamesList(app);
+  app.Advance(10);
+  ASSERT_TRUE(RowText(app, GameAgainst("Quinn")->id).contains("Quinn challenges you!"));
+  EXPECT_FALSE(app.Shows("suggestion"));
+  EXPECT_LE(app.http().Count("/player/suggestions") - before, 2);
 }
 
 TEST(Home, ASwipeUncoversTheButtonThatResigns) {

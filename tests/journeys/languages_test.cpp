@@ -10,10 +10,12 @@
 #include "local_server/game_server.h"
 #include "protocol/dto/accounts.h"
 #include "protocol/dto/game_configs.h"
+#include "protocol/guest_name.h"
 #include "protocol/pruvel_helper.h"
 #include "shell/app_root/tavlin_app_root.h"
 #include "shell/popups/svc_popup.h"
 #include "support/bet_steps.h"
+#include "support/edited_replies.h"
 #include "support/game_steps.h"
 #include "support/home_steps.h"
 #include "support/league_steps.h"
@@ -205,6 +207,73 @@ TEST(Languages, AGuestsGivenNameFollowsTheLanguage) {
   app.Click("profileTab");
   app.Settle();
   expect_spanish("ownProfile");
+}
+
+// Nobody chose a guest's given name either when the opponent is the guest: each text that names
+// the opponent reads it in the player's language, also when the language changes after the game
+// came from the server.
+TEST(Languages, AnOpponentsGuestNameReadsInThePlayersLanguageInEveryText) {
+  App app({.scenario = "returning", .locale = "it_IT"});
+  ArriveHome(app);
+  RemotePlayer guest(app, "Invitado 4321");
+  const auto switch_to = [&](const QString& locale) {
+    AppContext::Instance().UserSettings().SetLocale(locale);
+    app.Advance(1);
+    app.Settle();
+  };
+  const auto expect_named = [&](const QString& where, const QString& name) {
+    const QString text = app.Text(where);
+    EXPECT_TRUE(text.contains(name)) << where.toStdString() << ": " << text.toStdString();
+    EXPECT_FALSE(text.contains("Invitado")) << where.toStdString() << ": " << text.toStdString();
+  };
+
+  // The games list names the guest as the name was given, as a server may well do.
+  EditReplies<dto::ListGameResponseDto>(app, "/game/list", [](dto::ListGameResponseDto& list) {
+    for (auto* games : {&list.yourMoves, &list.theirMoves}) {
+      for (auto& game : *games) {
+        if (const auto number = GuestNumber(game->opponentName))
+          game->opponentName = "Invitado " + *number;
+      }
+    }
+  });
+  const qint64 declined = guest.Invite("es_ES");
+  const qint64 accepted = guest.Invite("es_ES");
+  PullGamesList(app);
+  app.Settle();
+  SwipeGameRow(app, declined);
+  app.Click("resign");
+  app.Advance(0.5);
+  expect_named(app.PopupKey(), "Rifiutare la sfida di Ospite 4321?");
+  app.Click(app.PopupKey() + "/valid");
+  app.WaitUntilGone(Format("game{0}", declined));
+
+  OpenGameFromList(app, accepted);
+  app.Advance(0.5);
+  expect_named(app.PopupKey(), "Ospite 4321 ti sfida in un'altra lingua");
+  app.Click(app.PopupKey() + "/valid");
+  if (app.AdvanceUntil([&] { return app.PopupKey() == "HasToPayToPlay"; }, 2)) {
+    app.Click("HasToPayToPlay/valid");
+  }
+  app.WaitForLevel("Gameboard");
+  WaitForTurn(app);
+  PlayBestMove(app);
+  app.Settle();
+  expect_named("Gameboard", "Tocca a Ospite 4321");
+  switch_to("de_DE");
+  expect_named("Gameboard", "Gast 4321 ist am Zug");
+
+  app.Click("gameMenu");
+  app.Click("resign");
+  app.Click("valid");
+  app.WaitForLevel("Home");
+  TavlinAppRoot::Root()->SwitchToLevel("ReplayGameboard", QString("rp=%1").arg(accepted));
+  app.WaitForLevel("ReplayGameboard");
+  app.WaitFor("ReplayBoard0");
+  switch_to("it_IT");
+  QString note;
+  ASSERT_TRUE(app.AdvanceUntil(
+      [&] { return (note = app.Text("ReplayGameboard")).contains("passa il turno"); }, 30));
+  EXPECT_TRUE(note.contains("Ospite 4321 passa il turno.")) << note.toStdString();
 }
 
 TEST(Languages, ALanguageNameInASentenceIsWrittenAsTheLanguageDoes) {

@@ -259,7 +259,7 @@ TEST_F(SignedInGuest, RecoversAnEarlierAccount) {
   AnswerPopup(app, "PopupRecoveryAccount", "valid");
   ASSERT_TRUE(app.AdvanceUntil([&] { return PlayerId() != guest; }));
   app.WaitForLevel("Home");
-  EXPECT_EQ(LocalPlayerOrEmpty()->Name(), "Old Self");
+  EXPECT_EQ(LocalPlayerOrEmpty()->Name(), "Noa 1987");
 }
 
 TEST_F(SignedInGuest, DeletesALinkedAccountOnlyWhenTheServerAgrees) {

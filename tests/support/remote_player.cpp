@@ -6,6 +6,7 @@
 #include "protocol/dto/error.h"
 #include "protocol/dto/inventory.h"
 #include "protocol/dto/moves.h"
+#include "protocol/dto/players.h"
 #include "protocol/pruvel_helper.h"
 #include "support/game_steps.h"
 
@@ -85,6 +86,10 @@ void RemotePlayer::LockChat(qint64 game_id) {
 void RemotePlayer::SetPrivateAccount(bool is_private) {
   Ask<dto::DefaultResponseDto>("/player/update/private/account",
                                Format("isPrivateAccount={0}", is_private ? "True" : "False"));
+}
+
+void RemotePlayer::Block(const QString& public_id) {
+  Ask<dto::BlockPlayerResponseDto>("/block/player", "opponentId=" + public_id);
 }
 
 dto::ListGameResponseDto RemotePlayer::Games() {

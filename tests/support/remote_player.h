@@ -25,6 +25,8 @@ class RemotePlayer {
   void Say(qint64 game_id, const QString& message);
   void LockChat(qint64 game_id);
   void SetPrivateAccount(bool is_private);
+  /// Blocks the player of that code, which ends their games together.
+  void Block(const QString& public_id);
 
   dto::ListGameResponseDto Games();
   /// The type of each push message that has reached this player.

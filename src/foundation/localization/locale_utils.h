@@ -70,6 +70,10 @@ QString GetLocaleNameInSentence(const QString& code);
 /// A player's name as the player reads it: a guest's given name, which nobody chose, in the
 /// language of the interface, whichever it was given in.
 QString GetPlayerName(const QString& name);
+/// The same for a label's argument, asked again at each change of language.
+inline auto PlayerName(const QString& name) {
+  return [name] { return GetPlayerName(name); };
+}
 
 QString GetErrorKeyWithPrefixAndCode(const QString& prefix, const QString& code);
 QString GetErrorWithPrefixAndCode(const QString& prefix, const QString& code);

@@ -65,9 +65,11 @@ class CtrlerPanelChat : public Component, public ISidePanel {
   void MarkReadIfShown();
 
   void SetBlockedStatus();
-  /// The opponent's switch, their private account or their block: only the server knows which,
-  /// so the notice waits for its answer.
-  void ShowWhyTheOpponentBlocks();
+  /// A switch, the opponent's private account or a block of one player by the other: only the
+  /// server knows which, so the notice waits for its answer.
+  void AskWhyBlocked();
+  /// After a change of the blockers or of the room, the reason found before may no longer hold.
+  void ForgetWhyBlocked();
   void ShowBlockedByPlayer(const char* key);
   /// Destroys all bubbles but the last `kept`.
   void ClearMessages(int kept = 0);
@@ -94,9 +96,11 @@ class CtrlerPanelChat : public Component, public ISidePanel {
   ChatRoomService* svcChatRoom_ = nullptr;
   QColor colPlayer_;
   QColor colOpponent_;
-  /// The notice for the opponent's block, once the server has said which it is.
-  const char* opponentsReason_ = nullptr;
-  bool askingOpponentsReason_ = false;
+  /// The notice for a block by a player, once the server has said which it is.
+  const char* blockReason_ = nullptr;
+  bool askingBlockReason_ = false;
+  /// Counts the questions, so that an answer given for an earlier state is left aside.
+  int blockReasonQuestion_ = 0;
 };
 
 }  // namespace tavlin

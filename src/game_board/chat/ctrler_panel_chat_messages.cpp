@@ -16,6 +16,22 @@
 #include "shell/labels/localized_text.h"
 
 namespace tavlin {
+namespace {
+
+const char* ReasonOfBlock(const IChatRoom& room, const dto::PlayerProfileResponseDto& opponent) {
+  using enum dto::PlayerBlockedStatusDto;
+  if (opponent.blockedStatus == BLOCKED_BY_PLAYER)
+    return LabelKeyConstants::CHAT_BLOCKED_BY_YOU_BLOCKING;
+  if (opponent.blockedStatus == BLOCKED_BY_OPPONENT)
+    return LabelKeyConstants::CHAT_BLOCKED_BY_OPPONENT_BLOCKING;
+  if (room.IsBlockedByOpponent() && opponent.isPrivateAccount)
+    return LabelKeyConstants::CHAT_BLOCKED_BY_OPPONENT_PRIVATE_ACCOUNT;
+  // The player's own switch comes first, since the player can turn it back on.
+  if (room.IsBlockedByMe()) return LabelKeyConstants::CHAT_BLOCKED_BY_YOU;
+  return LabelKeyConstants::CHAT_BLOCKED_BY_OPPONENT;
+}
+
+}  // namespace
 
 void CtrlerPanelChat::Subscribe(IChatRoom& room) {
   room.onNewMessage.Add(this, &CtrlerPanelChat::OnNewMessage);
@@ -23,7 +39,9 @@ void CtrlerPanelChat::Subscribe(IChatRoom& room) {
   room.onBlockedStatusChanged.Add(this, &CtrlerPanelChat::OnBlockedStatusChanged);
   svcChatRoom_->OnChatMessagesLoaded.Add(this, &CtrlerPanelChat::OnChatMessagesLoaded);
   svcChatRoom_->OnChatRoomSet.Add(this, [this](bool isSet) {
-    if (isSet) ClearMessages();
+    if (!isSet) return;
+    ForgetWhyBlocked();
+    ClearMessages();
   });
   // After a failed lock the switch would show what the player wanted, not what holds.
   svcChatRoom_->OnUpdateError.Add(this, &CtrlerPanelChat::SetBlockedStatus);
@@ -43,6 +61,7 @@ void CtrlerPanelChat::OnNewMessageList(IChatRoom&, const ChatMessages& messages)
 
 void CtrlerPanelChat::OnBlockedStatusChanged() {
   Log::Info("OnBlockedStatusChanged isBlocked ? {0}", svcChatRoom_->Data().IsBlocked());
+  ForgetWhyBlocked();
   SetBlockedStatus();
   DisplayMessages();
 }
@@ -68,7 +87,9 @@ void CtrlerPanelChat::SetBlockedStatus() {
   const bool showsNotice = room.IsBlockedByAdmin() || (room.IsBlocked() && isPrivate);
   const bool byPlayer = !showsNotice && (room.IsBlockedByMe() || room.IsBlockedByOpponent());
 
-  SetActive(tglBlock_, !showsNotice && (!byPlayer || room.IsBlockedByMe()));
+  // A player's block of the other holds whatever the switch says, so the switch goes.
+  const bool blockedForGood = blockReason_ == LabelKeyConstants::CHAT_BLOCKED_BY_YOU_BLOCKING;
+  SetActive(tglBlock_, !showsNotice && (!byPlayer || (room.IsBlockedByMe() && !blockedForGood)));
   tglBlock_->SetIsOnWithoutNotify(!room.IsBlocked());
   SetActive(containerBlockedByAdmin_, showsNotice);
   const char* notice = room.IsBlockedByAdmin() ? LabelKeyConstants::CHAT_BLOCKED_BY_ADMIN
@@ -76,40 +97,41 @@ void CtrlerPanelChat::SetBlockedStatus() {
   ShowLocalized(textBlockedByAdmin_, [notice] { return LocaleUtils::Get(notice); });
   SetActive(input_, !room.IsBlocked());
 
-  if (!byPlayer || room.IsBlockedByMe()) {
-    opponentsReason_ = nullptr;
-    animatorBlockedByPlayer_->SetBool("isActive", byPlayer);
-    if (byPlayer) ShowBlockedByPlayer(LabelKeyConstants::CHAT_BLOCKED_BY_YOU);
-  } else if (opponentsReason_) {
-    ShowBlockedByPlayer(opponentsReason_);
-  } else {
-    ShowWhyTheOpponentBlocks();
-  }
+  if (byPlayer && blockReason_) return ShowBlockedByPlayer(blockReason_);
+  animatorBlockedByPlayer_->SetBool("isActive", false);
+  if (byPlayer) AskWhyBlocked();
 }
 
-void CtrlerPanelChat::ShowWhyTheOpponentBlocks() {
-  animatorBlockedByPlayer_->SetBool("isActive", false);
-  const QString opponent = CurrentGame() ? Opponent(*CurrentGame()).publicId : QString();
-  if (askingOpponentsReason_) return;
-  if (opponent.isEmpty()) return ShowBlockedByPlayer(LabelKeyConstants::CHAT_BLOCKED_BY_OPPONENT);
-
-  askingOpponentsReason_ = true;
-  const auto answered = [this](const char* reason) {
-    askingOpponentsReason_ = false;
-    opponentsReason_ = reason;
+void CtrlerPanelChat::AskWhyBlocked() {
+  if (askingBlockReason_) return;
+  const auto answered = [this, question = blockReasonQuestion_](const char* reason) {
+    if (question != blockReasonQuestion_) return;
+    askingBlockReason_ = false;
+    blockReason_ = reason;
     SetBlockedStatus();
   };
+  const QString opponent = CurrentGame() ? Opponent(*CurrentGame()).publicId : QString();
+  if (opponent.isEmpty()) {
+    return answered(svcChatRoom_->Data().IsBlockedByMe() ? LabelKeyConstants::CHAT_BLOCKED_BY_YOU
+                                                         : LabelKeyConstants::CHAT_OFF);
+  }
+  askingBlockReason_ = true;
   SvcNetworkServices::GetOpponentStats(
       opponent, /*show_spinner=*/false,
       Weak(this,
-           [answered](const std::shared_ptr<dto::PlayerProfileResponseDto>& profile) {
-             answered(profile->isPrivateAccount
-                          ? LabelKeyConstants::CHAT_BLOCKED_BY_OPPONENT_PRIVATE_ACCOUNT
-                          : LabelKeyConstants::CHAT_BLOCKED_BY_OPPONENT);
+           [this, answered](const std::shared_ptr<dto::PlayerProfileResponseDto>& profile) {
+             answered(ReasonOfBlock(svcChatRoom_->Data(), *profile));
            }),
+      // Any reason named without the server's word could be untrue.
       Weak(this, [answered](const std::shared_ptr<dto::ErrorResponseDto>&) {
-        answered(LabelKeyConstants::CHAT_BLOCKED_BY_OPPONENT);
+        answered(LabelKeyConstants::CHAT_OFF);
       }));
+}
+
+void CtrlerPanelChat::ForgetWhyBlocked() {
+  blockReason_ = nullptr;
+  askingBlockReason_ = false;
+  ++blockReasonQuestion_;
 }
 
 void CtrlerPanelChat::ShowBlockedByPlayer(const char* key) {

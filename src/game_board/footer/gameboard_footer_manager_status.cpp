@@ -39,7 +39,7 @@ void GameboardFooterManager::SetTextMessage(const GameData& game) {
 void GameboardFooterManager::DisplayOpponentTurn(const QString& name) {
   HideOpponentTurnText();
   SetActive(localizeOpponent_, true);
-  tavlin::GetComponent<UiLocalize>(localizeOpponent_)->Localize(name);
+  tavlin::GetComponent<UiLocalize>(localizeOpponent_)->Localize(LocaleUtils::PlayerName(name));
 }
 
 void GameboardFooterManager::DisplayNoOpponentTurn() {

@@ -122,7 +122,7 @@ bool ReplayController::ShowPassMessage() {
   if (!mover.picture.isEmpty()) {
     infoPopupImage_->SetAvatarTexture(PanelOf(mover_)->GetPlayerTexture());
   }
-  infoPopupText_->SetText(LocaleUtils::Get(key, mover.name));
+  infoPopupText_->SetText(LocaleUtils::Get(key, LocaleUtils::GetPlayerName(mover.name)));
   infoPopupAnim_->AddLaunchTrigger();
   gameboardAnimManager_->AddAnim(infoPopupAnim_);
   return true;

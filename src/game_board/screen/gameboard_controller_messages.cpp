@@ -58,8 +58,9 @@ void GameboardController::ShowBoardMessageGameNotFinished(const Action& followUp
       if (!UserPreferenceUtils::IsMustShowVortexPopup()) return followUp();
       [[fallthrough]];
     case kText:
-      return view_->ShowPopupMessage("Gameboard_Message_" + ToString(BoardMessage(game)),
-                                     LocaleUtils::Get(notice.textKey, notice.argument), followUp);
+      return view_->ShowPopupMessage(
+          "Gameboard_Message_" + ToString(BoardMessage(game)),
+          LocaleUtils::Get(notice.textKey, LocaleUtils::GetPlayerName(notice.argument)), followUp);
     case kVortexExplanation:
       if (UserPreferenceUtils::GetNbVortexFirstWordPopupShowed() <
           settings.LimForVortexFirstWordPopup()) {
@@ -92,7 +93,7 @@ void GameboardController::ShowCancelOffer(const Action& followUp, int price) {
 void GameboardController::ShowBoardMessageGameFinished(const Action& followUp,
                                                        const GameData& game) {
   const QString title = Localization::Localize("Txt.Popup.ConfirmSkip.Title");
-  const QString& opponent = Opponent(game).name;
+  const QString opponent = LocaleUtils::GetPlayerName(Opponent(game).name);
 
   if (StateOf(game).Is<dto::RejectedState>()) {
     const QString key = "RejectedState";

@@ -79,7 +79,7 @@ void EndOfGameView::ShowTitles(const dto::PlayerInfoDto& me, const dto::PlayerIn
   } else if (lost) {
     majorTitle_->Show(ENDOFGAME_LOSER);
     title_->Show(IsRemoteAi(*game_) ? REMOTE_AI_GAME_ENDOFGAME_WINNER_IS_AI : title_->key,
-                 opponent.name);
+                 LocaleUtils::PlayerName(opponent.name));
   } else if (gained) {
     title_->Show(ENDOFGAME_GAIN);
     gain_->SetText(LocaleUtils::GetNumberFormatted(gain, 0));

@@ -32,8 +32,8 @@ void ConfirmLanguage(const dto::ListGameItemDto& game, Action open) {
     SvcPlayerGames::Instance().ResignGame(id, {}, /*withSpinner=*/false);
   };
   SvcPopup::Instance().ShowConfirmationCanvasPopup(
-      LocaleUtils::Get("Txt.Popup.Message.ChallengeOtherLanguageConfirm", game.opponentName,
-                       Format("({0})", reminder)),
+      LocaleUtils::Get("Txt.Popup.Message.ChallengeOtherLanguageConfirm",
+                       LocaleUtils::GetPlayerName(game.opponentName), Format("({0})", reminder)),
       decline, std::move(open));
 }
 

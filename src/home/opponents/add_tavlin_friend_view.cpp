@@ -27,7 +27,11 @@ QString AddTavlinFriendView::ValidateInput(const QString& text) {
 
 void AddTavlinFriendView::OnAwake() {
   friendCodeInput_->SetFilter(ValidateInput);
-  friendCodeInput_->OnValueChanged.Add(this, [this] { SetActive(refusal_, false); });
+  // The player's own code is refused as soon as it stands in the field, not only on Enter.
+  friendCodeInput_->OnValueChanged.Add(this, [this](const QString& code) {
+    if (code.isEmpty() || code != OwnCode()) return SetActive(refusal_, false);
+    Refuse("Txt.AddFriend.Refused.OwnCode");
+  });
 }
 
 void AddTavlinFriendView::OnStart() {
@@ -43,14 +47,17 @@ bool AddTavlinFriendView::CanBeAFriendsCode(const QString& code) const {
 void AddTavlinFriendView::onFriendCodeValidate(const QString& friendCode) {
   if (!CanBeAFriendsCode(friendCode)) {
     friendCodeInput_->SetText({});
-    const QString why = friendCode.size() < kShortestCode ? "Txt.AddFriend.Refused.TooShort"
-                                                          : "Txt.AddFriend.Refused.OwnCode";
-    ShowLocalized(refusal_, [why] { return LocaleUtils::Get(why); });
-    return SetActive(refusal_, true);
+    return Refuse(friendCode.size() < kShortestCode ? "Txt.AddFriend.Refused.TooShort"
+                                                    : "Txt.AddFriend.Refused.OwnCode");
   }
   // Or the Enter key would send the code again from under a spinner or a popup.
   friendCodeInput_->Deactivate();
   PlayAgainst(friendCode, {}, {}, 0, /*forceFriendCodeGame=*/true);
+}
+
+void AddTavlinFriendView::Refuse(const QString& why) {
+  ShowLocalized(refusal_, [why] { return LocaleUtils::Get(why); });
+  SetActive(refusal_, true);
 }
 
 }  // namespace tavlin

@@ -28,6 +28,8 @@ class AddTavlinFriendView : public CreateGameView {
   void OnStart() override;
 
  private:
+  void Refuse(const QString& why);
+
   InputField* friendCodeInput_ = nullptr;
   Label* myCodeText_ = nullptr;
   Label* refusal_ = nullptr;

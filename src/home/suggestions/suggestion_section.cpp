@@ -50,11 +50,15 @@ bool SuggestionSection::IsListed(const Suggestion& suggestion) {
   return false;
 }
 
+// Players with a game in the list are passed over, not dropped: each drop that empties the
+// suggestions asks for new ones, and the server may answer with the same players again.
 auto SuggestionSection::NextSuggestion(const Suggestion& current) -> Suggestion {
   auto& suggestions = SvcGameSuggestions::Instance();
-  Suggestion next = suggestions.GetNextSuggestion(current);
-  while (next && IsListed(next)) next = suggestions.GetNextSuggestion(next);
-  return next;
+  suggestions.RemoveSuggestion(current);
+  for (const Suggestion& next : suggestions.GetPlayerSuggestions()) {
+    if (!IsListed(next)) return next;
+  }
+  return nullptr;
 }
 
 void SuggestionSection::SetPlayerSuggestion(const Suggestion& suggestion) {

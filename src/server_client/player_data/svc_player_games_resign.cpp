@@ -48,7 +48,8 @@ QString SvcPlayerGames::GetResignPopupTest(const Game& game) const {
   if (game->type == GameTypeDto::REMOTE_AI) {
     return LocaleUtils::Get("Txt.Popup.Message.Decline.Challenge.RemoteAi");
   }
-  return LocaleUtils::Get("Txt.Popup.Message.Decline.Challenge", game->opponentName);
+  return LocaleUtils::Get("Txt.Popup.Message.Decline.Challenge",
+                          LocaleUtils::GetPlayerName(game->opponentName));
 }
 
 void SvcPlayerGames::ResignOrDeclineGame(qint64 gameId, Action onSuccess) {

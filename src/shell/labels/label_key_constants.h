@@ -102,6 +102,10 @@ inline constexpr auto CHAT_BLOCKED_BY_YOU = "Txt.Gameboard.Chat.BlockedByYou";
 inline constexpr auto CHAT_BLOCKED_BY_OPPONENT = "Txt.Gameboard.Chat.BlockedByOpponent";
 inline constexpr auto CHAT_BLOCKED_BY_OPPONENT_PRIVATE_ACCOUNT =
     "Txt.Gameboard.Chat.BlockedByOpponentPrivateAccount";
+inline constexpr auto CHAT_BLOCKED_BY_YOU_BLOCKING = "Txt.Gameboard.Chat.BlockedByYouBlocking";
+inline constexpr auto CHAT_BLOCKED_BY_OPPONENT_BLOCKING =
+    "Txt.Gameboard.Chat.BlockedByOpponentBlocking";
+inline constexpr auto CHAT_OFF = "Txt.Gameboard.Chat.Off";
 inline constexpr auto POPUP_TITLE_INFO = "Txt.Popup.Title.Confirmation";
 inline constexpr auto POPUP_TITLE_ERROR = "Txt.Popup.Title.GenericError";
 inline constexpr auto POPUP_BUTTON_NO = "Txt.Popup.Buttons.No";

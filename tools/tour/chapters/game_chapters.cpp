@@ -1,5 +1,6 @@
 // The first launch, and everything on and after the board.
 
+#include "foundation/localization/localization.h"
 #include "support/game_steps.h"
 #include "support/home_steps.h"
 #include "tools/tour/chapters/chapters.h"
@@ -8,6 +9,20 @@ namespace tavlin::tour {
 namespace {
 
 using namespace test;
+
+/// What the player writes to Margot, as a player of the tour's language would.
+QString Cheer() {
+  const QString language = Localization::instance().currentLanguage();
+  const std::pair<const char*, const char*> kCheers[] = {{"fr_FR", "Bravo\u00a0!"},
+                                                         {"it_IT", "Brava!"},
+                                                         {"es_ES", "¡Bravo!"},
+                                                         {"de_DE", "Gut gemacht!"},
+                                                         {"pt_BR", "Mandou bem!"}};
+  for (const auto& [code, cheer] : kCheers) {
+    if (language == code) return QString::fromUtf8(cheer);
+  }
+  return "Bravo!";
+}
 
 void FirstLaunch(Visit& app) {
   app.Step(3);
@@ -85,7 +100,7 @@ void Opponent(Visit& app) {
   app.Look("board");
   app.Click("openChat");
   app.Click("chatInput");
-  app.Type("Bravo!");
+  app.Type(Cheer());
   app.Key(Qt::Key_Return);
   app.Look("chat");
   app.Click("chatSwitch");

@@ -79,7 +79,7 @@ void BetChoiceV2View::OnConfiguration() {
   // A code typed by the player comes without a name.
   if (HasOpponent()) {
     heading_->Show("Txt.BetChoice.Invitation",
-                   opponentName_.isEmpty() ? opponentId_ : opponentName_);
+                   LocaleUtils::PlayerName(opponentName_.isEmpty() ? opponentId_ : opponentName_));
   }
   textDuration_->SetText(
       LocaleUtils::Get("Txt.BetChoice.Turn.Duration",
