@@ -26,12 +26,24 @@ QString DrawId() {
   return QByteArray(reinterpret_cast<const char*>(words.data()), sizeof(words)).toHex();
 }
 
+/// What the chooser tells the player of accounts that were set aside in that state.
+QString RenewedNotice(TestAccountsFile::State state) {
+  using enum TestAccountsFile::State;
+  if (state == kUntrusted) return "Txt.Desktop.SignIn.Renewed";
+  if (state == kDamaged) return "Txt.Desktop.SignIn.Damaged.Renewed";
+  return {};
+}
+
 /// Why the test accounts cannot be used, for the log and for the player.
 IGoogleSignIn::Outcome Failure(TestAccountsFile::State state, const QString& path) {
   using enum TestAccountsFile::State;
   if (state == kUntrusted) {
     return {.error = "The test accounts are not the user's own: " + path,
             .reason = "Txt.Desktop.SignIn.Untrusted"};
+  }
+  if (state == kDamaged) {
+    return {.error = "The test accounts are damaged: " + path,
+            .reason = "Txt.Desktop.SignIn.Damaged"};
   }
   if (state == kUnsafe) {
     return {.error = "Others may change the folder above " + path,
@@ -81,9 +93,10 @@ void LocalGoogleSignIn::SignIn(Done done) {
   if (chooser_) return;
   // Whoever chooses an account from now on gets a new one, and is told so before choosing. Of two
   // installations that set the accounts aside at once, the second finds nothing left to move.
-  const bool renewed = state == kUntrusted && file.SetAside();
+  const QString notice = RenewedNotice(state);
+  const bool renewed = !notice.isEmpty() && file.SetAside();
   chooser_ = Instantiate("platform/sign_in/AccountChooser", Stage::Instance().overlay(),
-                         {{"names", AccountNames()}, {"renewed", renewed}});
+                         {{"names", AccountNames()}, {"renewed", renewed ? notice : QString()}});
   for (Button* button : GetComponentsInChildren<Button>(chooser_)) {
     const QString name = button->property("account").toString();
     connect(button, &Button::clicked, this, [this, name] { CloseChooser(name); });

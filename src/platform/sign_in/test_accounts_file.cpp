@@ -136,7 +136,8 @@ TestAccountsFile::Content TestAccountsFile::Read() const {
   }
   const auto file_status = file.Stat();
   if (!file_status) return {kFailed};
-  if (!IsOwnFile(*file_status) || file_status->st_size > kLargestFile) return {kUntrusted};
+  if (!IsOwnFile(*file_status)) return {kUntrusted};
+  if (file_status->st_size > kLargestFile) return {kDamaged};
   // Whoever could read it could sign in as its accounts from now on, but not before it was made.
   if ((file_status->st_mode & kOthersRead) != 0 && ::fchmod(file.get(), S_IRUSR | S_IWUSR) != 0)
     return {kFailed};
@@ -145,9 +146,9 @@ TestAccountsFile::Content TestAccountsFile::Read() const {
   if (::read(file.get(), bytes.data(), bytes.size()) != bytes.size()) return {kFailed};
   QJsonParseError error;
   const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-  if (error.error != QJsonParseError::NoError || !document.isObject()) return {kUntrusted};
+  if (error.error != QJsonParseError::NoError || !document.isObject()) return {kDamaged};
   for (const QJsonValue& id : document.object()) {
-    if (!id.isString() || id.toString().isEmpty()) return {kUntrusted};
+    if (!id.isString() || id.toString().isEmpty()) return {kDamaged};
   }
   return {kTrusted, document.object()};
 }
