@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <climits>
+
 #include "engine/core/format.h"
 #include "platform/sign_in/local_google_sign_in.h"
 #include "platform/storage/private_file.h"
@@ -210,6 +212,46 @@ TEST(LocalGoogleSignIn, SetsAsideIdsThatItCannotRead) {
         installation.Choose(ui, "account0", "Txt.Desktop.SignIn.Damaged.Renewed").toStdString(),
         MatchesRegex("[0-9a-f]{32}"));
     EXPECT_EQ(Planted::Read(planted.ids + ".set-aside"), damaged);
+  }
+}
+
+// Where what cannot be used cannot be set aside either, as where the name of the set-aside one
+// would be too long, the chooser could offer only accounts that are never kept: the sign-in fails
+// at once, names what is in the way, and neither uses nor changes it.
+TEST(LocalGoogleSignIn, RefusesAtOnceWhatItCannotSetAside) {
+  const QString longest(NAME_MAX - 5, 'x');
+  struct Case {
+    const char* name;
+    bool long_folder;
+    mode_t file_mode, folder_mode;
+    QByteArray content;
+  };
+  const Case kCases[]{
+      {"file open to others", false, 0666, 0700, R"({"Alex Morgan": "0123"})"},
+      {"damaged file", false, 0600, 0700, "{"},
+      {"folder open to others", true, 0600, 0777, R"({"Alex Morgan": "0123"})"},
+  };
+  Ui ui;
+  for (const auto& [name, long_folder, file_mode, folder_mode, content] : kCases) {
+    SCOPED_TRACE(name);
+    const QString base = ui.folder() + '/' + name;
+    const QString folder = base + "/user/" + (long_folder ? longest : "tavlin");
+    const QString ids = folder + '/' + (long_folder ? "test_accounts.json" : longest);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    Planted::Write(ids, content);
+    Planted::Chmod(ids, file_mode);
+    Planted::Chmod(folder, folder_mode);
+
+    Installation installation(ui, base + "/phone", ids);
+    const IGoogleSignIn::Outcome outcome = installation.SignIn(ui);
+    EXPECT_FALSE(outcome.user);
+    EXPECT_TRUE(outcome.error);
+    EXPECT_EQ(outcome.reason, "Txt.Desktop.SignIn.NotSetAside");
+    EXPECT_EQ(outcome.reason_path, long_folder ? folder : ids);
+    EXPECT_FALSE(ui.Shows("accountChooser"));
+    EXPECT_EQ(Planted::Read(ids), content);
+    EXPECT_EQ(Planted::Mode(ids), file_mode);
+    EXPECT_EQ(Planted::Mode(folder), folder_mode);
   }
 }
 

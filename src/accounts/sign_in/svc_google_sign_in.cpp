@@ -25,8 +25,8 @@ void TellFailure(const IGoogleSignIn::Outcome& outcome) {
   constexpr auto kKey = "PopupGoogleSignInFailed";
   const QString reason = outcome.reason.isEmpty() ? "Txt.Login.Google.Failed" : outcome.reason;
   SvcPopup::Instance().ShowErrorMessagePopup(
-      kKey, LocaleUtils::Get("Txt.Login.Google.Failed.Title"), LocaleUtils::Get(reason),
-      SvcPopup::CloseThen(kKey, /*valid=*/true));
+      kKey, LocaleUtils::Get("Txt.Login.Google.Failed.Title"),
+      LocaleUtils::Get(reason, outcome.reason_path), SvcPopup::CloseThen(kKey, /*valid=*/true));
 }
 
 }  // namespace

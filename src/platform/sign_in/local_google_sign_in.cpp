@@ -87,16 +87,22 @@ void LocalGoogleSignIn::SignIn(Done done) {
   const TestAccountsFile file(ids_path_);
   const TestAccountsFile::State state = file.Read().state;
   if (state == kUnsafe) return done(Failure(state, ids_path_));
+  // Whoever chooses an account from now on gets a new one, and is told so before choosing. What
+  // stays in the way would only let the choice fail.
+  const QString notice = RenewedNotice(state);
+  if (!notice.isEmpty()) {
+    if (const TestAccountsFile::Aside aside = file.SetAside(); !aside.done) {
+      return done({.error = "The test accounts could not be set aside: " + aside.path,
+                   .reason = "Txt.Desktop.SignIn.NotSetAside",
+                   .reason_path = aside.path});
+    }
+  }
 
   // A second request takes over the chooser that is open.
   pending_ = std::move(done);
   if (chooser_) return;
-  // Whoever chooses an account from now on gets a new one, and is told so before choosing. Of two
-  // installations that set the accounts aside at once, the second finds nothing left to move.
-  const QString notice = RenewedNotice(state);
-  const bool renewed = !notice.isEmpty() && file.SetAside();
   chooser_ = Instantiate("platform/sign_in/AccountChooser", Stage::Instance().overlay(),
-                         {{"names", AccountNames()}, {"renewed", renewed ? notice : QString()}});
+                         {{"names", AccountNames()}, {"renewed", notice}});
   for (Button* button : GetComponentsInChildren<Button>(chooser_)) {
     const QString name = button->property("account").toString();
     connect(button, &Button::clicked, this, [this, name] { CloseChooser(name); });

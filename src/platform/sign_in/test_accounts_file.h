@@ -37,9 +37,15 @@ class TestAccountsFile {
   /// Makes the folders that are missing, and reads the ids. A file that others may read but not
   /// write is made the user's alone, through the file itself.
   Content Read() const;
-  /// Sets aside the file, or its folder where that is what cannot be trusted, for a fresh start.
-  /// False when that fails.
-  bool SetAside() const;
+  struct Aside {
+    bool done = false;
+    /// The file, or its folder where that is what cannot be trusted.
+    QString path{};
+  };
+
+  /// Sets aside what cannot be used, for a fresh start. What another installation set aside first
+  /// is gone already.
+  Aside SetAside() const;
   bool Write(const QJsonObject& ids) const;
 
   const QString& path() const { return path_; }
