@@ -47,7 +47,8 @@ IGoogleSignIn::Outcome Failure(TestAccountsFile::State state, const QString& pat
   }
   if (state == kUnsafe) {
     return {.error = "Others may change the folder above " + path,
-            .reason = "Txt.Desktop.SignIn.Unsafe"};
+            .reason = "Txt.Desktop.SignIn.Unsafe",
+            .reason_path = TestAccountsFile(path).FolderAbove()};
   }
   return {.error = "The test accounts cannot be read: " + path};
 }

@@ -177,6 +177,10 @@ auto TestAccountsFile::SetAside() const -> Aside {
   return {done, file.absolutePath()};
 }
 
+QString TestAccountsFile::FolderAbove() const {
+  return QFileInfo(QFileInfo(path_).absolutePath()).absolutePath();
+}
+
 bool TestAccountsFile::Write(const QJsonObject& ids) const {
   return WritePrivateFile(path_, QJsonDocument(ids).toJson());
 }

@@ -49,6 +49,8 @@ class TestAccountsFile {
   bool Write(const QJsonObject& ids) const;
 
   const QString& path() const { return path_; }
+  /// The folder above the file's own, which others must not be able to change.
+  QString FolderAbove() const;
 
  private:
   QString path_;
