@@ -137,6 +137,15 @@ TEST_F(Texts, ALengthIsToldInDaysOrElseHours) {
       {"en_US", std::chrono::days(1), "1_day"},
       {"en_US", 36h, "36_hours"},
       {"en_US", 20min, "1_hour"},
+      // A ranking's end a second off, or across a change of the clocks, is still whole days.
+      {"en_US", 72h + 1s, "3_days"},
+      {"en_US", 72h - 1s, "3_days"},
+      {"en_US", 71h, "3_days"},
+      {"en_US", 73h, "3_days"},
+      {"en_US", 23h, "1_day"},
+      {"en_US", 70h + 59min, "71_hours"},
+      {"en_US", 25h + 1min, "25_hours"},
+      {"pt_BR", 167h + 30min, "7_dias"},
       {"it_IT", std::chrono::days(7), "7_giorni"},
       {"fr_FR", 90min, "2_heures"},
       {"de_DE", 1h, "1_Stunde"}};

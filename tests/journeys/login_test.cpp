@@ -6,9 +6,12 @@
 #include "accounts/auth/auth_service.h"
 #include "accounts/local_player.h"
 #include "engine/core/wiring.h"
+#include "engine/scene/templates.h"
+#include "engine/ui/label.h"
 #include "foundation/preferences/user_data.h"
 #include "local_server/words/word_list.h"
 #include "platform/sign_in/google_sign_in.h"
+#include "platform/sign_in/local_google_sign_in.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/user_folder.h"
 #include "platform/system/crash_reporter.h"
@@ -129,6 +132,52 @@ TEST(Login, SaysWhyAGoogleSignInFailed) {
   app.Settle();
   EXPECT_EQ(app.Level(), "Login");
   EXPECT_EQ(app.PopupKey(), "");
+}
+
+// Where others may change the folder above the test accounts, the popup names that folder, so
+// that the player knows which to mend. A long one is broken only after its separators, never at a
+// space or a hyphen inside one of its names.
+TEST(Login, NamesTheFolderAboveTheTestAccountsThatOthersMayChange) {
+  for (const QString locale : {"en_US", "fr_FR"}) {
+    App app({.scenario = "returning", .window_size = {360, 640}, .locale = locale});
+    const QString open = Wiring::Get<IUserFolder>().Path() +
+                         "/shared-by-everyone/Users of this computer/settings-and-data";
+    ASSERT_TRUE(QDir().mkpath(open + "/tavlin"));
+    ASSERT_TRUE(QFile::setPermissions(open, QFile::permissions(open) | QFile::WriteOther));
+    Wiring::Provide<IGoogleSignIn>(std::make_shared<LocalGoogleSignIn>(
+        Wiring::Get<IDataFolder>().FilePath("test_account"), open + "/tavlin/test_accounts.json"));
+    app.WaitForLevel("Login");
+    app.AllowExceptions();
+    app.Click("google");
+    app.WaitForPopup("PopupGoogleSignInFailed");
+    app.Advance(1);
+    app.Screenshot("login_unsafe_folder_" + locale);
+    EXPECT_FALSE(app.Shows("accountChooser"));
+    EXPECT_EQ(app.CutOffTexts(), QStringList());
+
+    // The marks where the path may break, or not, are not seen, and a no-break space looks like
+    // any other.
+    const auto unmarked = [](QString text) {
+      text.remove(QChar(0x2060)).remove(QChar(0x200B)).remove(QChar::LineSeparator);
+      return text.replace(QChar::Nbsp, ' ');
+    };
+    const auto labels = GetComponentsInChildren<Label>(app.Find("PopupGoogleSignInFailed"));
+    const auto message = std::ranges::find_if(
+        labels, [&](const Label* label) { return unmarked(label->text()).contains(open); });
+    ASSERT_NE(message, labels.end()) << locale;
+    QStringList lines = LinesOf(**message);
+    for (QString& line : lines) line = unmarked(line);
+    const auto first =
+        std::ranges::find_if(lines, [](const QString& line) { return line.startsWith('/'); });
+    ASSERT_NE(first, lines.end()) << lines.join('|').toStdString();
+    const QStringList shown(first, lines.end());
+    ASSERT_GT(shown.size(), 1) << locale;
+    EXPECT_EQ(shown.join(""), open) << locale;
+    for (qsizetype i = 0; i + 1 < shown.size(); ++i) {
+      EXPECT_TRUE(shown[i].endsWith('/'))
+          << locale << ": " << shown[i].toStdString() << " / " << shown[i + 1].toStdString();
+    }
+  }
 }
 
 // A guest signs in with nothing but the player id, so the log and the crash journal show only its

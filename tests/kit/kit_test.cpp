@@ -263,5 +263,32 @@ TEST(Label, KeepsWhatTheTextsJoinOnOneLineAtEveryWidth) {
   }
 }
 
+// A path or an address wraps only after its separators, whatever stands between them: spaces,
+// hyphens, accents that are characters of their own, ideographs, characters beyond 16 bits.
+TEST(Label, BreaksAPathOnlyAfterItsSeparatorsAtEveryWidth) {
+  Ui ui({1080, 1920});
+  auto* label = GetComponent<Label>(ui.Load("Label { wrap: true; size: 40 }"));
+  const QString kPaths[]{
+      "/home/Jo Smith/my-files/a b c d/2026 - v2/x-y-z",
+      "/home/Zoe\u0301 O\u0308/Cafe\u0301 Noe\u0308l/e\u0301te\u0301",
+      "/home/\u7530\u4e2d\u592a\u90ce/\u5199\u771f\u3068\u6587\u66f8/\u6708\u66dc\u65e5",
+      "/tmp/\U0001F600 \U0001F600/\U0001D400\U0001D401-\U0001D402/done",
+  };
+  for (const QString& path : kPaths) {
+    SCOPED_TRACE(path.toStdString());
+    label->SetText(BreakableOnlyAfter(path, u"/"));
+    for (int width = 900; width >= 300; width -= 20) {
+      label->setWidth(width);
+      QStringList lines = LinesOf(*label);
+      for (QString& line : lines) {
+        line.remove(QChar(0x2060)).remove(QChar(0x200B)).replace(QChar::Nbsp, ' ');
+      }
+      EXPECT_EQ(lines.join(""), path);
+      for (qsizetype i = 0; i + 1 < lines.size(); ++i)
+        EXPECT_TRUE(lines[i].endsWith('/')) << width << ": " << lines.join(" | ").toStdString();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tavlin::test

@@ -4,8 +4,12 @@
 #include <QDir>
 #include <QGuiApplication>
 
+#include "app/text_translator.h"
+#include "engine/core/format.h"
 #include "engine/core/wiring.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/scene/templates.h"
+#include "engine/ui/label.h"
 #include "leagues_shop/badges/container_badges_controller.h"
 #include "leagues_shop/screen/reward_entries.h"
 #include "leagues_shop/sharing/screenshots.h"
@@ -113,6 +117,32 @@ TEST_F(Widgets, TheShareSheetCopiesAndSavesWithoutOverwriting) {
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "<b>Look</b>");
   ui.Back();
   ui.WaitUntilGone("shareSheet");
+}
+
+// Where the picture went is told in full, and a long path is broken only after its separators,
+// never at a space or a hyphen inside one of its names.
+TEST_F(Widgets, TheShareSheetTellsWhereThePictureWentBrokenOnlyAfterSeparators) {
+  const TextTranslator translator;
+  const QString picture = ui.folder() + "/share.png";
+  QImage image(8, 8, QImage::Format_RGB32);
+  image.fill(Qt::blue);
+  ASSERT_TRUE(image.save(picture));
+  const QString folder = ui.folder() + "/My Pictures/shared-by-the-game/Look at this one";
+  DesktopShareSheet sheet(folder);
+  sheet.Share("Look", picture);
+  ui.Click("savePicture");
+
+  QStringList lines = LinesOf(*GetComponent<Label>(ui.Find("shareSheet/outcome")));
+  for (QString& line : lines) {
+    line.remove(QChar(0x2060)).remove(QChar(0x200B)).remove(QChar::LineSeparator);
+    line.replace(QChar::Nbsp, ' ');
+  }
+  EXPECT_EQ(lines.join(""), Format(qtTrId("Txt.Desktop.Share.Saved"), folder + "/share.png"));
+  ASSERT_GT(lines.size(), 2) << lines.join(" | ").toStdString();
+  for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+    EXPECT_TRUE(lines[i].endsWith('/') || lines[i + 1].startsWith('/'))
+        << lines.join(" | ").toStdString();
+  }
 }
 
 }  // namespace

@@ -5,8 +5,11 @@
 #include <QDir>
 #include <QFile>
 
+#include <climits>
+
 #include "engine/core/format.h"
 #include "platform/sign_in/local_google_sign_in.h"
+#include "platform/storage/private_file.h"
 #include "support/ui.h"
 
 namespace tavlin::test {
@@ -25,11 +28,15 @@ class Installation {
       : sign_in_(QDir(ui.folder()).filePath(name + "_account"), ids_path) {}
 
   /// The id of the account that the chooser offers at `row`, or the error. Nobody is signed in.
-  /// The chooser says whether the accounts were made anew.
-  QString Choose(Ui& ui, const char* row, std::optional<bool> renewed = {}) {
+  /// Given a `notice`, the chooser says with that text why the accounts were made anew, or nothing
+  /// where it is empty.
+  QString Choose(Ui& ui, const char* row, std::optional<const char*> notice = {}) {
     std::optional<IGoogleSignIn::Outcome> outcome;
     sign_in_.SignIn([&](const IGoogleSignIn::Outcome& given) { outcome = given; });
-    if (renewed) EXPECT_EQ(ui.Shows("accountChooser/renewed"), *renewed);
+    if (notice) {
+      EXPECT_EQ(ui.Shows("accountChooser/renewed"), **notice != '\0');
+      if (**notice) EXPECT_EQ(ui.Text("accountChooser/renewed"), qtTrId(*notice));
+    }
     ui.Click(row);
     EXPECT_TRUE(ui.AdvanceUntil([&] { return outcome.has_value(); }));
     if (!outcome || !outcome->user) return outcome ? outcome->error.value_or("nobody") : "nothing";
@@ -92,6 +99,8 @@ TEST(LocalGoogleSignIn, AnAccountHasOneIdForItsUserOnEveryInstallationAndNoneEls
 }
 
 constexpr auto kKnownId = "0123456789abcdef0123456789abcdef";
+constexpr auto kRenewed = "Txt.Desktop.SignIn.Renewed";
+constexpr auto kNoNotice = "";
 
 /// A user folder "user/tavlin" of the sandbox whose ids file holds an id that its maker knows.
 struct Planted {
@@ -172,10 +181,10 @@ TEST(LocalGoogleSignIn, SetsAsideIdsThatSomebodyElseCouldHaveWritten) {
     Installation phone(ui, planted.base + "/phone", planted.ids);
     Installation tablet(ui, planted.base + "/tablet", planted.ids);
     EXPECT_EQ(phone.Silently(), "");
-    const QString id = phone.Choose(ui, "account0", /*renewed=*/true);
+    const QString id = phone.Choose(ui, "account0", kRenewed);
     EXPECT_THAT(id.toStdString(), MatchesRegex("[0-9a-f]{32}"));
     EXPECT_NE(id, kKnownId);
-    EXPECT_EQ(tablet.Choose(ui, "account0", /*renewed=*/false), id);
+    EXPECT_EQ(tablet.Choose(ui, "account0", kNoNotice), id);
     EXPECT_EQ(Planted::Mode(planted.ids), 0600);
     EXPECT_EQ(Planted::Mode(planted.folder) & 022, 0);
     if (QString(name) != "not a file")
@@ -192,9 +201,57 @@ TEST(LocalGoogleSignIn, SetsAsideIdsThatItCannotRead) {
     Planted planted(ui, QString::number(qHash(damaged)));
     Planted::Write(planted.ids, damaged);
     Installation installation(ui, planted.base + "/phone", planted.ids);
-    EXPECT_THAT(installation.Choose(ui, "account0", /*renewed=*/true).toStdString(),
-                MatchesRegex("[0-9a-f]{32}"));
+    // Nobody else had a hand in it, and the player is not told so.
+    IGoogleSignIn::Outcome silent;
+    ASSERT_TRUE(WritePrivateFile(planted.base + "/phone_account", "Alex Morgan"));
+    installation.sign_in().SignInSilently([&](const auto& outcome) { silent = outcome; });
+    EXPECT_TRUE(silent.error);
+    EXPECT_EQ(silent.reason, "Txt.Desktop.SignIn.Damaged");
+    installation.sign_in().SignOut();
+    EXPECT_THAT(
+        installation.Choose(ui, "account0", "Txt.Desktop.SignIn.Damaged.Renewed").toStdString(),
+        MatchesRegex("[0-9a-f]{32}"));
     EXPECT_EQ(Planted::Read(planted.ids + ".set-aside"), damaged);
+  }
+}
+
+// Where what cannot be used cannot be set aside either, as where the name of the set-aside one
+// would be too long, the chooser could offer only accounts that are never kept: the sign-in fails
+// at once, names what is in the way, and neither uses nor changes it.
+TEST(LocalGoogleSignIn, RefusesAtOnceWhatItCannotSetAside) {
+  const QString longest(NAME_MAX - 5, 'x');
+  struct Case {
+    const char* name;
+    bool long_folder;
+    mode_t file_mode, folder_mode;
+    QByteArray content;
+  };
+  const Case kCases[]{
+      {"file open to others", false, 0666, 0700, R"({"Alex Morgan": "0123"})"},
+      {"damaged file", false, 0600, 0700, "{"},
+      {"folder open to others", true, 0600, 0777, R"({"Alex Morgan": "0123"})"},
+  };
+  Ui ui;
+  for (const auto& [name, long_folder, file_mode, folder_mode, content] : kCases) {
+    SCOPED_TRACE(name);
+    const QString base = ui.folder() + '/' + name;
+    const QString folder = base + "/user/" + (long_folder ? longest : "tavlin");
+    const QString ids = folder + '/' + (long_folder ? "test_accounts.json" : longest);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    Planted::Write(ids, content);
+    Planted::Chmod(ids, file_mode);
+    Planted::Chmod(folder, folder_mode);
+
+    Installation installation(ui, base + "/phone", ids);
+    const IGoogleSignIn::Outcome outcome = installation.SignIn(ui);
+    EXPECT_FALSE(outcome.user);
+    EXPECT_TRUE(outcome.error);
+    EXPECT_EQ(outcome.reason, "Txt.Desktop.SignIn.NotSetAside");
+    EXPECT_EQ(outcome.reason_path, long_folder ? folder : ids);
+    EXPECT_FALSE(ui.Shows("accountChooser"));
+    EXPECT_EQ(Planted::Read(ids), content);
+    EXPECT_EQ(Planted::Mode(ids), file_mode);
+    EXPECT_EQ(Planted::Mode(folder), folder_mode);
   }
 }
 
@@ -232,7 +289,7 @@ TEST(LocalGoogleSignIn, MakesIdsThatOthersCouldReadTheUsersAlone) {
   Planted planted(ui, "readable");
   Planted::Chmod(planted.ids, 0644);
   Installation installation(ui, planted.base + "/phone", planted.ids);
-  EXPECT_EQ(installation.Choose(ui, "account0", /*renewed=*/false), kKnownId);
+  EXPECT_EQ(installation.Choose(ui, "account0", kNoNotice), kKnownId);
   EXPECT_EQ(Planted::Mode(planted.ids), 0600);
 }
 

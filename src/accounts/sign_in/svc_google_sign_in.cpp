@@ -2,6 +2,7 @@
 
 #include "engine/core/tasks.h"
 #include "engine/core/wiring.h"
+#include "engine/ui/label.h"
 #include "foundation/config/config_manager.h"
 #include "foundation/localization/locale_utils.h"
 #include "shell/popups/svc_popup.h"
@@ -25,7 +26,8 @@ void TellFailure(const IGoogleSignIn::Outcome& outcome) {
   constexpr auto kKey = "PopupGoogleSignInFailed";
   const QString reason = outcome.reason.isEmpty() ? "Txt.Login.Google.Failed" : outcome.reason;
   SvcPopup::Instance().ShowErrorMessagePopup(
-      kKey, LocaleUtils::Get("Txt.Login.Google.Failed.Title"), LocaleUtils::Get(reason),
+      kKey, LocaleUtils::Get("Txt.Login.Google.Failed.Title"),
+      LocaleUtils::Get(reason, BreakableOnlyAfter(outcome.reason_path, u"/")),
       SvcPopup::CloseThen(kKey, /*valid=*/true));
 }
 

@@ -2,6 +2,7 @@
 
 #include <QQmlContext>
 #include <QRegularExpression>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <private/qquickstyledtext_p.h>
 #include <private/qquicktext_p_p.h>
@@ -47,6 +48,31 @@ QString WithGlyphs(QString markup, double size) {
                Resources::ImageUrl(image).toString(), qRound(size)));
   }
   return markup.replace(u'\n', "<br>");
+}
+
+char32_t FirstOf(QStringView text) {
+  return text.size() > 1 && QChar::isSurrogate(text[0].unicode())
+             ? QChar::surrogateToUcs4(text[0], text[1])
+             : text[0].unicode();
+}
+
+/// A letter or a digit that a line never leaves from the one beside it of the same kind, which is
+/// not so in the scripts whose words are not set apart by spaces.
+bool IsWithinWord(char32_t c) {
+  switch (QChar::script(c)) {
+    case QChar::Script_Han:
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+    case QChar::Script_Hangul:
+    case QChar::Script_Thai:
+    case QChar::Script_Lao:
+    case QChar::Script_Khmer:
+    case QChar::Script_Myanmar:
+    case QChar::Script_Yi:
+      return false;
+    default:
+      return QChar::isLetterOrNumber(c);
+  }
 }
 
 }  // namespace
@@ -207,6 +233,28 @@ void Label::Place() {
 }
 
 void Label::Centre() { item_->setY((height() - item_->contentHeight()) / 2); }
+
+QString BreakableOnlyAfter(QStringView text, QStringView separators) {
+  QString shown;
+  shown.reserve(text.size() * 2);
+  // Between characters, so that neither a surrogate pair nor a letter and its accent come apart.
+  QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+  qsizetype start = 0;
+  for (qsizetype end = characters.toNextBoundary(); end > 0 && end <= text.size();
+       start = end, end = characters.toNextBoundary()) {
+    const QStringView character = text.sliced(start, end - start);
+    // A line may still end after a space that a word joiner follows.
+    const bool space = character.size() == 1 && character.front().isSpace();
+    shown += space ? QStringView(u"\u00A0") : character;
+    if (end == text.size()) break;
+    if (separators.contains(character)) {
+      shown += QChar(0x200B);
+    } else if (!IsWithinWord(FirstOf(character)) || !IsWithinWord(FirstOf(text.sliced(end)))) {
+      shown += QChar(0x2060);
+    }
+  }
+  return shown;
+}
 
 }  // namespace tavlin
 

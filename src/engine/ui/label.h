@@ -76,4 +76,9 @@ class Label : public QQuickItem {
   int align_ = Qt::AlignLeft;
 };
 
+/// `text`, such as an address or a path, as a wrapped label is to show it: a line may end after
+/// one of `separators` and nowhere else, not at a space or a hyphen within a name. The marks that
+/// say so are not seen.
+QString BreakableOnlyAfter(QStringView text, QStringView separators);
+
 }  // namespace tavlin

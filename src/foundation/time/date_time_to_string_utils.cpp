@@ -111,7 +111,10 @@ QString DescLength(Span span) {
     const QString prefix = "Txt.Duration.Length." + unit;
     return LocaleUtils::Get(LocaleUtils::IsSingular(count) ? prefix : prefix + "s", count);
   };
-  if (span >= days(1) && span % days(1) == Span::zero()) return inUnit("Day", span / days(1));
+  // The end of a ranking may lie a few seconds, or a change of the clocks, off its start's hour.
+  const days whole = std::chrono::round<days>(span);
+  if (whole >= days(1) && std::chrono::abs(span - whole) <= hours(1))
+    return inUnit("Day", whole.count());
   return inUnit("Hour", std::max<qint64>(1, std::chrono::round<hours>(span).count()));
 }
 

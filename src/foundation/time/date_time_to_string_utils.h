@@ -24,7 +24,8 @@ QString DescDurationTwoDigit(const QDateTime& date);
 /// The same, but minutes and seconds below an hour.
 QString DescDurationMinimalDigit(std::chrono::milliseconds span);
 
-/// A length in words for a sentence: whole days, or else hours, such as "3 days".
+/// A length in words for a sentence: days where it is within an hour of whole days, or else
+/// hours, such as "3 days".
 QString DescLength(std::chrono::milliseconds span);
 
 /// The weekday and time of that instant in the device's time zone.

@@ -10,6 +10,7 @@
 #include "engine/scene/stage.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 
 namespace tavlin {
@@ -56,8 +57,9 @@ void DesktopShareSheet::OnClick(const QString& button, std::function<void()> act
 void DesktopShareSheet::Save(const QString& image_path) {
   const QString target = FreePath(QDir(save_folder_), QFileInfo(image_path));
   const bool saved = QDir().mkpath(save_folder_) && QFile::copy(image_path, target);
-  Report(saved ? Format(qtTrId("Txt.Desktop.Share.Saved"), target)
-               : Format(qtTrId("Txt.Desktop.Share.NotSaved"), save_folder_));
+  Report(
+      saved ? Format(qtTrId("Txt.Desktop.Share.Saved"), BreakableOnlyAfter(target, u"/"))
+            : Format(qtTrId("Txt.Desktop.Share.NotSaved"), BreakableOnlyAfter(save_folder_, u"/")));
 }
 
 void DesktopShareSheet::Report(const QString& outcome) { dialog_->setProperty("outcome", outcome); }

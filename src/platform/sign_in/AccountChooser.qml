@@ -6,8 +6,9 @@ Dialog {
     id: dialog
 
     required property var names
-    /// The earlier accounts could not be trusted and were set aside.
-    required property bool renewed
+    /// The key of the text that says why the earlier accounts were set aside; empty when they
+    /// were not.
+    required property string renewed
 
     objectName: "accountChooser"
     title.text: qsTrId("Txt.Desktop.SignIn.Title")
@@ -16,8 +17,8 @@ Dialog {
 
     Paragraph {
         objectName: "renewed"
-        visible: dialog.renewed
-        text: qsTrId("Txt.Desktop.SignIn.Renewed")
+        visible: dialog.renewed !== ""
+        text: dialog.renewed === "" ? "" : qsTrId(dialog.renewed)
         size: Theme.caption
     }
     Paragraph {

@@ -31,6 +31,8 @@ class IGoogleSignIn {
     /// With an error: the key of a text that tells the player why, when there is more to say than
     /// that the sign-in failed.
     QString reason{};
+    /// With a reason: the file or folder that its text names, if it names one.
+    QString reason_path{};
   };
 
   /// Called once, on any thread.

@@ -26,6 +26,14 @@ QString DrawId() {
   return QByteArray(reinterpret_cast<const char*>(words.data()), sizeof(words)).toHex();
 }
 
+/// What the chooser tells the player of accounts that were set aside in that state.
+QString RenewedNotice(TestAccountsFile::State state) {
+  using enum TestAccountsFile::State;
+  if (state == kUntrusted) return "Txt.Desktop.SignIn.Renewed";
+  if (state == kDamaged) return "Txt.Desktop.SignIn.Damaged.Renewed";
+  return {};
+}
+
 /// Why the test accounts cannot be used, for the log and for the player.
 IGoogleSignIn::Outcome Failure(TestAccountsFile::State state, const QString& path) {
   using enum TestAccountsFile::State;
@@ -33,9 +41,14 @@ IGoogleSignIn::Outcome Failure(TestAccountsFile::State state, const QString& pat
     return {.error = "The test accounts are not the user's own: " + path,
             .reason = "Txt.Desktop.SignIn.Untrusted"};
   }
+  if (state == kDamaged) {
+    return {.error = "The test accounts are damaged: " + path,
+            .reason = "Txt.Desktop.SignIn.Damaged"};
+  }
   if (state == kUnsafe) {
     return {.error = "Others may change the folder above " + path,
-            .reason = "Txt.Desktop.SignIn.Unsafe"};
+            .reason = "Txt.Desktop.SignIn.Unsafe",
+            .reason_path = TestAccountsFile(path).FolderAbove()};
   }
   return {.error = "The test accounts cannot be read: " + path};
 }
@@ -75,15 +88,22 @@ void LocalGoogleSignIn::SignIn(Done done) {
   const TestAccountsFile file(ids_path_);
   const TestAccountsFile::State state = file.Read().state;
   if (state == kUnsafe) return done(Failure(state, ids_path_));
+  // Whoever chooses an account from now on gets a new one, and is told so before choosing. What
+  // stays in the way would only let the choice fail.
+  const QString notice = RenewedNotice(state);
+  if (!notice.isEmpty()) {
+    if (const TestAccountsFile::Aside aside = file.SetAside(); !aside.done) {
+      return done({.error = "The test accounts could not be set aside: " + aside.path,
+                   .reason = "Txt.Desktop.SignIn.NotSetAside",
+                   .reason_path = aside.path});
+    }
+  }
 
   // A second request takes over the chooser that is open.
   pending_ = std::move(done);
   if (chooser_) return;
-  // Whoever chooses an account from now on gets a new one, and is told so before choosing. Of two
-  // installations that set the accounts aside at once, the second finds nothing left to move.
-  const bool renewed = state == kUntrusted && file.SetAside();
   chooser_ = Instantiate("platform/sign_in/AccountChooser", Stage::Instance().overlay(),
-                         {{"names", AccountNames()}, {"renewed", renewed}});
+                         {{"names", AccountNames()}, {"renewed", notice}});
   for (Button* button : GetComponentsInChildren<Button>(chooser_)) {
     const QString name = button->property("account").toString();
     connect(button, &Button::clicked, this, [this, name] { CloseChooser(name); });

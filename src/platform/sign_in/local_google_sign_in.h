@@ -14,8 +14,9 @@ namespace tavlin {
 /// An account's id is drawn from the system's random source the first time that the user of the
 /// computer chooses it, and kept in a file that only this user can read. Every installation of the
 /// user that is given the same file finds the same id, and so the same game account, while nobody
-/// who knows only the account's name can claim it. A file that somebody else could have written is
-/// not used: the chooser sets it aside and says that the accounts are new.
+/// who knows only the account's name can claim it. A file that somebody else could have written, or
+/// that does not hold ids, is not used: the chooser sets it aside and says why the accounts are
+/// new. Where it cannot be set aside, the sign-in fails at once and names what is in the way.
 class LocalGoogleSignIn final : public QObject, public IGoogleSignIn {
  public:
   /// `account_path` keeps this installation's choice; `ids_path`, the user's ids.

@@ -79,6 +79,7 @@ bool MoveAside(int folder, const QByteArray& name) {
                    QString::fromLocal8Bit(aside));
       return true;
     }
+    if (errno == ENOENT) return true;
     if (errno != EEXIST) return false;
   }
   return false;
@@ -136,7 +137,8 @@ TestAccountsFile::Content TestAccountsFile::Read() const {
   }
   const auto file_status = file.Stat();
   if (!file_status) return {kFailed};
-  if (!IsOwnFile(*file_status) || file_status->st_size > kLargestFile) return {kUntrusted};
+  if (!IsOwnFile(*file_status)) return {kUntrusted};
+  if (file_status->st_size > kLargestFile) return {kDamaged};
   // Whoever could read it could sign in as its accounts from now on, but not before it was made.
   if ((file_status->st_mode & kOthersRead) != 0 && ::fchmod(file.get(), S_IRUSR | S_IWUSR) != 0)
     return {kFailed};
@@ -145,29 +147,38 @@ TestAccountsFile::Content TestAccountsFile::Read() const {
   if (::read(file.get(), bytes.data(), bytes.size()) != bytes.size()) return {kFailed};
   QJsonParseError error;
   const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-  if (error.error != QJsonParseError::NoError || !document.isObject()) return {kUntrusted};
+  if (error.error != QJsonParseError::NoError || !document.isObject()) return {kDamaged};
   for (const QJsonValue& id : document.object()) {
-    if (!id.isString() || id.toString().isEmpty()) return {kUntrusted};
+    if (!id.isString() || id.toString().isEmpty()) return {kDamaged};
   }
   return {kTrusted, document.object()};
 }
 
-bool TestAccountsFile::SetAside() const {
+auto TestAccountsFile::SetAside() const -> Aside {
+  const QFileInfo file(path_);
   const Place place = PlaceOf(path_);
   const Descriptor parent = OpenParent(place);
   const auto parent_status = parent.IsOpen() ? parent.Stat() : std::nullopt;
-  if (!parent_status || !IsSafeParent(*parent_status)) return false;
+  if (!parent_status || !IsSafeParent(*parent_status)) return {.path = file.absolutePath()};
 
   const int fd = ::openat(parent.get(), place.folder_name.constData(),
                           O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   const bool is_link = fd < 0 && (errno == ELOOP || errno == ENOTDIR);
   const Descriptor folder(fd);
-  if (!folder.IsOpen() && !is_link) return false;
+  if (!folder.IsOpen() && !is_link) return {.path = file.absolutePath()};
   const auto folder_status = folder.IsOpen() ? folder.Stat() : std::nullopt;
-  if (folder_status && IsOwnFolder(*folder_status)) return MoveAside(folder.get(), place.file_name);
-  // Nothing in it can be trusted, and a link must not lead the new file elsewhere.
-  return MoveAside(parent.get(), place.folder_name) &&
-         ::mkdirat(parent.get(), place.folder_name.constData(), S_IRWXU) == 0;
+  if (folder_status && IsOwnFolder(*folder_status))
+    return {MoveAside(folder.get(), place.file_name), file.absoluteFilePath()};
+  // Nothing in it can be trusted, and a link must not lead the new file elsewhere. The folder made
+  // anew by another installation is checked as any other before it is used.
+  const bool done =
+      MoveAside(parent.get(), place.folder_name) &&
+      (::mkdirat(parent.get(), place.folder_name.constData(), S_IRWXU) == 0 || errno == EEXIST);
+  return {done, file.absolutePath()};
+}
+
+QString TestAccountsFile::FolderAbove() const {
+  return QFileInfo(QFileInfo(path_).absolutePath()).absolutePath();
 }
 
 bool TestAccountsFile::Write(const QJsonObject& ids) const {

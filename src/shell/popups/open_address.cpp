@@ -4,27 +4,13 @@
 #include <QGuiApplication>
 
 #include "engine/core/wiring.h"
+#include "engine/ui/label.h"
 #include "foundation/localization/locale_utils.h"
 #include "platform/system/url_opener.h"
 #include "shell/popups/generic/popup_message_controller.h"
 #include "shell/popups/svc_popup.h"
 
 namespace tavlin {
-namespace {
-
-/// The address as it is shown: a line may break after each of its separators, and nowhere else,
-/// not even after a hyphen inside one of its words.
-QString Breakable(const QString& address) {
-  QString shown;
-  for (const QChar c : address) {
-    shown += c;
-    if (c == '-') shown += QChar(0x2060);
-    if (QStringView(u"/.?&=#@:_").contains(c)) shown += QChar(0x200B);
-  }
-  return shown;
-}
-
-}  // namespace
 
 bool OpenAddress(const QUrl& address) {
   if (Wiring::Get<IUrlOpener>().OpenUrl(address)) return true;
@@ -37,7 +23,7 @@ void TellAddressNotOpened(const QString& address, bool isMail) {
   SvcPopup& popups = SvcPopup::Instance();
   const QString message =
       Get(isMail ? "Txt.Popup.AddressNotOpened.Mail" : "Txt.Popup.AddressNotOpened.Link",
-          Breakable(address));
+          BreakableOnlyAfter(address, u"/.?&=#@:_"));
   const auto copy = [address, message] {
     QGuiApplication::clipboard()->setText(address);
     auto* popup = dynamic_cast<PopupMessageController*>(
