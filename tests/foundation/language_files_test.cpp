@@ -173,6 +173,28 @@ TEST(LanguageFiles, UseTheLanguagesOwnWordWhereItHasOne) {
   }
 }
 
+// A span of time is written with the abbreviations a reader of the language knows: a German day
+// is "Tg.", never "T".
+TEST(LanguageFiles, ShortenEachUnitOfTimeAsTheLanguageDoes) {
+  const std::pair<QString, QStringList> kUsual[]{
+      {"de_DE", {"Wo.", "Tg.", "Tg", "h", "m", "min", "s"}},
+      {"en_US", {"w", "d", "h", "m", "min", "s"}},
+      {"es_ES", {"sem", "d", "h", "m", "min", "s"}},
+      {"fr_FR", {"sem", "j", "h", "m", "min", "s"}},
+      {"it_IT", {"sett", "g", "h", "m", "min", "s"}},
+      {"pt_BR", {"sem", "d", "h", "m", "min", "s"}},
+  };
+  const QRegularExpression amount(R"(^\{0\}[ \x{a0}]?)");
+  for (const auto& [locale, usual] : kUsual) {
+    for (const auto& [key, text] : TextsOf(locale).asKeyValueRange()) {
+      if (!key.startsWith("Txt.Home.Actu.") && !key.startsWith("Txt.Duration.Play.Limit."))
+        continue;
+      EXPECT_TRUE(usual.contains(QString(text).remove(amount)))
+          << locale << ": " << key << " = " << text;
+    }
+  }
+}
+
 // The reminder of a game's language stands in parentheses after the question, so a language's
 // name in a sentence holds none of its own.
 TEST(LanguageFiles, NameALanguageInASentenceWithoutParentheses) {
