@@ -195,6 +195,25 @@ TEST(LanguageFiles, ShortenEachUnitOfTimeAsTheLanguageDoes) {
   }
 }
 
+// The league card on Home and the separators of the league table name the three zones with the
+// same word, so the player finds the card's status in the table ("Permanenza", "Permanenza in
+// Oro"). A verb may take the ending of the many in the table ("Cai", "Caem para Ouro"). English
+// reads the card as a status of its own, "Going up".
+TEST(LanguageFiles, NameEachLeagueZoneOnTheCardAsInTheTable) {
+  const std::pair<const char*, const char*> kZones[]{
+      {"Promotion", "Promote"}, {"Stay", "Maintain"}, {"Relegation", "Relegate"}};
+  for (const QString& locale : AppGlobals::SUPPORTED_LOCALES) {
+    if (locale.startsWith("en_")) continue;
+    const Table texts = TextsOf(locale);
+    for (const auto& [card, separator] : kZones) {
+      const QString status = texts.value(QString("Txt.League.Button.Zone.") + card);
+      const QString zone = texts.value(QString("Txt.League.Main.Separator.") + separator);
+      EXPECT_TRUE(zone.startsWith(status.section(' ', 0, 0).chopped(1), Qt::CaseInsensitive))
+          << locale << ": " << status << " / " << zone;
+    }
+  }
+}
+
 // The reminder of a game's language stands in parentheses after the question, so a language's
 // name in a sentence holds none of its own.
 TEST(LanguageFiles, NameALanguageInASentenceWithoutParentheses) {
