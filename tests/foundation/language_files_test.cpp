@@ -214,6 +214,16 @@ TEST(LanguageFiles, NameEachLeagueZoneOnTheCardAsInTheTable) {
   }
 }
 
+// The flash bet's popup explains the bet under its title's word ("Blitzwette", not "Blitzspiel").
+TEST(LanguageFiles, ExplainTheFlashBetByTheNameOfItsTitle) {
+  for (const QString& locale : AppGlobals::SUPPORTED_LOCALES) {
+    const Table texts = TextsOf(locale);
+    const QString name = texts.value("Txt.FlashBet.Popup.Title").section(' ', -1);
+    EXPECT_TRUE(texts.value("Txt.SpecialBet.Popup.Flash").contains(name, Qt::CaseInsensitive))
+        << locale << ": " << name;
+  }
+}
+
 // The reminder of a game's language stands in parentheses after the question, so a language's
 // name in a sentence holds none of its own.
 TEST(LanguageFiles, NameALanguageInASentenceWithoutParentheses) {
