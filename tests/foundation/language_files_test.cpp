@@ -224,6 +224,15 @@ TEST(LanguageFiles, ExplainTheFlashBetByTheNameOfItsTitle) {
   }
 }
 
+// The gifts row that opens the shop says so, in words other than those of the rows that play a
+// video ("Ansehen").
+TEST(LanguageFiles, LabelTheShopButtonOfTheGiftsApartFromTheVideoButtons) {
+  for (const QString& locale : AppGlobals::SUPPORTED_LOCALES) {
+    const Table texts = TextsOf(locale);
+    EXPECT_NE(texts.value("Txt.Gifts.See"), texts.value("Txt.Gifts.Video.Watch")) << locale;
+  }
+}
+
 // The reminder of a game's language stands in parentheses after the question, so a language's
 // name in a sentence holds none of its own.
 TEST(LanguageFiles, NameALanguageInASentenceWithoutParentheses) {
