@@ -28,6 +28,7 @@ TEST(InstallPlatform, TheDeviceAnswersWithoutADesktopSession) {
   IDevice& device = Wiring::Get<IDevice>();
   device.SetScreenSleepTimeout(IDevice::kNeverSleep);
   EXPECT_EQ(device.OperatingSystem().split(' ').size(), 3);
+  EXPECT_EQ(device.OperatingSystem(), device.SystemName() + ' ' + device.SystemVersion());
   EXPECT_NE(device.DeviceModel(), "");
   EXPECT_EQ(device.AppVersion().count('.'), 2);
   // The answer depends on the machine; what the sandbox checks is that Qt does not complain.

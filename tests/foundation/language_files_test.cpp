@@ -173,6 +173,66 @@ TEST(LanguageFiles, UseTheLanguagesOwnWordWhereItHasOne) {
   }
 }
 
+// A span of time is written with the abbreviations a reader of the language knows: a German day
+// is "Tg.", never "T".
+TEST(LanguageFiles, ShortenEachUnitOfTimeAsTheLanguageDoes) {
+  const std::pair<QString, QStringList> kUsual[]{
+      {"de_DE", {"Wo.", "Tg.", "Tg", "h", "m", "min", "s"}},
+      {"en_US", {"w", "d", "h", "m", "min", "s"}},
+      {"es_ES", {"sem", "d", "h", "m", "min", "s"}},
+      {"fr_FR", {"sem", "j", "h", "m", "min", "s"}},
+      {"it_IT", {"sett", "g", "h", "m", "min", "s"}},
+      {"pt_BR", {"sem", "d", "h", "m", "min", "s"}},
+  };
+  const QRegularExpression amount(R"(^\{0\}[ \x{a0}]?)");
+  for (const auto& [locale, usual] : kUsual) {
+    for (const auto& [key, text] : TextsOf(locale).asKeyValueRange()) {
+      if (!key.startsWith("Txt.Home.Actu.") && !key.startsWith("Txt.Duration.Play.Limit."))
+        continue;
+      EXPECT_TRUE(usual.contains(QString(text).remove(amount)))
+          << locale << ": " << key << " = " << text;
+    }
+  }
+}
+
+// The league card on Home and the separators of the league table name the three zones with the
+// same word, so the player finds the card's status in the table ("Permanenza", "Permanenza in
+// Oro"). A verb may take the ending of the many in the table ("Cai", "Caem para Ouro"). English
+// reads the card as a status of its own, "Going up".
+TEST(LanguageFiles, NameEachLeagueZoneOnTheCardAsInTheTable) {
+  const std::pair<const char*, const char*> kZones[]{
+      {"Promotion", "Promote"}, {"Stay", "Maintain"}, {"Relegation", "Relegate"}};
+  for (const QString& locale : AppGlobals::SUPPORTED_LOCALES) {
+    if (locale.startsWith("en_")) continue;
+    const Table texts = TextsOf(locale);
+    for (const auto& [card, separator] : kZones) {
+      const QString status = texts.value(QString("Txt.League.Button.Zone.") + card);
+      const QString zone = texts.value(QString("Txt.League.Main.Separator.") + separator);
+      EXPECT_TRUE(zone.startsWith(status.section(' ', 0, 0).chopped(1), Qt::CaseInsensitive))
+          << locale << ": " << status << " / " << zone;
+    }
+  }
+}
+
+// The flash bet's popup explains the bet under its title's word ("Blitzwette", not "Blitzspiel").
+TEST(LanguageFiles, ExplainTheFlashBetByTheNameOfItsTitle) {
+  for (const QString& locale : AppGlobals::SUPPORTED_LOCALES) {
+    const Table texts = TextsOf(locale);
+    const QString name = texts.value("Txt.FlashBet.Popup.Title").section(' ', -1);
+    EXPECT_TRUE(texts.value("Txt.SpecialBet.Popup.Flash").contains(name, Qt::CaseInsensitive))
+        << locale << ": " << name;
+  }
+}
+
+// The gifts row that opens the shop says so, in words other than those of the rows that play a
+// video ("Ansehen").
+TEST(LanguageFiles, LabelTheShopButtonOfTheGiftsApartFromTheVideoButtons) {
+  for (const QString& locale : AppGlobals::SUPPORTED_LOCALES) {
+    const Table texts = TextsOf(locale);
+    EXPECT_NE(texts.value("Txt.Gifts.See"), texts.value("Txt.Gifts.Video.Watch")) << locale;
+  }
+}
+
 // The reminder of a game's language stands in parentheses after the question, so a language's
 // name in a sentence holds none of its own.
 TEST(LanguageFiles, NameALanguageInASentenceWithoutParentheses) {

@@ -216,13 +216,14 @@ TEST(LeaguesJourney, AFaultyRankingEndsInADefaultOrStaysHome) {
 }
 
 TEST(LeaguesJourney, EachResultIsShownOnceAndCanBeShared) {
-  const std::tuple<QString, QString, const char*, QString, bool> kResults[] = {
-      {"champion", "League champion!", "cup", "Diamond", true},
-      {"promotion", "Promoted!", "thumb", "Diamond", true},
-      {"maintain", "Holding on!", "hand", "Platinum", true},
-      {"relegation", "A tough week", "playerPicture", "Gold", false},
-      {"absence", "Relegated", "playerPicture", "Gold", false}};
-  for (const auto& [result, title, decoration, next, rewarded] : kResults) {
+  const std::tuple<QString, QString, const char*, QString, bool, QString> kResults[] = {
+      {"champion", "League champion!", "cup", "Diamond", true, ""},
+      {"promotion", "Promoted!", "thumb", "Diamond", true, ""},
+      {"maintain", "Holding on!", "hand", "Platinum", true, ""},
+      {"relegation", "A tough week", "playerPicture", "Gold", false, ""},
+      {"absence", "Relegated", "playerPicture", "Gold", false,
+       "You went down 1\u00a0league while you were away."}};
+  for (const auto& [result, title, decoration, next, rewarded, absence] : kResults) {
     SCOPED_TRACE(result.toStdString());
     App app({.scenario = "league-" + result});
     ArriveAtPopup(app, kEndOfLeague);
@@ -232,7 +233,8 @@ TEST(LeaguesJourney, EachResultIsShownOnceAndCanBeShared) {
     EXPECT_TRUE(app.Shows(popup + decoration));
     EXPECT_EQ(app.Text("nextLeague"), next);
     EXPECT_EQ(app.Shows(popup + "reward"), rewarded);
-    EXPECT_EQ(app.Shows(popup + "absence"), result == "absence");
+    EXPECT_EQ(app.Shows(popup + "absence"), !absence.isEmpty());
+    if (!absence.isEmpty()) EXPECT_TRUE(app.Text("absence").startsWith(absence));
 
     app.Click("share");
     const QImage picture = TakeSharedPicture(app, "share_league_" + result);
@@ -256,7 +258,7 @@ TEST(LeaguesJourney, AResultAndAnAbsenceShareAPopupThatOutlivesItsForerunner) {
   EXPECT_TRUE(SvcLeagues::Instance().CheckEndOfLeague());
   Look(app, "league_result_and_absence");
   EXPECT_EQ(app.PopupKey(), kEndOfLeague);
-  EXPECT_TRUE(app.Text("absence").contains(": 2."));
+  EXPECT_TRUE(app.Text("absence").startsWith("You went down 2\u00a0leagues while"));
   EXPECT_TRUE(app.Text(kEndOfLeague).contains("#7"));
   EXPECT_FALSE(SvcLeagues::Instance().CheckEndOfLeague());
 }

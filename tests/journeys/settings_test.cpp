@@ -133,6 +133,15 @@ TEST_F(Settings, TheSupportMailNamesTheRealSystem) {
   EXPECT_TRUE(body.contains("\nOS: Linux debian\nOS Version: 12\nDevice: Acme Slate 3\n")) << body;
 }
 
+// A name or a version of more than one word reaches the support whole.
+TEST_F(Settings, TheSupportMailGivesTheSystemsNameAndVersionWhole) {
+  app.platform().device().system_name = "Debian GNU/Linux";
+  app.platform().device().system_version = "12 (bookworm)";
+  app.Click("support");
+  const QString body = QUrlQuery(LastOpened()).queryItemValue("body", QUrl::FullyDecoded);
+  EXPECT_TRUE(body.contains("\nOS: Debian GNU/Linux\nOS Version: 12 (bookworm)\n")) << body;
+}
+
 }  // namespace
 
 }  // namespace tavlin::test

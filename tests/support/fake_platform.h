@@ -40,6 +40,8 @@ struct RecordingUrlOpener final : IUrlOpener {
 
 struct FakeDevice final : IDevice {
   QString OperatingSystem() const override { return operating_system; }
+  QString SystemName() const override { return system_name; }
+  QString SystemVersion() const override { return system_version; }
   QString DeviceModel() const override { return model; }
   QString UniqueIdentifier() override { return identifier; }
   QLocale Locale() const override { return locale; }
@@ -49,6 +51,8 @@ struct FakeDevice final : IDevice {
   void SetScreenSleepTimeout(int timeout) override { sleep_timeout = timeout; }
 
   QString operating_system = "Linux debian 12";
+  QString system_name = "Linux debian";
+  QString system_version = "12";
   QString model = "Acme Slate 3";
   QString identifier = "0123456789abcdef0123456789abcdef";
   QLocale locale{"en_US"};

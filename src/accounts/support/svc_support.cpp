@@ -35,14 +35,13 @@ QStringList Diagnostics() {
   const auto player = LocalPlayerOrEmpty();
   const IDevice& device = Wiring::Get<IDevice>();
   // The server hears of the handheld that it knows; the support is told the system that runs.
-  const QString system = device.OperatingSystem();
   return {"--",
           "language:" + settings.Locale(),
           "game_language:" + settings.GameLocale(),
           "friend_code:" + player->PublicId,
           "connection type:" + ConnectionType(*player),
-          "OS: " + system.section(' ', 0, 1),
-          "OS Version: " + system.section(' ', 2),
+          "OS: " + device.SystemName(),
+          "OS Version: " + device.SystemVersion(),
           "Device: " + device.DeviceModel(),
           "",
           Format("application version:v{0}-c{1}-{2}", device.AppVersion(),

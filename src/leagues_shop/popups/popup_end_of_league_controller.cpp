@@ -71,7 +71,9 @@ void PopupEndOfLeagueController::Configure(Action onQuit, const std::optional<St
   Show({EndOfLeagueType::ABSENCE, previousLeague, nextLeague}, standing);
   const qint64 levelsLost = qint64{previousLeague} - nextLeague;
   SetActive(absenceText_->object(), true);
-  absenceText_->Localize(levelsLost, levelsLost);
+  absenceText_->Show(LocaleUtils::IsSingular(levelsLost) ? LEAGUE_POPUP_ENDOFLEAGUE_ABSENCE_SINGULAR
+                                                         : LEAGUE_POPUP_ENDOFLEAGUE_ABSENCE,
+                     levelsLost);
 }
 
 void PopupEndOfLeagueController::Show(LeagueResult result,

@@ -35,8 +35,12 @@ QDBusMessage CallScreenSaver(const QString& method, const QVariantList& argument
 }  // namespace
 
 QString DesktopDevice::OperatingSystem() const {
-  return Format("Linux {0} {1}", QSysInfo::productType(), QSysInfo::productVersion());
+  return Format("{0} {1}", SystemName(), SystemVersion());
 }
+
+QString DesktopDevice::SystemName() const { return "Linux " + QSysInfo::productType(); }
+
+QString DesktopDevice::SystemVersion() const { return QSysInfo::productVersion(); }
 
 QString DesktopDevice::DeviceModel() const {
   const QString vendor = ReadText("/sys/class/dmi/id/sys_vendor").section(' ', 0, 0);

@@ -12,6 +12,8 @@ class DesktopDevice final : public IDevice {
   explicit DesktopDevice(QString identifier_path) : identifier_path_(std::move(identifier_path)) {}
 
   QString OperatingSystem() const override;
+  QString SystemName() const override;
+  QString SystemVersion() const override;
   QString DeviceModel() const override;
   QString UniqueIdentifier() override;
   QLocale Locale() const override;

@@ -15,6 +15,9 @@ class IDevice {
 
   /// Kernel, distribution and version as three words: "Linux debian 12".
   virtual QString OperatingSystem() const = 0;
+  /// The system's name and its version apart, as people read them: "Linux debian" and "12".
+  virtual QString SystemName() const = 0;
+  virtual QString SystemVersion() const = 0;
   /// Brand, family and version, as far as they are known: "LENOVO ThinkPad T14".
   virtual QString DeviceModel() const = 0;
   /// 32 hexadecimal digits, drawn at random once per installation.

@@ -43,6 +43,9 @@ inline constexpr auto LEAGUE_POPUP_ENDOFLEAGUE_MAINTITLE_MAINTAIN =
 inline constexpr auto LEAGUE_POPUP_ENDOFLEAGUE_MAINTITLE_RELAGATE =
     "Txt.League.Popup.EndOfLeague.MainTitle.Relagate";
 inline constexpr auto LEAGUE_POPUP_ENDOFLEAGUE_POSITION = "Txt.League.Popup.EndOfLeague.Position";
+inline constexpr auto LEAGUE_POPUP_ENDOFLEAGUE_ABSENCE = "Txt.League.Popup.EndOfLeague.Absence";
+inline constexpr auto LEAGUE_POPUP_ENDOFLEAGUE_ABSENCE_SINGULAR =
+    "Txt.League.Popup.EndOfLeague.Absence.Singular";
 inline constexpr auto LEAGUE_NAME_PREFIX = "Txt.League.Main.League.Title";
 inline constexpr auto CUP_NAME_PREFIX = "Txt.Cup.Name.Prefix";
 inline constexpr auto CUP_RULES_TITLE = "Txt.Cup.Popup.Rules.Title";

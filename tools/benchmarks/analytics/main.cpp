@@ -30,6 +30,8 @@ struct TemporaryFolder final : IDataFolder {
 
 struct PlainDevice final : IDevice {
   QString OperatingSystem() const override { return "Linux debian 12"; }
+  QString SystemName() const override { return "Linux debian"; }
+  QString SystemVersion() const override { return "12"; }
   QString DeviceModel() const override { return "Benchmark"; }
   QString UniqueIdentifier() override { return QString(32, '1'); }
   QLocale Locale() const override { return {}; }

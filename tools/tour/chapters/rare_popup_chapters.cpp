@@ -13,6 +13,7 @@
 #include "game_board/tutorial/popup_hint_tuto_controller.h"
 #include "leagues_shop/shop/svc_special_shop.h"
 #include "protocol/dto/error.h"
+#include "server_client/player_data/svc_player_inventory.h"
 #include "shell/app_root/tavlin_app_delegate.h"
 #include "shell/app_root/tavlin_app_root.h"
 #include "shell/popups/svc_popup.h"
@@ -125,9 +126,14 @@ void RarePopups(Visit& app) {
   look("out-of-jokers-for-autoplay");
   // In the game's own colours, as the board shows them.
   const EPlayerColor mine = AppContext::Instance().GameContext()->PlayerColor();
+  // The game offers a video for a joker only to a player who has none left.
+  SvcPlayerInventory& inventory = SvcPlayerInventory::Instance();
+  const int jokers = inventory.JokerCount();
+  inventory.SetJokerCount(0);
   popups.ShowWrongWordUseJokers(
       {}, {}, [] {}, mine, "TINKO", true);
   look("video-or-skip");
+  inventory.SetJokerCount(jokers);
   popups.ShowSupportDictionary();
   look("dictionary");
   Instantiate<PopupHintTutoController>("prefabs/Popups/Tuto/PopupHintTuto", app.Find("Gameboard"))
