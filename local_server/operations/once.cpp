@@ -34,6 +34,8 @@ Reply AnswerOnce(const Call& call, const std::function<Reply()>& act) {
   World& world = call.world;
   // As the request names the player, which a repeat does again even when the first has deleted it.
   const int64_t player = call.IsAnonymous() ? 0 : call.Number("playerId");
+  // Before acting, since the act may make the account (a sign-in) or delete it.
+  const bool stranger = player != 0 && !call.FindCaller();
   const QString& path = call.request.path;
   const QByteArray fingerprint = Fingerprint(call);
   if (const auto answer =
@@ -46,22 +48,24 @@ Reply AnswerOnce(const Call& call, const std::function<Reply()>& act) {
   Reply reply = act();
   if (reply.status >= 200 && reply.status < 300) {
     world.answers.Remove("answered_at < ?", {world.Now() - kKeptFor});
-    const int64_t id = world.answers
-                           .Add({.request_key = key,
-                                 .player = player,
-                                 .path = path,
-                                 .fingerprint = fingerprint,
-                                 .answered_at = world.Now(),
-                                 .status = reply.status,
-                                 .content_type = reply.content_type,
-                                 .body = reply.body})
-                           .id;
+    world.answers.Add({.request_key = key,
+                       .player = player,
+                       .stranger = stranger,
+                       .path = path,
+                       .fingerprint = fingerprint,
+                       .answered_at = world.Now(),
+                       .status = reply.status,
+                       .content_type = reply.content_type,
+                       .body = reply.body});
     // The oldest go first: a client sends again only what it sent a moment ago.
     world.answers.Remove(
         "player = ?1 AND id <= (SELECT id FROM answers WHERE player = ?1 ORDER BY id DESC "
         "LIMIT 1 OFFSET ?2)",
         {player, kAnswersKeptPerPlayer});
-    world.answers.Remove("id <= ?", {id - kAnswersKept});
+    world.answers.Remove(
+        "stranger = ?1 AND id <= (SELECT id FROM answers WHERE stranger = ?1 ORDER BY id DESC "
+        "LIMIT 1 OFFSET ?2)",
+        {stranger, stranger ? kStrangersAnswersKept : kAnswersKept});
   }
   return reply;
 }

@@ -75,6 +75,8 @@ std::variant<Prepared, Reply> Prepare(const Request& request) {
 
 Reply Dispatch(World& world, const Request& request, Prepared prepared) {
   const Call call(world, request, std::move(prepared.parameters), std::move(prepared.body));
+  // A read is answered afresh whatever key it carries: keeping it would only take room.
+  if (prepared.route->asked == Asked::kToRead) return prepared.route->answer(call);
   return AnswerOnce(call, [&] { return prepared.route->answer(call); });
 }
 

@@ -62,15 +62,18 @@ Routes ShopRoutes();
 Routes SocialRoutes();
 
 inline constexpr int kAnswersKeptPerPlayer = 1000;
-/// In all: a request may name any player id, and one that names nobody has its answer kept too,
-/// since a deleted account is asked again to be deleted.
+/// In all, of ids that named a player, or none, when the request came.
 inline constexpr int kAnswersKept = 20 * kAnswersKeptPerPlayer;
+/// In all, of ids that named nobody: any program may send those, so they never take the room of a
+/// player's answers.
+inline constexpr int kStrangersAnswersKept = kAnswersKeptPerPlayer;
 
 /// Acts on a request with the parameter "requestKey" once: the same request sent again with that
 /// key, because its answer was lost on the way, gets the answer of the first without acting again.
 /// The key and the answer are stored with the effect, in its transaction, and kept for two days.
 /// A refusal changes nothing and is not kept, so a request that was refused is judged again.
-/// Past kAnswersKeptPerPlayer answers of one player id, or kAnswersKept in all, the oldest go.
+/// Past kAnswersKeptPerPlayer answers of one player id, or kAnswersKept in all, the oldest go;
+/// the answers to ids that named nobody have a pool of their own. Only for routes that act.
 Reply AnswerOnce(const Call& call, const std::function<Reply()>& act);
 
 /// What the request alone decides, worked out before the game server's lock is taken so that a
