@@ -24,6 +24,38 @@ QByteArray Fingerprint(const Call& call) {
   return hash.result();
 }
 
+/// The answers of one player id, or of one of the two pools when `player` is not given.
+struct Kept {
+  std::optional<int64_t> player;
+  bool stranger = false;
+};
+
+int64_t Single(const std::vector<Row>& rows) {
+  const auto* number = std::get_if<int64_t>(&rows.front().front().data);
+  return number ? *number : 0;
+}
+
+/// The oldest go, though never the latest answer, until the rest take no more than `room` bytes.
+void FitIntoRoom(World& world, const Kept& kept, int64_t room, int64_t latest) {
+  const auto bytes = [&] {
+    return Single(
+        kept.player
+            ? world.Run("SELECT COALESCE(SUM(length(body)), 0) FROM answers WHERE player = ?",
+                        {*kept.player})
+            : world.Run("SELECT COALESCE(SUM(length(body)), 0) FROM answers WHERE stranger = ?",
+                        {kept.stranger}));
+  };
+  while (bytes() > room) {
+    const int64_t oldest =
+        Single(kept.player ? world.Run("SELECT MIN(id) FROM answers WHERE player = ? AND id < ?",
+                                       {*kept.player, latest})
+                           : world.Run("SELECT MIN(id) FROM answers WHERE stranger = ? AND id < ?",
+                                       {kept.stranger, latest}));
+    if (oldest == 0) return;
+    world.answers.Remove("id = ?", {oldest});
+  }
+}
+
 }  // namespace
 
 Reply AnswerOnce(const Call& call, const std::function<Reply()>& act) {
@@ -48,15 +80,17 @@ Reply AnswerOnce(const Call& call, const std::function<Reply()>& act) {
   Reply reply = act();
   if (reply.status >= 200 && reply.status < 300) {
     world.answers.Remove("answered_at < ?", {world.Now() - kKeptFor});
-    world.answers.Add({.request_key = key,
-                       .player = player,
-                       .stranger = stranger,
-                       .path = path,
-                       .fingerprint = fingerprint,
-                       .answered_at = world.Now(),
-                       .status = reply.status,
-                       .content_type = reply.content_type,
-                       .body = reply.body});
+    const int64_t id = world.answers
+                           .Add({.request_key = key,
+                                 .player = player,
+                                 .stranger = stranger,
+                                 .path = path,
+                                 .fingerprint = fingerprint,
+                                 .answered_at = world.Now(),
+                                 .status = reply.status,
+                                 .content_type = reply.content_type,
+                                 .body = reply.body})
+                           .id;
     // The oldest go first: a client sends again only what it sent a moment ago.
     world.answers.Remove(
         "player = ?1 AND id <= (SELECT id FROM answers WHERE player = ?1 ORDER BY id DESC "
@@ -66,6 +100,9 @@ Reply AnswerOnce(const Call& call, const std::function<Reply()>& act) {
         "stranger = ?1 AND id <= (SELECT id FROM answers WHERE stranger = ?1 ORDER BY id DESC "
         "LIMIT 1 OFFSET ?2)",
         {stranger, stranger ? kStrangersAnswersKept : kAnswersKept});
+    FitIntoRoom(world, {.player = player}, kAnswerBytesKeptPerPlayer, id);
+    FitIntoRoom(world, {.stranger = stranger},
+                stranger ? kStrangersAnswerBytesKept : kAnswerBytesKept, id);
   }
   return reply;
 }

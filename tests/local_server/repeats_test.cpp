@@ -233,6 +233,21 @@ TEST_F(Repeats, KeepsOnlyAPlayersLatestAnswers) {
   EXPECT_EQ(buy(bob_, "0"), rubies - 5) << "another player's are kept";
 }
 
+// A game's answer is large beside a purchase's, and a player's answers are bounded in bytes as well
+// as in number.
+TEST_F(Repeats, KeepsOnlyAsManyOfAPlayersLatestAnswersAsFitTheirRoom) {
+  const auto create = [&](int key) {
+    return Call(ann_, "/game/new/pass_and_play", Keyed({}, QByteArray::number(key).constData()));
+  };
+  const QByteArray first = create(0);
+  const int games = static_cast<int>(server::kAnswerBytesKeptPerPlayer / first.size()) + 1;
+  ASSERT_LT(games, server::kAnswersKeptPerPlayer);
+  QByteArray last;
+  for (int key = 1; key <= games; ++key) last = create(key);
+  EXPECT_EQ(create(games), last);
+  EXPECT_NE(create(0), first) << "the oldest is forgotten";
+}
+
 // A read changes nothing, so its answer is never kept: a key on it, which any program may send,
 // neither freezes what it shows nor takes the room of the answers that guard a purchase.
 TEST_F(Repeats, AReadIsAnsweredAfreshWhateverItsKeyAndMethod) {
