@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Attacks a tavlin-server on loopback as a hostile local program would, and prints what it cost.
 
-    tools/probe_server.py [build/bin/tavlin-server] [bursts|crowds|loads]
+    tools/probe_server.py [--port N] [build/bin/tavlin-server] [bursts|crowds|loads[=WORD]]
 
 It starts the server on a free port with an empty data folder, then measures its resident memory
 before, at the peak of and 5 s after each of four bursts: 128 parallel requests whose chunk-size
@@ -12,7 +12,10 @@ trickle a header line a second, sit idle after a request or hold a push poll. La
 the longest wait of a player's games list, asked every 50 ms on a kept connection, while clients
 send, each on a kept connection and again as soon as it is answered, bodies that take work to
 read: 4 MB forms of empty fields, 4 KB deflated bodies that inflate to 4 MB, analytics batches
-that unzip to 8 MB and 4 MB forms whose one part has a head of newlines. A name runs only that part.
+that unzip to 8 MB, 4 MB forms whose one part has a head of newlines, 4 MB multipart bodies that
+never meet their long boundary and chunked bodies of one byte with a trailer of 15,000 fields, or
+pictures that the server draws (a cup's skyline or badge, or avatars of ids that never repeat). A
+name runs only that part; loads=WORD only the loads whose name holds WORD.
 """
 
 import os
@@ -206,9 +209,11 @@ def post(path, body, headers=b""):
 
 
 def loads():
-    """The requests whose bodies take work, and how many clients send each."""
+    """The requests that take work, and how many clients send each. A request may be a function
+    of how many were sent before it."""
     empty_fields = b"a=&" * ((4 << 20) // 3)
     newlines = b"\n" * 4_000_000
+    trailer = b"".join(b"t%d: v\r\n" % i for i in range(15_000))
     return (
         ("8 clients posting 4 MB forms of empty fields", 8,
          post(b"/rest/player/auth/google", empty_fields,
@@ -221,6 +226,18 @@ def loads():
         ("16 clients posting 4 MB multipart forms whose part head is all newlines", 16,
          post(b"/rest/player/update/picture", b"--B\r\n" + newlines + b"\r\n\r\nx\r\n--B--\r\n",
               b"Content-Type: multipart/form-data; boundary=B\r\n")),
+        ("16 clients posting 4 MB multipart bodies that never meet their boundary of 200 letters",
+         16, post(b"/rest/player/update/picture", b"a" * 4_000_000,
+                  b"Content-Type: multipart/form-data; boundary=" + b"a" * 200 + b"\r\n")),
+        ("90 clients posting a chunked byte with a trailer of 15,000 fields", 90,
+         b"POST /rest/player/auth/google HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+         b"Transfer-Encoding: chunked\r\n\r\n1\r\na\r\n0\r\n" + trailer + b"\r\n"),
+        ("32 clients asking for a cup's skyline", 32,
+         b"GET /pictures/skyline?city=Lisbon HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"),
+        ("32 clients asking for a cup's badge", 32,
+         b"GET /pictures/badge?city=Lisbon HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"),
+        ("32 clients asking for the avatars of ids that never repeat", 32,
+         lambda sent: b"GET /pictures/avatar?id=%d HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n" % sent),
     )
 
 
@@ -244,12 +261,14 @@ def beside_load(port, player, count, request, seconds=10):
     done = threading.Event()
     statuses = set()
 
+    sent = iter(range(1 << 62))
+
     def send():
         connection = None
         while not done.is_set():
             try:
                 connection = connection or socket.create_connection(("127.0.0.1", port))
-                status = exchange(connection, request)
+                status = exchange(connection, request(next(sent)) if callable(request) else request)
                 statuses.add(abs(status))
                 if status <= 0:
                     connection.close()
@@ -284,10 +303,15 @@ def beside_load(port, player, count, request, seconds=10):
 
 
 def main():
-    program = sys.argv[1] if len(sys.argv) > 1 else "build/bin/tavlin-server"
-    parts = sys.argv[2:] or ["bursts", "crowds", "loads"]
+    arguments = sys.argv[1:]
+    port_asked = "0"
+    if arguments[:1] == ["--port"]:
+        port_asked, arguments = arguments[1], arguments[2:]
+    program = arguments[0] if arguments else "build/bin/tavlin-server"
+    parts = [part.split("=", 1)[0] for part in arguments[1:]] or ["bursts", "crowds", "loads"]
+    chosen = [part.split("=", 1)[1] for part in arguments[1:] if part.startswith("loads=")]
     with tempfile.TemporaryDirectory() as folder:
-        server = subprocess.Popen([program, "--port", "0", "--data-dir", folder,
+        server = subprocess.Popen([program, "--port", port_asked, "--data-dir", folder,
                                    "--scenario", "full-list"],
                                   stdout=subprocess.PIPE, text=True)
         try:
@@ -317,6 +341,8 @@ def main():
                 print(f"alone: worst wait of the games list {worst:.3f} s, answers {sorted(answers)}",
                       flush=True)
                 for name, count, request in loads():
+                    if chosen and not any(word in name for word in chosen):
+                        continue
                     worst, answers, statuses = beside_load(port, player, count, request)
                     print(f"beside {name}: worst wait of the games list {worst:.3f} s, answers "
                           f"{sorted(answers)}, they were answered {sorted(statuses)}", flush=True)

@@ -63,6 +63,7 @@ std::variant<Prepared, Reply> Prepare(const Request& request) {
     if (!parameters) {
       return Reply{.status = 413, .content_type = "text/plain", .body = "Too many parameters"};
     }
+    if (route.alone) return route.alone(*parameters);
     return Prepared{.route = &route,
                     .parameters = std::move(*parameters),
                     .body = route.unpack ? route.unpack(request) : request.body};

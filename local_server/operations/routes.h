@@ -26,12 +26,16 @@ enum class Asked {
 
 /// A path and the operation behind it, which returns a data object or a whole Reply.
 struct Route {
+  /// An operation that takes the Parameters alone answers without the game server.
   Route(const char* its_path, auto operation, Asked its_asked = Asked::kToAct,
         std::function<QByteArray(const Request&)> its_unpack = {})
-      : path(its_path),
-        asked(its_asked),
-        answer([operation](const Call& call) { return Encode(operation(call)); }),
-        unpack(std::move(its_unpack)) {}
+      : path(its_path), asked(its_asked), unpack(std::move(its_unpack)) {
+    if constexpr (std::is_invocable_v<decltype(operation), const Parameters&>) {
+      alone = [operation](const Parameters& parameters) { return Encode(operation(parameters)); };
+    } else {
+      answer = [operation](const Call& call) { return Encode(operation(call)); };
+    }
+  }
 
   bool Takes(const QByteArray& method) const;
   /// For the Allow header.
@@ -40,6 +44,9 @@ struct Route {
   QString path;
   Asked asked;
   std::function<Reply(const Call&)> answer;
+  /// In the place of `answer` for what depends on the request alone, such as a picture that it
+  /// names: it is answered before the lock, and so waits for no other request.
+  std::function<Reply(const Parameters&)> alone;
   /// Turns the body into what the operation reads, before the lock; it may refuse. Empty leaves the
   /// body as it came.
   std::function<QByteArray(const Request&)> unpack;
@@ -89,8 +96,9 @@ struct Prepared {
   QByteArray body;
 };
 
-/// The reply is a refusal: an unknown path, a method that the path does not take, too many
-/// parameters or a body that the route cannot unpack. Any thread may call it at any time.
+/// The reply is a refusal (an unknown path, a method that the path does not take, too many
+/// parameters or a body that the route cannot unpack) or the whole answer of a route that the
+/// request alone decides. Any thread may call it at any time.
 std::variant<Prepared, Reply> Prepare(const Request& request);
 
 Reply Dispatch(World& world, const Request& request, Prepared prepared);

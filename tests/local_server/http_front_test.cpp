@@ -377,9 +377,9 @@ TEST_F(Front, RefusesTooManyParameters) {
   }
 }
 
-// What the request alone decides waits for no other: it is refused while another request holds the
-// game server.
-TEST(GameServer, RefusesWhileAnotherRequestIsAnswered) {
+// What the request alone decides waits for no other: it is refused, or a picture that depends on
+// nothing else is drawn, while another request holds the game server.
+TEST(GameServer, AnswersWhatTheRequestAloneDecidesWhileAnotherIsAnswered) {
   std::mutex mutex;
   std::condition_variable changed;
   bool holding = false;
@@ -413,6 +413,11 @@ TEST(GameServer, RefusesWhileAnotherRequestIsAnswered) {
        405},
       {{.path = "/rest/player/auth/google"}, 405},
       {{.path = "/nowhere"}, 404},
+      {{.path = "/pictures/skyline", .query = "city=Lisbon"}, 200},
+      {{.method = "HEAD", .path = "/pictures/badge", .query = "city=Lisbon"}, 200},
+      {{.path = "/pictures/badge", .query = "city=Atlantis"}, 404},
+      {{.path = "/pictures/avatar", .query = "id=7"}, 200},
+      {{.path = "/pictures/avatar", .query = "id=seven"}, 400},
   };
   std::vector<std::future<server::Reply>> replies;
   // Also when a refusal waits, which would otherwise wait for ever.
