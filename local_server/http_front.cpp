@@ -185,6 +185,26 @@ int Check(const http::request_header<>& head, int port) {
   return 0;
 }
 
+/// 0 when a chunked body's trailer, the last chunk's line and what follows it up to the empty line,
+/// keeps to the head's limits: no more fields than a head, none folded. Or else the status to
+/// refuse it with.
+int CheckTrailer(std::string_view last_chunk) {
+  // The line break that ended the chunk before.
+  if (last_chunk.starts_with("\r\n")) last_chunk.remove_prefix(2);
+  size_t end = last_chunk.find('\n');
+  size_t fields = 0;
+  while (end != std::string_view::npos) {
+    last_chunk.remove_prefix(end + 1);
+    if (last_chunk.empty() || last_chunk.starts_with("\r\n") || last_chunk.starts_with('\n')) {
+      return 0;
+    }
+    if (last_chunk.starts_with(' ') || last_chunk.starts_with('\t')) return 400;
+    if (++fields > kMostFields) return 431;
+    end = last_chunk.find('\n');
+  }
+  return 0;
+}
+
 /// Unzips a body in place. Returns 0, or else the status to refuse it with: 413 when it grows past
 /// the limit or takes too long.
 int Inflate(QByteArray& body) {
@@ -472,6 +492,8 @@ class HttpFront::Listener::Connection : public std::enable_shared_from_this<Conn
     parser_.emplace();
     parser_->header_limit(kLargestHead);
     parser_->body_limit(kLargestBody);
+    parser_->on_chunk_header(on_chunk_);
+    trailer_status_ = 0;
     head_bytes_ = 0;
     last_head_byte_ = 0;
     ReadMoreHead();
@@ -553,6 +575,7 @@ class HttpFront::Listener::Connection : public std::enable_shared_from_this<Conn
     const size_t body = parser_->chunked() ? kLargestHead : parser_->content_length().value_or(0);
     buffer_.reserve(std::min(buffer_.size() + body, kLargestHead));
     const auto read = [self = shared_from_this()] {
+      if (self->parser_->chunked()) return self->ReadMoreChunks();
       http::async_read(self->socket_, self->buffer_, *self->parser_,
                        [self](error_code error, size_t) { self->Answer(error); });
     };
@@ -563,6 +586,29 @@ class HttpFront::Listener::Connection : public std::enable_shared_from_this<Conn
                         if (error || !self->socket_.is_open()) return self->Close();
                         read();
                       });
+  }
+
+  /// Reads a chunked body one part at a time, so that when the parser comes to the last chunk, the
+  /// buffer begins with it and its trailer can be checked as the head was, before the parser takes
+  /// the trailer's fields.
+  void ReadMoreChunks() {
+    error_code error;
+    for (;;) {
+      const size_t used = parser_->put(buffer_.data(), error);
+      buffer_.consume(used);
+      if (trailer_status_ != 0) return Refuse(trailer_status_);
+      if (error || used == 0 || parser_->is_done()) break;
+    }
+    if (parser_->is_done()) return Answer({});
+    if (error && error != http::error::need_more) return Answer(error);
+    const size_t room = std::min(kInflatePiece, buffer_.max_size() - buffer_.size());
+    if (room == 0) return Answer(http::error::buffer_overflow);
+    socket_.async_read_some(buffer_.prepare(room),
+                            [self = shared_from_this()](error_code error, size_t size) {
+                              if (error || !self->socket_.is_open()) return self->Close();
+                              self->buffer_.commit(size);
+                              self->ReadMoreChunks();
+                            });
   }
 
   void Answer(const error_code& error) {
@@ -767,6 +813,16 @@ class HttpFront::Listener::Connection : public std::enable_shared_from_this<Conn
   char last_head_byte_ = 0;
   /// How many fields the request's head has, before any of its trailer.
   std::ptrdiff_t head_fields_ = 0;
+  /// Not 0 once the trailer of a chunked body was found to break the head's limits.
+  int trailer_status_ = 0;
+  /// The parser holds it by reference.
+  std::function<void(uint64_t, std::string_view, error_code&)> on_chunk_ =
+      [this](uint64_t size, std::string_view, error_code& error) {
+        if (size != 0) return;
+        trailer_status_ =
+            CheckTrailer({static_cast<const char*>(buffer_.data().data()), buffer_.size()});
+        if (trailer_status_ != 0) error = http::error::bad_field;
+      };
   bool keep_alive_ = true;
   bool head_only_ = false;
   /// Whether it has held a large request or reply since the allocator was last told to trim.

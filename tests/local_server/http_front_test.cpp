@@ -544,6 +544,10 @@ TEST_F(Front, RefusesAmbiguousFraming) {
       {"a coding folded by a tab", post + "Transfer-Encoding:\r\n\tchunked\r\n\r\n0\r\n\r\n"},
       {"a folded length", post + "Content-Length:\r\n 3\r\n\r\nabc"},
       {"another header folded", post + "X-Name: a\r\n b\r\nContent-Length: 0\r\n\r\n"},
+      {"a field folded in a trailer",
+       post + "Transfer-Encoding: chunked\r\n\r\n1\r\na\r\n0\r\nX-Name: a\r\n b\r\n\r\n"},
+      {"a trailer's first field folded",
+       post + "Transfer-Encoding: chunked\r\n\r\n0\r\n\tX-Name: a\r\n\r\n"},
   };
   for (const auto& [name, request] : kRequests) {
     SCOPED_TRACE(name);
@@ -571,16 +575,32 @@ TEST_F(Front, IgnoresEmptyLinesBeforeARequest) {
   }
 }
 
-// Each field of a head takes far more than its bytes, and a few dozen are all that any client
-// sends.
-TEST_F(Front, RefusesAHeadOfTooManyFields) {
-  for (const auto& [fields, status] : {std::pair{100, "HTTP/1.1 200 "}, {101, "HTTP/1.1 431 "}}) {
-    SCOPED_TRACE(fields);
-    std::string head;
-    // One of them is the host's.
-    for (int i = 1; i < fields; ++i) head += "X-Field-" + std::to_string(i) + ": 1\r\n";
+// Each field of a head, or of a chunked body's trailer, takes far more than its bytes, and a few
+// dozen are all that any client sends.
+TEST_F(Front, RefusesAHeadOrATrailerOfTooManyFields) {
+  const auto many = [](int count) {
+    std::string fields;
+    for (int i = 1; i <= count; ++i) fields += "X-Field-" + std::to_string(i) + ": 1\r\n";
+    return fields;
+  };
+  const auto chunked = [&](const std::string& trailer) {
+    return Head("POST /rest/player/auth/google", "Transfer-Encoding: chunked\r\n") +
+           "1\r\na\r\n0\r\n" + trailer + "\r\n";
+  };
+  std::string short_fields;
+  for (int i = 0; i < 12'000; ++i) short_fields += "a:1\r\n";
+  // The host's is one of the head's.
+  const std::tuple<const char*, std::string, const char*> kRequests[] = {
+      {"a head of 100", Head("GET /rest/settings/global", many(99)), "HTTP/1.1 200 "},
+      {"a head of 101", Head("GET /rest/settings/global", many(100)), "HTTP/1.1 431 "},
+      {"a trailer of 100", chunked(many(100)), "HTTP/1.1 200 "},
+      {"a trailer of 101", chunked(many(101)), "HTTP/1.1 431 "},
+      {"a trailer of 12,000 short fields", chunked(short_fields), "HTTP/1.1 431 "},
+  };
+  for (const auto& [name, request, status] : kRequests) {
+    SCOPED_TRACE(name);
     Raw raw(port_);
-    raw.Send(Head("GET /rest/settings/global", head));
+    raw.Send(request);
     EXPECT_EQ(raw.Reply(Clock::now() + 3s).value_or("").substr(0, 13), status);
   }
 }
