@@ -257,18 +257,31 @@ QByteArray HeaderParameter(const QByteArray& header, const QByteArray& name) {
   return {};
 }
 
+/// Where the delimiter next begins in the body, or -1. It looks for the delimiter's opening line
+/// break and dashes, which cannot overlap one another, and compares the rest only there, so that it
+/// takes time in proportion to the body whatever the boundary and the body repeat.
+qsizetype FindDelimiter(QByteArrayView body, QByteArrayView delimiter, qsizetype from) {
+  const QByteArrayView opening = delimiter.first(4);
+  for (qsizetype at = body.indexOf(opening, from); at >= 0; at = body.indexOf(opening, at + 4)) {
+    if (body.sliced(at).startsWith(delimiter)) return at;
+  }
+  return -1;
+}
+
 /// Adds the fields and files of a multipart form to `fields`. Returns 0, or else the status to
 /// refuse it with.
 int ReadForm(const QByteArray& type, const QByteArray& body,
              std::map<QString, QByteArray>& fields) {
   const QByteArray boundary = HeaderParameter(type, "boundary");
-  if (boundary.isEmpty() || boundary.size() > 200) return 400;
+  // No longer than any client makes it.
+  constexpr qsizetype kLongestBoundary = 70;
+  if (boundary.isEmpty() || boundary.size() > kLongestBoundary) return 400;
   const QByteArray delimiter = "\r\n--" + boundary;
   const QByteArrayView view(body);
   // Past the delimiter, which may open the body without a line break before it.
   qsizetype at = delimiter.size() - 2;
   if (!view.startsWith(QByteArrayView(delimiter).sliced(2))) {
-    at = body.indexOf(delimiter);
+    at = FindDelimiter(view, delimiter, 0);
     if (at < 0) return 400;
     at += delimiter.size();
   }
@@ -281,7 +294,7 @@ int ReadForm(const QByteArray& type, const QByteArray& body,
     const qsizetype head_size = head.indexOf("\r\n\r\n");
     if (head_size < 0) return head.size() > kLargestPartHead ? 413 : 400;
     const qsizetype content = at + head_size;
-    const qsizetype end = body.indexOf(delimiter, content + 4);
+    const qsizetype end = FindDelimiter(view, delimiter, content + 4);
     if (end < 0) return 400;
     QByteArray name;
     for (const QByteArray& line : body.sliced(at, head_size).split('\n')) {

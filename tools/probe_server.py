@@ -208,12 +208,29 @@ def post(path, body, headers=b""):
             % (path, headers, len(body), body))
 
 
+def games_list(player):
+    return b"GET /rest/game/list?playerId=%d HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n" % player
+
+
+def picture_upload(player):
+    picture = b"\xFF\xD8\xFF" + b"\0" * 150_000
+    return post(b"/rest/player/update/picture?playerId=%d" % player,
+                b"--B\r\nContent-Disposition: form-data; name=\"picture\"; filename=\"p.jpg\"\r\n"
+                b"Content-Type: image/jpeg\r\n\r\n" + picture + b"\r\n--B--\r\n",
+                b"Content-Type: multipart/form-data; boundary=B\r\n")
+
+
+LIST = ("the games list", games_list)
+UPLOAD = ("a 150 KB picture upload", picture_upload)
+
+
 def loads():
-    """The requests that take work, and how many clients send each. A request may be a function
-    of how many were sent before it."""
+    """The requests that take work, how many clients send each and, when it is not the games list,
+    the player's request that waits beside them. A request may be a function of how many were
+    sent before it."""
     empty_fields = b"a=&" * ((4 << 20) // 3)
     newlines = b"\n" * 4_000_000
-    trailer = b"".join(b"t%d: v\r\n" % i for i in range(15_000))
+    trailer = b"a:\r\n" * 15_000
     return (
         ("8 clients posting 4 MB forms of empty fields", 8,
          post(b"/rest/player/auth/google", empty_fields,
@@ -228,7 +245,8 @@ def loads():
               b"Content-Type: multipart/form-data; boundary=B\r\n")),
         ("16 clients posting 4 MB multipart bodies that never meet their boundary of 200 letters",
          16, post(b"/rest/player/update/picture", b"a" * 4_000_000,
-                  b"Content-Type: multipart/form-data; boundary=" + b"a" * 200 + b"\r\n")),
+                  b"Content-Type: multipart/form-data; boundary=" + b"a" * 200 + b"\r\n"),
+         UPLOAD),
         ("90 clients posting a chunked byte with a trailer of 15,000 fields", 90,
          b"POST /rest/player/auth/google HTTP/1.1\r\nHost: 127.0.0.1\r\n"
          b"Transfer-Encoding: chunked\r\n\r\n1\r\na\r\n0\r\n" + trailer + b"\r\n"),
@@ -255,8 +273,8 @@ def player_id(port, folder):
         return database.execute("SELECT secret FROM players WHERE device = 'probe'").fetchone()[0]
 
 
-def beside_load(port, player, count, request, seconds=10):
-    """The longest wait of the player's games list while `count` clients send `request` again and
+def beside_load(port, player, count, request, seconds=10, asked=games_list):
+    """The longest wait of the player's request (the games list) while `count` clients send `request` again and
     again, and the statuses that they were answered with."""
     done = threading.Event()
     statuses = set()
@@ -282,7 +300,7 @@ def beside_load(port, player, count, request, seconds=10):
     for sender in senders:
         sender.start()
     time.sleep(0.5)
-    games = b"GET /rest/game/list?playerId=%d HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n" % player
+    games = asked(player)
     worst, answers = 0.0, set()
     connection = socket.create_connection(("127.0.0.1", port))
     until = time.monotonic() + seconds
@@ -340,11 +358,17 @@ def main():
                 worst, answers, _ = beside_load(port, player, 0, b"", seconds=5)
                 print(f"alone: worst wait of the games list {worst:.3f} s, answers {sorted(answers)}",
                       flush=True)
-                for name, count, request in loads():
+                worst, answers, _ = beside_load(port, player, 0, b"", seconds=5,
+                                                asked=picture_upload)
+                print(f"alone: worst wait of {UPLOAD[0]} {worst:.3f} s, answers {sorted(answers)}",
+                      flush=True)
+                for name, count, request, *waiting in loads():
                     if chosen and not any(word in name for word in chosen):
                         continue
-                    worst, answers, statuses = beside_load(port, player, count, request)
-                    print(f"beside {name}: worst wait of the games list {worst:.3f} s, answers "
+                    what, asked = waiting[0] if waiting else LIST
+                    worst, answers, statuses = beside_load(port, player, count, request,
+                                                           asked=asked)
+                    print(f"beside {name}: worst wait of {what} {worst:.3f} s, answers "
                           f"{sorted(answers)}, they were answered {sorted(statuses)}", flush=True)
         finally:
             server.terminate()

@@ -330,7 +330,7 @@ TEST_F(Front, TheCollectorKeepsOnlySoundBatchesWithTheKey) {
 
 // Each parameter costs far more than its bytes, and the client sends a dozen: a request of too many
 // is refused before any is decoded, however they come.
-TEST_F(Front, RefusesTooManyParameters) {
+TEST_F(Front, RefusesFormsPastTheirLimits) {
   const auto form = [](int fields) {
     std::string form = "a=";
     for (int i = 1; i < fields; ++i) form += "&a=";
@@ -342,6 +342,9 @@ TEST_F(Front, RefusesTooManyParameters) {
     return body + "--B--\r\n";
   };
   const std::string named = R"(Content-Disposition: form-data; name="a")";
+  const auto bounded = [&](const std::string& boundary) {
+    return "--" + boundary + "\r\n" + named + "\r\n\r\nx\r\n--" + boundary + "--\r\n";
+  };
   const std::string kForm = "application/x-www-form-urlencoded";
   const std::string kMultipart = "multipart/form-data; boundary=B";
   struct Case {
@@ -363,6 +366,11 @@ TEST_F(Front, RefusesTooManyParameters) {
       {"one part more", "", kMultipart, multipart(2001, named), false, 413},
       {"a part whose head is all newlines", "", kMultipart, multipart(1, std::string(9000, '\n')),
        false, 413},
+      {"a boundary as long as is taken", "",
+       "multipart/form-data; boundary=" + std::string(70, 'b'), bounded(std::string(70, 'b')),
+       false, 200},
+      {"a boundary of one more", "", "multipart/form-data; boundary=" + std::string(71, 'b'),
+       bounded(std::string(71, 'b')), false, 400},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
