@@ -12,18 +12,6 @@ constexpr int kLongestKey = 64;
 /// At least the day for which a client may still be sending a request again.
 constexpr int kKeptFor = 2 * kDay;
 
-QByteArray Fingerprint(const Call& call) {
-  QCryptographicHash hash(QCryptographicHash::Sha256);
-  for (const auto& [name, value] : call.Parameters()) {
-    if (name == kKeyParameter) continue;
-    for (const QByteArray& part : {name.toUtf8(), value}) {
-      hash.addData(QByteArray::number(part.size()) + ':');
-      hash.addData(part);
-    }
-  }
-  return hash.result();
-}
-
 /// The answers of one player id, or of one of the two pools when `player` is not given.
 struct Kept {
   std::optional<int64_t> player;
@@ -58,7 +46,21 @@ void FitIntoRoom(World& world, const Kept& kept, int64_t room, int64_t latest) {
 
 }  // namespace
 
-Reply AnswerOnce(const Call& call, const std::function<Reply()>& act) {
+QByteArray Fingerprint(const Parameters& parameters) {
+  if (!parameters.contains(kKeyParameter)) return {};
+  QCryptographicHash hash(QCryptographicHash::Sha256);
+  for (const auto& [name, value] : parameters) {
+    if (name == kKeyParameter) continue;
+    for (const QByteArray& part : {name.toUtf8(), value}) {
+      hash.addData(QByteArray::number(part.size()) + ':');
+      hash.addData(part);
+    }
+  }
+  return hash.result();
+}
+
+Reply AnswerOnce(const Call& call, const QByteArray& fingerprint,
+                 const std::function<Reply()>& act) {
   if (!call.Has(kKeyParameter)) return act();
   const QString key = call.Text(kKeyParameter, kLongestKey);
   Require(!key.isEmpty(), code::kBadRequest, "the request key is empty");
@@ -69,7 +71,6 @@ Reply AnswerOnce(const Call& call, const std::function<Reply()>& act) {
   // Before acting, since the act may make the account (a sign-in) or delete it.
   const bool stranger = player != 0 && !call.FindCaller();
   const QString& path = call.request.path;
-  const QByteArray fingerprint = Fingerprint(call);
   if (const auto answer =
           world.answers.First("request_key = ? AND player = ? AND path = ?", {key, player, path})) {
     Require(answer->fingerprint == fingerprint, code::kBadRequest,

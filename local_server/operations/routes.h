@@ -86,7 +86,11 @@ inline constexpr int kStrangersAnswerBytesKept = 4 * kAnswerBytesKeptPerPlayer;
 /// Past kAnswersKeptPerPlayer answers or kAnswerBytesKeptPerPlayer bytes of one player id, or
 /// kAnswersKept answers or kAnswerBytesKept bytes in all, the oldest go, though never the latest;
 /// the answers to ids that named nobody have a pool of their own. Only for routes that act.
-Reply AnswerOnce(const Call& call, const std::function<Reply()>& act);
+Reply AnswerOnce(const Call& call, const QByteArray& fingerprint,
+                 const std::function<Reply()>& act);
+
+/// Of the parameters other than "requestKey", for AnswerOnce; empty without that key.
+QByteArray Fingerprint(const Parameters& parameters);
 
 /// What the request alone decides, worked out before the game server's lock is taken so that a
 /// large request holds up nobody: its route, its parameters decoded and its body unpacked.
@@ -94,6 +98,8 @@ struct Prepared {
   const Route* route = nullptr;
   Parameters parameters;
   QByteArray body;
+  /// Of a keyed request to a route that acts: what a repeat of it repeats, hashed. Else empty.
+  QByteArray fingerprint;
 };
 
 /// The reply is a refusal (an unknown path, a method that the path does not take, too many

@@ -277,6 +277,23 @@ TEST_F(Repeats, IdsThatNameNobodyNeverPushOutAPlayersAnswers) {
   EXPECT_EQ(Purse(ann_).rubyCount, rubies);
 }
 
+// Hashing a request takes time as it grows, so it is done before the lock, with what the request
+// alone decides.
+TEST(Prepare, FingerprintsAKeyedActionByAllButItsKey) {
+  const auto fingerprint = [](const char* path, const QByteArray& query) {
+    const auto prepared = server::Prepare({.path = path, .query = query});
+    return std::get<server::Prepared>(prepared).fingerprint;
+  };
+  constexpr auto kBuy = "/rest/shop/virtual/purchase";
+  const QByteArray first = fingerprint(kBuy, "playerId=7&productId=coins.250&requestKey=a");
+  EXPECT_FALSE(first.isEmpty());
+  EXPECT_EQ(fingerprint(kBuy, "playerId=7&productId=coins.250&requestKey=b"), first);
+  EXPECT_NE(fingerprint(kBuy, "playerId=7&productId=jokers.5&requestKey=a"), first);
+  EXPECT_NE(fingerprint(kBuy, "playerId=7&productIdc=oins.250&requestKey=a"), first);
+  EXPECT_EQ(fingerprint(kBuy, "playerId=7&productId=coins.250"), "") << "without a key";
+  EXPECT_EQ(fingerprint("/rest/player/inventory", "playerId=7&requestKey=a"), "") << "a read";
+}
+
 QByteArray Gzip(const QByteArray& bytes) {
   constexpr int kGzip = 16 + MAX_WBITS;
   z_stream stream{};
