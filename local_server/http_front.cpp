@@ -176,6 +176,8 @@ int Check(const http::request_header<>& head, int port) {
       return 400;
     }
   }
+  // One coding, in one field: of two, a reader could apply either.
+  if (head.count(http::field::content_encoding) > 1) return 400;
   if (const auto coding = head[http::field::content_encoding];
       !coding.empty() && !iequals(coding, "identity") && !iequals(coding, "gzip") &&
       !iequals(coding, "deflate")) {
@@ -206,7 +208,7 @@ int CheckTrailer(std::string_view last_chunk) {
 }
 
 /// Unzips a body in place. Returns 0, or else the status to refuse it with: 413 when it grows past
-/// the limit or takes too long.
+/// the limit or takes too long, 400 when it is no single whole stream.
 int Inflate(QByteArray& body) {
   z_stream stream{};
   // Either header, gzip's or zlib's.
@@ -228,7 +230,11 @@ int Inflate(QByteArray& body) {
     stream.avail_out = piece.size();
     const int result = inflate(&stream, Z_NO_FLUSH);
     Append(inflated, piece.data(), static_cast<qsizetype>(piece.size() - stream.avail_out));
-    if (result == Z_STREAM_END) break;
+    if (result == Z_STREAM_END) {
+      // Whatever follows the stream, a second one or not, would be dropped unread.
+      if (stream.avail_in != 0 || !left.isEmpty()) status = 400;
+      break;
+    }
     if (result != Z_OK) {
       status = 400;
       break;

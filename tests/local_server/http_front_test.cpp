@@ -318,6 +318,8 @@ TEST_F(Front, TheCollectorKeepsOnlySoundBatchesWithTheKey) {
       {"tavlin-local", batch, 400},
       {"tavlin-local", Gzip("not a batch at all"), 400},
       {"tavlin-local", Gzip(batch + std::string(9 << 20, 0)), 400},
+      {"tavlin-local", Gzip(batch) + "junk", 400},
+      {"tavlin-local", Gzip(batch) + Gzip(batch), 400},
       {"tavlin-local", Gzip(batch), 200}};
   for (const auto& [key, body, status] : kUploads) {
     EXPECT_EQ(
@@ -629,6 +631,27 @@ TEST_F(Front, ReadsABodyByItsHeadAlone) {
     const auto reply = raw.Reply(Clock::now() + 3s);
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->find("Trailing") != std::string::npos, in_head);
+  }
+}
+
+// A zipped body is read in one way only: by its one coding, to the end of its one stream.
+TEST_F(Front, ReadsAZippedBodyWholeOrNotAtAll) {
+  const std::string zipped = Gzip("id=a&idToken=t&name=Zipped");
+  const std::tuple<const char*, std::string, std::string, const char*> kBodies[] = {
+      {"one stream", "gzip", zipped, "HTTP/1.1 200 "},
+      {"two codings", "identity\r\nContent-Encoding: gzip", zipped, "HTTP/1.1 400 "},
+      {"one coding twice", "gzip\r\nContent-Encoding: gzip", zipped, "HTTP/1.1 400 "},
+      {"bytes after the stream", "gzip", zipped + "junk", "HTTP/1.1 400 "},
+      {"a second stream", "gzip", zipped + zipped, "HTTP/1.1 400 "},
+  };
+  for (const auto& [name, coding, body, status] : kBodies) {
+    SCOPED_TRACE(name);
+    Raw raw(port_);
+    raw.Send(Head("POST /rest/player/auth/google",
+                  "Content-Type: application/x-www-form-urlencoded\r\nContent-Encoding: " + coding +
+                      "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n") +
+             body);
+    EXPECT_EQ(raw.Reply(Clock::now() + 3s).value_or("").substr(0, 13), status);
   }
 }
 
