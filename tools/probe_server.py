@@ -3,19 +3,20 @@
 
     tools/probe_server.py [--port N] [build/bin/tavlin-server] [bursts|crowds|loads[=WORD]]
 
-It starts the server on a free port with an empty data folder, then measures its resident memory
-before, at the peak of and 5 s after each of four bursts: 128 parallel requests whose chunk-size
-line is 9 MB long, 300 parallel bodies of 4,000,000 bytes, a 400 MB chunked body and 128 heads of
-16,000 short fields that are never finished. Then it
-measures the longest wait of a normal request while 64 or 256 other connections each say nothing,
-trickle a header line a second, sit idle after a request or hold a push poll. Last, it measures
-the longest wait of a player's games list, asked every 50 ms on a kept connection, while clients
-send, each on a kept connection and again as soon as it is answered, bodies that take work to
-read: 4 MB forms of empty fields, 4 KB deflated bodies that inflate to 4 MB, analytics batches
-that unzip to 8 MB, 4 MB forms whose one part has a head of newlines, 4 MB multipart bodies that
-never meet their long boundary and chunked bodies of one byte with a trailer of 15,000 fields, or
-pictures that the server draws (a cup's skyline or badge, or avatars of ids that never repeat). A
-name runs only that part; loads=WORD only the loads whose name holds WORD.
+It starts the server on a free port (or on N) with an empty data folder, then measures its resident
+memory before, at the peak of and 5 s after each of four bursts: 128 parallel requests whose chunk-
+size line is 9 MB long, 300 parallel bodies of 4,000,000 bytes, a 400 MB chunked body and 128 heads
+of 16,000 short fields that are never finished. Then it measures the longest wait of a normal
+request while 64 or 256 other connections each say nothing, trickle a header line a second, sit
+idle after a request or hold a push poll. Last, it measures the longest wait of a player's games
+list, asked every 50 ms on a kept connection, while clients send, each on a kept connection and
+again as soon as it is answered, requests that take work: 4 MB forms of empty fields, 4 KB deflated
+bodies that inflate to 4 MB, analytics batches that unzip to 8 MB, 4 MB forms whose one part has a
+head of newlines, 4 MB multipart bodies that never meet their long boundary (beside which a
+player's picture upload is timed), 4 MB forms with a request key, chunked bodies of one byte with a
+trailer of 15,000 fields, and pictures that the server draws (a cup's skyline or badge, avatars of
+ids that never repeat). A name runs only that part; loads=WORD only the loads whose name holds
+WORD.
 """
 
 import os
@@ -247,6 +248,9 @@ def loads():
          16, post(b"/rest/player/update/picture", b"a" * 4_000_000,
                   b"Content-Type: multipart/form-data; boundary=" + b"a" * 200 + b"\r\n"),
          UPLOAD),
+        ("32 clients posting 4 MB keyed forms", 32,
+         post(b"/rest/player/auth/google?id=probe&idToken=t&requestKey=k", b"x=" + b"a" * 4_000_000,
+              b"Content-Type: application/x-www-form-urlencoded\r\n")),
         ("90 clients posting a chunked byte with a trailer of 15,000 fields", 90,
          b"POST /rest/player/auth/google HTTP/1.1\r\nHost: 127.0.0.1\r\n"
          b"Transfer-Encoding: chunked\r\n\r\n1\r\na\r\n0\r\n" + trailer + b"\r\n"),
