@@ -4,9 +4,9 @@
     tools/probe_server.py [--port N] [build/bin/tavlin-server] [bursts|crowds|loads[=WORD]]
 
 It starts the server on a free port (or on N) with an empty data folder, then measures its resident
-memory before, at the peak of and 5 s after each of four bursts: 128 parallel requests whose chunk-
-size line is 9 MB long, 300 parallel bodies of 4,000,000 bytes, a 400 MB chunked body and 128 heads
-of 16,000 short fields that are never finished. Then it measures the longest wait of a normal
+memory before, at the peak of and 5 s after each of four bursts: 128 parallel requests whose
+chunk-size line is 9 MB long, 300 parallel bodies of 4,000,000 bytes, a 400 MB chunked body and 128
+heads of 16,000 short fields that are never finished. Then it measures the longest wait of a normal
 request while 64 or 256 other connections each say nothing, trickle a header line a second, sit
 idle after a request or hold a push poll. Last, it measures the longest wait of a player's games
 list, asked every 50 ms on a kept connection, while clients send, each on a kept connection and
