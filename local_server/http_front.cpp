@@ -176,6 +176,8 @@ int Check(const http::request_header<>& head, int port) {
       return 400;
     }
   }
+  // One coding, in one field: of two, a reader could apply either.
+  if (head.count(http::field::content_encoding) > 1) return 400;
   if (const auto coding = head[http::field::content_encoding];
       !coding.empty() && !iequals(coding, "identity") && !iequals(coding, "gzip") &&
       !iequals(coding, "deflate")) {
@@ -185,8 +187,28 @@ int Check(const http::request_header<>& head, int port) {
   return 0;
 }
 
+/// 0 when a chunked body's trailer, the last chunk's line and what follows it up to the empty line,
+/// keeps to the head's limits: no more fields than a head, none folded. Or else the status to
+/// refuse it with.
+int CheckTrailer(std::string_view last_chunk) {
+  // The line break that ended the chunk before.
+  if (last_chunk.starts_with("\r\n")) last_chunk.remove_prefix(2);
+  size_t end = last_chunk.find('\n');
+  size_t fields = 0;
+  while (end != std::string_view::npos) {
+    last_chunk.remove_prefix(end + 1);
+    if (last_chunk.empty() || last_chunk.starts_with("\r\n") || last_chunk.starts_with('\n')) {
+      return 0;
+    }
+    if (last_chunk.starts_with(' ') || last_chunk.starts_with('\t')) return 400;
+    if (++fields > kMostFields) return 431;
+    end = last_chunk.find('\n');
+  }
+  return 0;
+}
+
 /// Unzips a body in place. Returns 0, or else the status to refuse it with: 413 when it grows past
-/// the limit or takes too long.
+/// the limit or takes too long, 400 when it is no single whole stream.
 int Inflate(QByteArray& body) {
   z_stream stream{};
   // Either header, gzip's or zlib's.
@@ -208,7 +230,11 @@ int Inflate(QByteArray& body) {
     stream.avail_out = piece.size();
     const int result = inflate(&stream, Z_NO_FLUSH);
     Append(inflated, piece.data(), static_cast<qsizetype>(piece.size() - stream.avail_out));
-    if (result == Z_STREAM_END) break;
+    if (result == Z_STREAM_END) {
+      // Whatever follows the stream, a second one or not, would be dropped unread.
+      if (stream.avail_in != 0 || !left.isEmpty()) status = 400;
+      break;
+    }
     if (result != Z_OK) {
       status = 400;
       break;
@@ -237,18 +263,31 @@ QByteArray HeaderParameter(const QByteArray& header, const QByteArray& name) {
   return {};
 }
 
+/// Where the delimiter next begins in the body, or -1. It looks for the delimiter's opening line
+/// break and dashes, which cannot overlap one another, and compares the rest only there, so that it
+/// takes time in proportion to the body whatever the boundary and the body repeat.
+qsizetype FindDelimiter(QByteArrayView body, QByteArrayView delimiter, qsizetype from) {
+  const QByteArrayView opening = delimiter.first(4);
+  for (qsizetype at = body.indexOf(opening, from); at >= 0; at = body.indexOf(opening, at + 4)) {
+    if (body.sliced(at).startsWith(delimiter)) return at;
+  }
+  return -1;
+}
+
 /// Adds the fields and files of a multipart form to `fields`. Returns 0, or else the status to
 /// refuse it with.
 int ReadForm(const QByteArray& type, const QByteArray& body,
              std::map<QString, QByteArray>& fields) {
   const QByteArray boundary = HeaderParameter(type, "boundary");
-  if (boundary.isEmpty() || boundary.size() > 200) return 400;
+  // No longer than any client makes it.
+  constexpr qsizetype kLongestBoundary = 70;
+  if (boundary.isEmpty() || boundary.size() > kLongestBoundary) return 400;
   const QByteArray delimiter = "\r\n--" + boundary;
   const QByteArrayView view(body);
   // Past the delimiter, which may open the body without a line break before it.
   qsizetype at = delimiter.size() - 2;
   if (!view.startsWith(QByteArrayView(delimiter).sliced(2))) {
-    at = body.indexOf(delimiter);
+    at = FindDelimiter(view, delimiter, 0);
     if (at < 0) return 400;
     at += delimiter.size();
   }
@@ -261,7 +300,7 @@ int ReadForm(const QByteArray& type, const QByteArray& body,
     const qsizetype head_size = head.indexOf("\r\n\r\n");
     if (head_size < 0) return head.size() > kLargestPartHead ? 413 : 400;
     const qsizetype content = at + head_size;
-    const qsizetype end = body.indexOf(delimiter, content + 4);
+    const qsizetype end = FindDelimiter(view, delimiter, content + 4);
     if (end < 0) return 400;
     QByteArray name;
     for (const QByteArray& line : body.sliced(at, head_size).split('\n')) {
@@ -472,6 +511,8 @@ class HttpFront::Listener::Connection : public std::enable_shared_from_this<Conn
     parser_.emplace();
     parser_->header_limit(kLargestHead);
     parser_->body_limit(kLargestBody);
+    parser_->on_chunk_header(on_chunk_);
+    trailer_status_ = 0;
     head_bytes_ = 0;
     last_head_byte_ = 0;
     ReadMoreHead();
@@ -553,6 +594,7 @@ class HttpFront::Listener::Connection : public std::enable_shared_from_this<Conn
     const size_t body = parser_->chunked() ? kLargestHead : parser_->content_length().value_or(0);
     buffer_.reserve(std::min(buffer_.size() + body, kLargestHead));
     const auto read = [self = shared_from_this()] {
+      if (self->parser_->chunked()) return self->ReadMoreChunks();
       http::async_read(self->socket_, self->buffer_, *self->parser_,
                        [self](error_code error, size_t) { self->Answer(error); });
     };
@@ -563,6 +605,29 @@ class HttpFront::Listener::Connection : public std::enable_shared_from_this<Conn
                         if (error || !self->socket_.is_open()) return self->Close();
                         read();
                       });
+  }
+
+  /// Reads a chunked body one part at a time, so that when the parser comes to the last chunk, the
+  /// buffer begins with it and its trailer can be checked as the head was, before the parser takes
+  /// the trailer's fields.
+  void ReadMoreChunks() {
+    error_code error;
+    for (;;) {
+      const size_t used = parser_->put(buffer_.data(), error);
+      buffer_.consume(used);
+      if (trailer_status_ != 0) return Refuse(trailer_status_);
+      if (error || used == 0 || parser_->is_done()) break;
+    }
+    if (parser_->is_done()) return Answer({});
+    if (error && error != http::error::need_more) return Answer(error);
+    const size_t room = std::min(kInflatePiece, buffer_.max_size() - buffer_.size());
+    if (room == 0) return Answer(http::error::buffer_overflow);
+    socket_.async_read_some(buffer_.prepare(room),
+                            [self = shared_from_this()](error_code error, size_t size) {
+                              if (error || !self->socket_.is_open()) return self->Close();
+                              self->buffer_.commit(size);
+                              self->ReadMoreChunks();
+                            });
   }
 
   void Answer(const error_code& error) {
@@ -767,6 +832,16 @@ class HttpFront::Listener::Connection : public std::enable_shared_from_this<Conn
   char last_head_byte_ = 0;
   /// How many fields the request's head has, before any of its trailer.
   std::ptrdiff_t head_fields_ = 0;
+  /// Not 0 once the trailer of a chunked body was found to break the head's limits.
+  int trailer_status_ = 0;
+  /// The parser holds it by reference.
+  std::function<void(uint64_t, std::string_view, error_code&)> on_chunk_ =
+      [this](uint64_t size, std::string_view, error_code& error) {
+        if (size != 0) return;
+        trailer_status_ =
+            CheckTrailer({static_cast<const char*>(buffer_.data().data()), buffer_.size()});
+        if (trailer_status_ != 0) error = http::error::bad_field;
+      };
   bool keep_alive_ = true;
   bool head_only_ = false;
   /// Whether it has held a large request or reply since the allocator was last told to trim.

@@ -1,18 +1,22 @@
 #!/usr/bin/env python3
 """Attacks a tavlin-server on loopback as a hostile local program would, and prints what it cost.
 
-    tools/probe_server.py [build/bin/tavlin-server] [bursts|crowds|loads]
+    tools/probe_server.py [--port N] [build/bin/tavlin-server] [bursts|crowds|loads[=WORD]]
 
-It starts the server on a free port with an empty data folder, then measures its resident memory
-before, at the peak of and 5 s after each of four bursts: 128 parallel requests whose chunk-size
-line is 9 MB long, 300 parallel bodies of 4,000,000 bytes, a 400 MB chunked body and 128 heads of
-16,000 short fields that are never finished. Then it
-measures the longest wait of a normal request while 64 or 256 other connections each say nothing,
-trickle a header line a second, sit idle after a request or hold a push poll. Last, it measures
-the longest wait of a player's games list, asked every 50 ms on a kept connection, while clients
-send, each on a kept connection and again as soon as it is answered, bodies that take work to
-read: 4 MB forms of empty fields, 4 KB deflated bodies that inflate to 4 MB, analytics batches
-that unzip to 8 MB and 4 MB forms whose one part has a head of newlines. A name runs only that part.
+It starts the server on a free port (or on N) with an empty data folder, then measures its resident
+memory before, at the peak of and 5 s after each of four bursts: 128 parallel requests whose
+chunk-size line is 9 MB long, 300 parallel bodies of 4,000,000 bytes, a 400 MB chunked body and 128
+heads of 16,000 short fields that are never finished. Then it measures the longest wait of a normal
+request while 64 or 256 other connections each say nothing, trickle a header line a second, sit
+idle after a request or hold a push poll. Last, it measures the longest wait of a player's games
+list, asked every 50 ms on a kept connection, while clients send, each on a kept connection and
+again as soon as it is answered, requests that take work: 4 MB forms of empty fields, 4 KB deflated
+bodies that inflate to 4 MB, analytics batches that unzip to 8 MB, 4 MB forms whose one part has a
+head of newlines, 4 MB multipart bodies that never meet their long boundary (beside which a
+player's picture upload is timed), 4 MB forms with a request key, chunked bodies of one byte with a
+trailer of 15,000 fields, and pictures that the server draws (a cup's skyline or badge, avatars of
+ids that never repeat). A name runs only that part; loads=WORD only the loads whose name holds
+WORD.
 """
 
 import os
@@ -205,10 +209,29 @@ def post(path, body, headers=b""):
             % (path, headers, len(body), body))
 
 
+def games_list(player):
+    return b"GET /rest/game/list?playerId=%d HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n" % player
+
+
+def picture_upload(player):
+    picture = b"\xFF\xD8\xFF" + b"\0" * 150_000
+    return post(b"/rest/player/update/picture?playerId=%d" % player,
+                b"--B\r\nContent-Disposition: form-data; name=\"picture\"; filename=\"p.jpg\"\r\n"
+                b"Content-Type: image/jpeg\r\n\r\n" + picture + b"\r\n--B--\r\n",
+                b"Content-Type: multipart/form-data; boundary=B\r\n")
+
+
+LIST = ("the games list", games_list)
+UPLOAD = ("a 150 KB picture upload", picture_upload)
+
+
 def loads():
-    """The requests whose bodies take work, and how many clients send each."""
+    """The requests that take work, how many clients send each and, when it is not the games list,
+    the player's request that waits beside them. A request may be a function of how many were
+    sent before it."""
     empty_fields = b"a=&" * ((4 << 20) // 3)
     newlines = b"\n" * 4_000_000
+    trailer = b"a:\r\n" * 15_000
     return (
         ("8 clients posting 4 MB forms of empty fields", 8,
          post(b"/rest/player/auth/google", empty_fields,
@@ -221,6 +244,22 @@ def loads():
         ("16 clients posting 4 MB multipart forms whose part head is all newlines", 16,
          post(b"/rest/player/update/picture", b"--B\r\n" + newlines + b"\r\n\r\nx\r\n--B--\r\n",
               b"Content-Type: multipart/form-data; boundary=B\r\n")),
+        ("16 clients posting 4 MB multipart bodies that never meet their boundary of 200 letters",
+         16, post(b"/rest/player/update/picture", b"a" * 4_000_000,
+                  b"Content-Type: multipart/form-data; boundary=" + b"a" * 200 + b"\r\n"),
+         UPLOAD),
+        ("32 clients posting 4 MB keyed forms", 32,
+         post(b"/rest/player/auth/google?id=probe&idToken=t&requestKey=k", b"x=" + b"a" * 4_000_000,
+              b"Content-Type: application/x-www-form-urlencoded\r\n")),
+        ("90 clients posting a chunked byte with a trailer of 15,000 fields", 90,
+         b"POST /rest/player/auth/google HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+         b"Transfer-Encoding: chunked\r\n\r\n1\r\na\r\n0\r\n" + trailer + b"\r\n"),
+        ("32 clients asking for a cup's skyline", 32,
+         b"GET /pictures/skyline?city=Lisbon HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"),
+        ("32 clients asking for a cup's badge", 32,
+         b"GET /pictures/badge?city=Lisbon HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"),
+        ("32 clients asking for the avatars of ids that never repeat", 32,
+         lambda sent: b"GET /pictures/avatar?id=%d HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n" % sent),
     )
 
 
@@ -238,18 +277,20 @@ def player_id(port, folder):
         return database.execute("SELECT secret FROM players WHERE device = 'probe'").fetchone()[0]
 
 
-def beside_load(port, player, count, request, seconds=10):
-    """The longest wait of the player's games list while `count` clients send `request` again and
+def beside_load(port, player, count, request, seconds=10, asked=games_list):
+    """The longest wait of the player's request (the games list) while `count` clients send `request` again and
     again, and the statuses that they were answered with."""
     done = threading.Event()
     statuses = set()
+
+    sent = iter(range(1 << 62))
 
     def send():
         connection = None
         while not done.is_set():
             try:
                 connection = connection or socket.create_connection(("127.0.0.1", port))
-                status = exchange(connection, request)
+                status = exchange(connection, request(next(sent)) if callable(request) else request)
                 statuses.add(abs(status))
                 if status <= 0:
                     connection.close()
@@ -263,7 +304,7 @@ def beside_load(port, player, count, request, seconds=10):
     for sender in senders:
         sender.start()
     time.sleep(0.5)
-    games = b"GET /rest/game/list?playerId=%d HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n" % player
+    games = asked(player)
     worst, answers = 0.0, set()
     connection = socket.create_connection(("127.0.0.1", port))
     until = time.monotonic() + seconds
@@ -284,10 +325,15 @@ def beside_load(port, player, count, request, seconds=10):
 
 
 def main():
-    program = sys.argv[1] if len(sys.argv) > 1 else "build/bin/tavlin-server"
-    parts = sys.argv[2:] or ["bursts", "crowds", "loads"]
+    arguments = sys.argv[1:]
+    port_asked = "0"
+    if arguments[:1] == ["--port"]:
+        port_asked, arguments = arguments[1], arguments[2:]
+    program = arguments[0] if arguments else "build/bin/tavlin-server"
+    parts = [part.split("=", 1)[0] for part in arguments[1:]] or ["bursts", "crowds", "loads"]
+    chosen = [part.split("=", 1)[1] for part in arguments[1:] if part.startswith("loads=")]
     with tempfile.TemporaryDirectory() as folder:
-        server = subprocess.Popen([program, "--port", "0", "--data-dir", folder,
+        server = subprocess.Popen([program, "--port", port_asked, "--data-dir", folder,
                                    "--scenario", "full-list"],
                                   stdout=subprocess.PIPE, text=True)
         try:
@@ -316,9 +362,17 @@ def main():
                 worst, answers, _ = beside_load(port, player, 0, b"", seconds=5)
                 print(f"alone: worst wait of the games list {worst:.3f} s, answers {sorted(answers)}",
                       flush=True)
-                for name, count, request in loads():
-                    worst, answers, statuses = beside_load(port, player, count, request)
-                    print(f"beside {name}: worst wait of the games list {worst:.3f} s, answers "
+                worst, answers, _ = beside_load(port, player, 0, b"", seconds=5,
+                                                asked=picture_upload)
+                print(f"alone: worst wait of {UPLOAD[0]} {worst:.3f} s, answers {sorted(answers)}",
+                      flush=True)
+                for name, count, request, *waiting in loads():
+                    if chosen and not any(word in name for word in chosen):
+                        continue
+                    what, asked = waiting[0] if waiting else LIST
+                    worst, answers, statuses = beside_load(port, player, count, request,
+                                                           asked=asked)
+                    print(f"beside {name}: worst wait of {what} {worst:.3f} s, answers "
                           f"{sorted(answers)}, they were answered {sorted(statuses)}", flush=True)
         finally:
             server.terminate()

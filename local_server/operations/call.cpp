@@ -40,13 +40,10 @@ Call::Call(World& its_world, const Request& its_request, server::Parameters para
       body(std::move(its_body)),
       parameters_(std::move(parameters)) {}
 
-const QByteArray& Call::Bytes(const QString& key) const {
-  RequireParameter(Has(key), key, "missing");
-  return parameters_.at(key);
-}
-
-QString Call::Text(const QString& key, int longest) const {
-  const QByteArray& bytes = Bytes(key);
+QString TextOf(const Parameters& parameters, const QString& key, int longest) {
+  const auto found = parameters.find(key);
+  RequireParameter(found != parameters.end(), key, "missing");
+  const QByteArray& bytes = found->second;
   // No character takes more than four bytes, nor less than one.
   RequireParameter(bytes.size() <= 4 * qsizetype{longest}, key, "too long");
   const QString text = QString::fromUtf8(bytes);
@@ -54,12 +51,23 @@ QString Call::Text(const QString& key, int longest) const {
   return text;
 }
 
-int64_t Call::Number(const QString& key) const {
+int64_t NumberOf(const Parameters& parameters, const QString& key) {
   bool ok = false;
-  const int64_t number = Text(key).toLongLong(&ok);
+  const int64_t number = TextOf(parameters, key, Call::kLongestText).toLongLong(&ok);
   RequireParameter(ok, key, "not a number");
   return number;
 }
+
+const QByteArray& Call::Bytes(const QString& key) const {
+  RequireParameter(Has(key), key, "missing");
+  return parameters_.at(key);
+}
+
+QString Call::Text(const QString& key, int longest) const {
+  return TextOf(parameters_, key, longest);
+}
+
+int64_t Call::Number(const QString& key) const { return NumberOf(parameters_, key); }
 
 bool Call::Flag(const QString& key) const {
   const QString text = Text(key).toLower();

@@ -11,6 +11,10 @@ using Parameters = std::map<QString, QByteArray>;
 /// are more than kMostParameters, which it counts before it decodes any. Takes no lock.
 std::optional<Parameters> DecodeParameters(const Request& request);
 
+/// A parameter as Call::Text and Call::Number read it, for what is answered without a Call.
+QString TextOf(const Parameters& parameters, const QString& key, int longest);
+int64_t NumberOf(const Parameters& parameters, const QString& key);
+
 /// One request as an operation sees it. Every accessor refuses what is missing, malformed or too
 /// long.
 class Call {

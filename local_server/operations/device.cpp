@@ -59,10 +59,11 @@ QByteArray Gunzip(QByteArray zipped) {
                   .avail_in = static_cast<uInt>(zipped.size()),
                   .next_out = reinterpret_cast<Bytef*>(bytes.data()),
                   .avail_out = kLargestBatch};
-  const bool whole =
-      inflateInit2(&stream, kGzipOnly) == Z_OK && inflate(&stream, Z_FINISH) == Z_STREAM_END;
+  // Nothing may follow the stream, which would be dropped unread.
+  const bool whole = inflateInit2(&stream, kGzipOnly) == Z_OK &&
+                     inflate(&stream, Z_FINISH) == Z_STREAM_END && stream.avail_in == 0;
   inflateEnd(&stream);
-  Require(whole, code::kBadRequest, "the body is not gzip, or too large");
+  Require(whole, code::kBadRequest, "the body is not one gzip stream, or too large");
   bytes.truncate(static_cast<qsizetype>(stream.total_out));
   return bytes;
 }

@@ -193,8 +193,8 @@ dto::LeagueClientHistoryDto History(const Call& call) {
 }
 
 template <QByteArray (*draw)(const Cup&)>
-Reply CupPicture(const Call& call) {
-  const Cup* cup = FindCup(call.Text("city"));
+Reply CupPicture(const Parameters& parameters) {
+  const Cup* cup = FindCup(TextOf(parameters, "city", Call::kLongestText));
   Require(cup != nullptr, code::kNotFound, "there is no such cup");
   return {200, "image/png", draw(*cup)};
 }

@@ -124,7 +124,9 @@ Reply UploadedPicture(const Call& call) {
   return {200, "image/jpeg", upload->bytes};
 }
 
-Reply Avatar(const Call& call) { return {200, "image/png", DrawAvatar(call.Number("id"))}; }
+Reply Avatar(const Parameters& parameters) {
+  return {200, "image/png", DrawAvatar(NumberOf(parameters, "id"))};
+}
 
 }  // namespace
 

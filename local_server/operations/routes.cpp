@@ -63,9 +63,13 @@ std::variant<Prepared, Reply> Prepare(const Request& request) {
     if (!parameters) {
       return Reply{.status = 413, .content_type = "text/plain", .body = "Too many parameters"};
     }
+    if (route.alone) return route.alone(*parameters);
+    QByteArray fingerprint =
+        route.asked == Asked::kToRead ? QByteArray() : Fingerprint(*parameters);
     return Prepared{.route = &route,
                     .parameters = std::move(*parameters),
-                    .body = route.unpack ? route.unpack(request) : request.body};
+                    .body = route.unpack ? route.unpack(request) : request.body,
+                    .fingerprint = std::move(fingerprint)};
   } catch (const Refusal& refusal) {
     return ErrorReply(request, refusal);
   } catch (const std::exception& error) {
@@ -75,7 +79,9 @@ std::variant<Prepared, Reply> Prepare(const Request& request) {
 
 Reply Dispatch(World& world, const Request& request, Prepared prepared) {
   const Call call(world, request, std::move(prepared.parameters), std::move(prepared.body));
-  return AnswerOnce(call, [&] { return prepared.route->answer(call); });
+  // A read is answered afresh whatever key it carries: keeping it would only take room.
+  if (prepared.route->asked == Asked::kToRead) return prepared.route->answer(call);
+  return AnswerOnce(call, prepared.fingerprint, [&] { return prepared.route->answer(call); });
 }
 
 Reply ErrorReply(const Request& request, const Refusal& refusal) {

@@ -26,12 +26,16 @@ enum class Asked {
 
 /// A path and the operation behind it, which returns a data object or a whole Reply.
 struct Route {
+  /// An operation that takes the Parameters alone answers without the game server.
   Route(const char* its_path, auto operation, Asked its_asked = Asked::kToAct,
         std::function<QByteArray(const Request&)> its_unpack = {})
-      : path(its_path),
-        asked(its_asked),
-        answer([operation](const Call& call) { return Encode(operation(call)); }),
-        unpack(std::move(its_unpack)) {}
+      : path(its_path), asked(its_asked), unpack(std::move(its_unpack)) {
+    if constexpr (std::is_invocable_v<decltype(operation), const Parameters&>) {
+      alone = [operation](const Parameters& parameters) { return Encode(operation(parameters)); };
+    } else {
+      answer = [operation](const Call& call) { return Encode(operation(call)); };
+    }
+  }
 
   bool Takes(const QByteArray& method) const;
   /// For the Allow header.
@@ -40,6 +44,9 @@ struct Route {
   QString path;
   Asked asked;
   std::function<Reply(const Call&)> answer;
+  /// In the place of `answer` for what depends on the request alone, such as a picture that it
+  /// names: it is answered before the lock, and so waits for no other request.
+  std::function<Reply(const Parameters&)> alone;
   /// Turns the body into what the operation reads, before the lock; it may refuse. Empty leaves the
   /// body as it came.
   std::function<QByteArray(const Request&)> unpack;
@@ -62,16 +69,28 @@ Routes ShopRoutes();
 Routes SocialRoutes();
 
 inline constexpr int kAnswersKeptPerPlayer = 1000;
-/// In all: a request may name any player id, and one that names nobody has its answer kept too,
-/// since a deleted account is asked again to be deleted.
+/// About a hundred new games' answers, which are the largest.
+inline constexpr int kAnswerBytesKeptPerPlayer = 64 << 10;
+/// In all, of ids that named a player, or none, when the request came.
 inline constexpr int kAnswersKept = 20 * kAnswersKeptPerPlayer;
+inline constexpr int kAnswerBytesKept = 16 << 20;
+/// In all, of ids that named nobody: any program may send those, so they never take the room of a
+/// player's answers.
+inline constexpr int kStrangersAnswersKept = kAnswersKeptPerPlayer;
+inline constexpr int kStrangersAnswerBytesKept = 4 * kAnswerBytesKeptPerPlayer;
 
 /// Acts on a request with the parameter "requestKey" once: the same request sent again with that
 /// key, because its answer was lost on the way, gets the answer of the first without acting again.
 /// The key and the answer are stored with the effect, in its transaction, and kept for two days.
 /// A refusal changes nothing and is not kept, so a request that was refused is judged again.
-/// Past kAnswersKeptPerPlayer answers of one player id, or kAnswersKept in all, the oldest go.
-Reply AnswerOnce(const Call& call, const std::function<Reply()>& act);
+/// Past kAnswersKeptPerPlayer answers or kAnswerBytesKeptPerPlayer bytes of one player id, or
+/// kAnswersKept answers or kAnswerBytesKept bytes in all, the oldest go, though never the latest;
+/// the answers to ids that named nobody have a pool of their own. Only for routes that act.
+Reply AnswerOnce(const Call& call, const QByteArray& fingerprint,
+                 const std::function<Reply()>& act);
+
+/// Of the parameters other than "requestKey", for AnswerOnce; empty without that key.
+QByteArray Fingerprint(const Parameters& parameters);
 
 /// What the request alone decides, worked out before the game server's lock is taken so that a
 /// large request holds up nobody: its route, its parameters decoded and its body unpacked.
@@ -79,10 +98,13 @@ struct Prepared {
   const Route* route = nullptr;
   Parameters parameters;
   QByteArray body;
+  /// Of a keyed request to a route that acts: what a repeat of it repeats, hashed. Else empty.
+  QByteArray fingerprint;
 };
 
-/// The reply is a refusal: an unknown path, a method that the path does not take, too many
-/// parameters or a body that the route cannot unpack. Any thread may call it at any time.
+/// The reply is a refusal (an unknown path, a method that the path does not take, too many
+/// parameters or a body that the route cannot unpack) or the whole answer of a route that the
+/// request alone decides. Any thread may call it at any time.
 std::variant<Prepared, Reply> Prepare(const Request& request);
 
 Reply Dispatch(World& world, const Request& request, Prepared prepared);

@@ -5,6 +5,10 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <deque>
+#include <map>
+#include <mutex>
+
 #include "local_server/rules/dice.h"
 
 namespace tavlin::server {
@@ -38,9 +42,39 @@ QPen Stroke(const QColor& colour, qreal width) {
   return {colour, width, Qt::SolidLine, Qt::RoundCap};
 }
 
-}  // namespace
+/// Pictures already drawn, since each depends on its key alone and drawing one takes milliseconds.
+/// Past `kept` pictures the oldest go. Any thread may ask.
+template <class Key>
+class Drawn {
+ public:
+  explicit Drawn(size_t kept) : kept_(kept) {}
 
-QByteArray DrawAvatar(int64_t number) {
+  QByteArray Get(const Key& key, const std::function<QByteArray()>& draw) {
+    {
+      const std::scoped_lock lock(mutex_);
+      if (const auto found = pictures_.find(key); found != pictures_.end()) return found->second;
+    }
+    // Outside the lock, so that one drawing holds up no other picture.
+    QByteArray picture = draw();
+    const std::scoped_lock lock(mutex_);
+    if (pictures_.emplace(key, picture).second) {
+      order_.push_back(key);
+      if (order_.size() > kept_) {
+        pictures_.erase(order_.front());
+        order_.pop_front();
+      }
+    }
+    return picture;
+  }
+
+ private:
+  const size_t kept_;
+  std::mutex mutex_;
+  std::map<Key, QByteArray> pictures_;
+  std::deque<Key> order_;
+};
+
+QByteArray PaintAvatar(int64_t number) {
   constexpr std::array kSkins{"#F8D9C0", "#EDBB94", "#D29B6E", "#A8714A", "#7D5236"};
   constexpr std::array kHairs{"#2E2A33", "#5A3A28", "#A5582E", "#E0B252", "#B9B6BE"};
   const QColor ink("#2B2D42");
@@ -67,7 +101,7 @@ QByteArray DrawAvatar(int64_t number) {
   });
 }
 
-QByteArray DrawBadge(const Cup& cup) {
+QByteArray PaintBadge(const Cup& cup) {
   const QColor accent(cup.accent);
   return Draw(kIconSize, [&](QPainter& painter) {
     Oval(painter, accent, {50, 50}, 49, 49);
@@ -89,7 +123,7 @@ QByteArray DrawBadge(const Cup& cup) {
   });
 }
 
-QByteArray DrawSkyline(const Cup& cup) {
+QByteArray PaintSkyline(const Cup& cup) {
   constexpr int kGround = 50;
   Dice dice{&cup - kCups.data()};
   return Draw({1080, 540}, [&](QPainter& painter) {
@@ -110,6 +144,24 @@ QByteArray DrawSkyline(const Cup& cup) {
       painter.fillPath(row, QColor(cup.dark));
     }
   });
+}
+
+}  // namespace
+
+QByteArray DrawAvatar(int64_t number) {
+  // A few kilobytes each; players show far fewer faces at once.
+  static Drawn<int64_t> avatars(256);
+  return avatars.Get(number, [&] { return PaintAvatar(number); });
+}
+
+QByteArray DrawBadge(const Cup& cup) {
+  static Drawn<QString> badges(std::size(kCups));
+  return badges.Get(cup.city, [&] { return PaintBadge(cup); });
+}
+
+QByteArray DrawSkyline(const Cup& cup) {
+  static Drawn<QString> skylines(std::size(kCups));
+  return skylines.Get(cup.city, [&] { return PaintSkyline(cup); });
 }
 
 }  // namespace tavlin::server

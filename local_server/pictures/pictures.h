@@ -5,7 +5,8 @@
 
 #include "local_server/leagues/cups.h"
 
-// The pictures that the server draws itself, as PNG, and the paths it serves them under.
+// The pictures that the server draws itself, as PNG, and the paths it serves them under. Any thread
+// may draw them; each is drawn once and kept (the latest few hundred avatars).
 namespace tavlin::server {
 
 inline QString AvatarPath(int number) { return QString("/pictures/avatar?id=%1").arg(number); }

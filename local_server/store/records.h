@@ -174,12 +174,14 @@ struct Entry {
 /// gets that answer without acting a second time.
 struct Answer {
   static constexpr auto kTable = "answers";
-  static constexpr auto kIndexes = "request_key answered_at player";
+  static constexpr auto kIndexes = "request_key answered_at player stranger";
 
   int64_t id = 0;
   QString request_key;
   /// The player id that the request gave; 0 before the sign-in.
   int64_t player = 0;
+  /// Whether that id named nobody when the request came.
+  bool stranger = false;
   QString path;
   /// Of the other parameters, which a request sent again repeats.
   QByteArray fingerprint;
@@ -191,6 +193,7 @@ struct Answer {
   void Columns(const auto& column) {
     column("request_key", request_key);
     column("player", player);
+    column("stranger", stranger);
     column("path", path);
     column("fingerprint", fingerprint);
     column("answered_at", answered_at);

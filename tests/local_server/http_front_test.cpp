@@ -318,6 +318,8 @@ TEST_F(Front, TheCollectorKeepsOnlySoundBatchesWithTheKey) {
       {"tavlin-local", batch, 400},
       {"tavlin-local", Gzip("not a batch at all"), 400},
       {"tavlin-local", Gzip(batch + std::string(9 << 20, 0)), 400},
+      {"tavlin-local", Gzip(batch) + "junk", 400},
+      {"tavlin-local", Gzip(batch) + Gzip(batch), 400},
       {"tavlin-local", Gzip(batch), 200}};
   for (const auto& [key, body, status] : kUploads) {
     EXPECT_EQ(
@@ -330,7 +332,7 @@ TEST_F(Front, TheCollectorKeepsOnlySoundBatchesWithTheKey) {
 
 // Each parameter costs far more than its bytes, and the client sends a dozen: a request of too many
 // is refused before any is decoded, however they come.
-TEST_F(Front, RefusesTooManyParameters) {
+TEST_F(Front, RefusesFormsPastTheirLimits) {
   const auto form = [](int fields) {
     std::string form = "a=";
     for (int i = 1; i < fields; ++i) form += "&a=";
@@ -342,6 +344,9 @@ TEST_F(Front, RefusesTooManyParameters) {
     return body + "--B--\r\n";
   };
   const std::string named = R"(Content-Disposition: form-data; name="a")";
+  const auto bounded = [&](const std::string& boundary) {
+    return "--" + boundary + "\r\n" + named + "\r\n\r\nx\r\n--" + boundary + "--\r\n";
+  };
   const std::string kForm = "application/x-www-form-urlencoded";
   const std::string kMultipart = "multipart/form-data; boundary=B";
   struct Case {
@@ -363,6 +368,11 @@ TEST_F(Front, RefusesTooManyParameters) {
       {"one part more", "", kMultipart, multipart(2001, named), false, 413},
       {"a part whose head is all newlines", "", kMultipart, multipart(1, std::string(9000, '\n')),
        false, 413},
+      {"a boundary as long as is taken", "",
+       "multipart/form-data; boundary=" + std::string(70, 'b'), bounded(std::string(70, 'b')),
+       false, 200},
+      {"a boundary of one more", "", "multipart/form-data; boundary=" + std::string(71, 'b'),
+       bounded(std::string(71, 'b')), false, 400},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -377,9 +387,9 @@ TEST_F(Front, RefusesTooManyParameters) {
   }
 }
 
-// What the request alone decides waits for no other: it is refused while another request holds the
-// game server.
-TEST(GameServer, RefusesWhileAnotherRequestIsAnswered) {
+// What the request alone decides waits for no other: it is refused, or a picture that depends on
+// nothing else is drawn, while another request holds the game server.
+TEST(GameServer, AnswersWhatTheRequestAloneDecidesWhileAnotherIsAnswered) {
   std::mutex mutex;
   std::condition_variable changed;
   bool holding = false;
@@ -413,6 +423,11 @@ TEST(GameServer, RefusesWhileAnotherRequestIsAnswered) {
        405},
       {{.path = "/rest/player/auth/google"}, 405},
       {{.path = "/nowhere"}, 404},
+      {{.path = "/pictures/skyline", .query = "city=Lisbon"}, 200},
+      {{.method = "HEAD", .path = "/pictures/badge", .query = "city=Lisbon"}, 200},
+      {{.path = "/pictures/badge", .query = "city=Atlantis"}, 404},
+      {{.path = "/pictures/avatar", .query = "id=7"}, 200},
+      {{.path = "/pictures/avatar", .query = "id=seven"}, 400},
   };
   std::vector<std::future<server::Reply>> replies;
   // Also when a refusal waits, which would otherwise wait for ever.
@@ -539,6 +554,10 @@ TEST_F(Front, RefusesAmbiguousFraming) {
       {"a coding folded by a tab", post + "Transfer-Encoding:\r\n\tchunked\r\n\r\n0\r\n\r\n"},
       {"a folded length", post + "Content-Length:\r\n 3\r\n\r\nabc"},
       {"another header folded", post + "X-Name: a\r\n b\r\nContent-Length: 0\r\n\r\n"},
+      {"a field folded in a trailer",
+       post + "Transfer-Encoding: chunked\r\n\r\n1\r\na\r\n0\r\nX-Name: a\r\n b\r\n\r\n"},
+      {"a trailer's first field folded",
+       post + "Transfer-Encoding: chunked\r\n\r\n0\r\n\tX-Name: a\r\n\r\n"},
   };
   for (const auto& [name, request] : kRequests) {
     SCOPED_TRACE(name);
@@ -566,16 +585,32 @@ TEST_F(Front, IgnoresEmptyLinesBeforeARequest) {
   }
 }
 
-// Each field of a head takes far more than its bytes, and a few dozen are all that any client
-// sends.
-TEST_F(Front, RefusesAHeadOfTooManyFields) {
-  for (const auto& [fields, status] : {std::pair{100, "HTTP/1.1 200 "}, {101, "HTTP/1.1 431 "}}) {
-    SCOPED_TRACE(fields);
-    std::string head;
-    // One of them is the host's.
-    for (int i = 1; i < fields; ++i) head += "X-Field-" + std::to_string(i) + ": 1\r\n";
+// Each field of a head, or of a chunked body's trailer, takes far more than its bytes, and a few
+// dozen are all that any client sends.
+TEST_F(Front, RefusesAHeadOrATrailerOfTooManyFields) {
+  const auto many = [](int count) {
+    std::string fields;
+    for (int i = 1; i <= count; ++i) fields += "X-Field-" + std::to_string(i) + ": 1\r\n";
+    return fields;
+  };
+  const auto chunked = [&](const std::string& trailer) {
+    return Head("POST /rest/player/auth/google", "Transfer-Encoding: chunked\r\n") +
+           "1\r\na\r\n0\r\n" + trailer + "\r\n";
+  };
+  std::string short_fields;
+  for (int i = 0; i < 12'000; ++i) short_fields += "a:1\r\n";
+  // The host's is one of the head's.
+  const std::tuple<const char*, std::string, const char*> kRequests[] = {
+      {"a head of 100", Head("GET /rest/settings/global", many(99)), "HTTP/1.1 200 "},
+      {"a head of 101", Head("GET /rest/settings/global", many(100)), "HTTP/1.1 431 "},
+      {"a trailer of 100", chunked(many(100)), "HTTP/1.1 200 "},
+      {"a trailer of 101", chunked(many(101)), "HTTP/1.1 431 "},
+      {"a trailer of 12,000 short fields", chunked(short_fields), "HTTP/1.1 431 "},
+  };
+  for (const auto& [name, request, status] : kRequests) {
+    SCOPED_TRACE(name);
     Raw raw(port_);
-    raw.Send(Head("GET /rest/settings/global", head));
+    raw.Send(request);
     EXPECT_EQ(raw.Reply(Clock::now() + 3s).value_or("").substr(0, 13), status);
   }
 }
@@ -596,6 +631,27 @@ TEST_F(Front, ReadsABodyByItsHeadAlone) {
     const auto reply = raw.Reply(Clock::now() + 3s);
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->find("Trailing") != std::string::npos, in_head);
+  }
+}
+
+// A zipped body is read in one way only: by its one coding, to the end of its one stream.
+TEST_F(Front, ReadsAZippedBodyWholeOrNotAtAll) {
+  const std::string zipped = Gzip("id=a&idToken=t&name=Zipped");
+  const std::tuple<const char*, std::string, std::string, const char*> kBodies[] = {
+      {"one stream", "gzip", zipped, "HTTP/1.1 200 "},
+      {"two codings", "identity\r\nContent-Encoding: gzip", zipped, "HTTP/1.1 400 "},
+      {"one coding twice", "gzip\r\nContent-Encoding: gzip", zipped, "HTTP/1.1 400 "},
+      {"bytes after the stream", "gzip", zipped + "junk", "HTTP/1.1 400 "},
+      {"a second stream", "gzip", zipped + zipped, "HTTP/1.1 400 "},
+  };
+  for (const auto& [name, coding, body, status] : kBodies) {
+    SCOPED_TRACE(name);
+    Raw raw(port_);
+    raw.Send(Head("POST /rest/player/auth/google",
+                  "Content-Type: application/x-www-form-urlencoded\r\nContent-Encoding: " + coding +
+                      "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n") +
+             body);
+    EXPECT_EQ(raw.Reply(Clock::now() + 3s).value_or("").substr(0, 13), status);
   }
 }
 

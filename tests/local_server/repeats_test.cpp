@@ -213,24 +213,85 @@ TEST_F(Repeats, AnAnswerIsKeptAcrossARestartForADayAndThenForgotten) {
 
 // A player's answers take room, and a client sends again only what it sent a moment ago.
 TEST_F(Repeats, KeepsOnlyAPlayersLatestAnswers) {
-  const auto purse = [&](const Account& who, const QString& key) {
-    return Ask<dto::UserInventoryResponseDto>(who, "/player/inventory",
-                                              Keyed({}, key.toUtf8().constData()))
+  const auto buy = [&](const Account& who, const char* key) {
+    return Ask<dto::UserInventoryResponseDto>(who, kPurchase,
+                                              Keyed({{"productId", "coins.250"}}, key))
         .rubyCount;
   };
   const int rubies = Purse(ann_).rubyCount;
-  purse(bob_, "0");
-  for (int key = 0; key <= server::kAnswersKeptPerPlayer; ++key) {
-    purse(ann_, QString::number(key));
+  buy(bob_, "0");
+  buy(ann_, "0");
+  buy(ann_, "1");
+  for (int key = 2; key <= server::kAnswersKeptPerPlayer; ++key) {
+    Ask(ann_, "/settings/push/android",
+        Keyed({{"registrationId", ann_.publicId}, {"accept", "True"}},
+              QByteArray::number(key).constData()));
   }
-  for (const Account& who : {ann_, bob_}) {
-    Ask<dto::UserInventoryResponseDto>(who, kPurchase, {{"productId", "coins.250"}});
-  }
-  EXPECT_EQ(purse(ann_, "1"), rubies);
-  EXPECT_EQ(purse(ann_, QString::number(server::kAnswersKeptPerPlayer)), rubies);
+  EXPECT_EQ(buy(ann_, "1"), rubies - 10);
   // Answered anew, it is kept in the place of the next oldest.
-  EXPECT_EQ(purse(ann_, "0"), rubies - 5) << "the oldest is forgotten";
-  EXPECT_EQ(purse(bob_, "0"), rubies) << "another player's are kept";
+  EXPECT_EQ(buy(ann_, "0"), rubies - 15) << "the oldest is forgotten";
+  EXPECT_EQ(buy(bob_, "0"), rubies - 5) << "another player's are kept";
+}
+
+// A game's answer is large beside a purchase's, and a player's answers are bounded in bytes as well
+// as in number.
+TEST_F(Repeats, KeepsOnlyAsManyOfAPlayersLatestAnswersAsFitTheirRoom) {
+  const auto create = [&](int key) {
+    return Call(ann_, "/game/new/pass_and_play", Keyed({}, QByteArray::number(key).constData()));
+  };
+  const QByteArray first = create(0);
+  const int games = static_cast<int>(server::kAnswerBytesKeptPerPlayer / first.size()) + 1;
+  ASSERT_LT(games, server::kAnswersKeptPerPlayer);
+  QByteArray last;
+  for (int key = 1; key <= games; ++key) last = create(key);
+  EXPECT_EQ(create(games), last);
+  EXPECT_NE(create(0), first) << "the oldest is forgotten";
+}
+
+// A read changes nothing, so its answer is never kept: a key on it, which any program may send,
+// neither freezes what it shows nor takes the room of the answers that guard a purchase.
+TEST_F(Repeats, AReadIsAnsweredAfreshWhateverItsKeyAndMethod) {
+  for (const QByteArray method : {"GET", "HEAD"}) {
+    server::Request read{.method = method, .path = "/rest/player/inventory"};
+    read.parameters = {{"playerId", QByteArray::number(ann_.id)}, {"requestKey", "r1"}};
+    const QByteArray before = server_->Handle(read).body;
+    Ask<dto::UserInventoryResponseDto>(ann_, kPurchase, {{"productId", "coins.250"}});
+    EXPECT_NE(server_->Handle(read).body, before) << method.constData();
+  }
+}
+
+// Anybody may name any player id; the answers kept for ids that name nobody take the room of no
+// player's.
+TEST_F(Repeats, IdsThatNameNobodyNeverPushOutAPlayersAnswers) {
+  const Parameters pack = Keyed({{"productId", "coins.250"}}, "buy-1");
+  const int rubies = Ask<dto::UserInventoryResponseDto>(ann_, kPurchase, pack).rubyCount;
+  for (int key = 0; key <= server::kAnswersKept; ++key) {
+    const QByteArray number = QByteArray::number(key);
+    const server::Reply reply = Get("/rest/player/auth/google", {{"playerId", 1'000'000'000 + key},
+                                                                 {"idToken", "token"},
+                                                                 {"id", "g" + number},
+                                                                 {"requestKey", "f" + number}});
+    ASSERT_EQ(reply.status, 200);
+  }
+  EXPECT_EQ(Ask<dto::UserInventoryResponseDto>(ann_, kPurchase, pack).rubyCount, rubies);
+  EXPECT_EQ(Purse(ann_).rubyCount, rubies);
+}
+
+// Hashing a request takes time as it grows, so it is done before the lock, with what the request
+// alone decides.
+TEST(Prepare, FingerprintsAKeyedActionByAllButItsKey) {
+  const auto fingerprint = [](const char* path, const QByteArray& query) {
+    const auto prepared = server::Prepare({.path = path, .query = query});
+    return std::get<server::Prepared>(prepared).fingerprint;
+  };
+  constexpr auto kBuy = "/rest/shop/virtual/purchase";
+  const QByteArray first = fingerprint(kBuy, "playerId=7&productId=coins.250&requestKey=a");
+  EXPECT_FALSE(first.isEmpty());
+  EXPECT_EQ(fingerprint(kBuy, "playerId=7&productId=coins.250&requestKey=b"), first);
+  EXPECT_NE(fingerprint(kBuy, "playerId=7&productId=jokers.5&requestKey=a"), first);
+  EXPECT_NE(fingerprint(kBuy, "playerId=7&productIdc=oins.250&requestKey=a"), first);
+  EXPECT_EQ(fingerprint(kBuy, "playerId=7&productId=coins.250"), "") << "without a key";
+  EXPECT_EQ(fingerprint("/rest/player/inventory", "playerId=7&requestKey=a"), "") << "a read";
 }
 
 QByteArray Gzip(const QByteArray& bytes) {
