@@ -259,14 +259,25 @@ TEST(LanguageFiles, KeepDigitGroupsMeasuresAndAbbreviationsInOnePiece) {
   }
 }
 
-// A line may break after a hyphen, which would leave a French verb at the end of one line and its
-// pronoun ("-tu", "-en") at the start of the next; a word joiner holds them together.
-TEST(LanguageFiles, KeepAFrenchVerbAndItsPronounOnOneLine) {
-  const QRegularExpression split(
-      R"(\w-(je|tu|il|elle|on|nous|vous|ils|elles|moi|toi|le|la|les|lui|leur|en|y|ci|là)\b)",
-      QRegularExpression::UseUnicodePropertiesOption);
-  for (const auto& [key, text] : TextsOf(AppGlobals::LOCALE_FR_FR).asKeyValueRange()) {
-    EXPECT_FALSE(text.contains(split)) << key << " = " << text;
+// A line may break after a hyphen, which would leave a verb at the end of one line and its pronoun
+// at the start of the next (French "-tu", "-en"; Portuguese "-lo", "-se"); a word joiner holds them
+// together. Spanish and Italian write their pronouns as one word with the verb.
+TEST(LanguageFiles, KeepAVerbAndItsPronounOnOneLine) {
+  const struct {
+    QString locale;
+    QString pronouns;
+  } cases[] = {
+      {AppGlobals::LOCALE_FR_FR,
+       "je|tu|il|elle|on|nous|vous|ils|elles|moi|toi|le|la|les|lui|leur|en|y|ci|là"},
+      {AppGlobals::LOCALE_PT_BR,
+       "o|a|os|as|lo|la|los|las|no|na|nos|nas|se|me|te|lhe|lhes|vos|mo|ma|to|ta|lho|lha"},
+  };
+  for (const auto& [locale, pronouns] : cases) {
+    const QRegularExpression split(R"(\w-()" + pronouns + R"()\b)",
+                                   QRegularExpression::UseUnicodePropertiesOption);
+    for (const auto& [key, text] : TextsOf(locale).asKeyValueRange()) {
+      EXPECT_FALSE(text.contains(split)) << locale << ": " << key << " = " << text;
+    }
   }
 }
 
