@@ -259,6 +259,22 @@ TEST(LanguageFiles, KeepDigitGroupsMeasuresAndAbbreviationsInOnePiece) {
   }
 }
 
+// A mark that stands as a word of its own ("- and _", "#1 - 3") is joined to the word after it, or
+// the last to the word before it, so that no line begins or ends with it alone.
+TEST(LanguageFiles, KeepAMarkThatStandsAloneWithTheWordsBesideIt) {
+  const QRegularExpression lone(R"((?<=^|\s)[-_+=&*/\x{2013}\x{2014}]+[.,;:!?)]*(?=\s|$))");
+  for (const QString& locale : AppGlobals::SUPPORTED_LOCALES) {
+    for (const auto& [key, text] : TextsOf(locale).asKeyValueRange()) {
+      for (const auto& match : lone.globalMatch(text)) {
+        const qsizetype before = match.capturedStart() - 1, after = match.capturedEnd();
+        const bool alone =
+            after < text.size() ? text[after] == ' ' : before >= 0 && text[before] == ' ';
+        EXPECT_FALSE(alone) << locale << ": " << key << " = " << text;
+      }
+    }
+  }
+}
+
 // A line may break after a hyphen, which would leave a verb at the end of one line and its pronoun
 // at the start of the next (French "-tu", "-en"; Portuguese "-lo", "-se"); a word joiner holds them
 // together. Spanish and Italian write their pronouns as one word with the verb.
