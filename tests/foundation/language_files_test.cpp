@@ -259,6 +259,24 @@ TEST(LanguageFiles, KeepDigitGroupsMeasuresAndAbbreviationsInOnePiece) {
   }
 }
 
+// A language writes its apostrophe in one way: French the curly one (’), Italian the straight one.
+TEST(LanguageFiles, WriteTheApostropheOfALanguageInOneWay) {
+  const QRegularExpression markup("<[^>]*>");
+  for (const QString& locale : AppGlobals::SUPPORTED_LOCALES) {
+    Table texts = TextsOf(locale);
+    for (QString& text : texts) text.remove(markup);
+    qsizetype straight = 0, curly = 0;
+    for (const QString& text : texts) {
+      straight += text.count(u'\'');
+      curly += text.count(u'\u2019');
+    }
+    const QChar stray = curly > straight ? u'\'' : u'\u2019';
+    for (const auto& [key, text] : texts.asKeyValueRange()) {
+      EXPECT_FALSE(text.contains(stray)) << locale << ": " << key << " = " << text;
+    }
+  }
+}
+
 // A mark that stands as a word of its own ("- and _", "#1 - 3") is joined to the word after it, or
 // the last to the word before it, so that no line begins or ends with it alone.
 TEST(LanguageFiles, KeepAMarkThatStandsAloneWithTheWordsBesideIt) {
