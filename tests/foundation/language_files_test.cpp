@@ -246,12 +246,16 @@ TEST(LanguageFiles, KeepEachNumberOnOneLineWithItsUnit) {
 }
 
 // Nor does a line part the groups of a number's digits ("8 192"), a number from its measure
-// ("20 MB", "30 points"), or the two halves of an abbreviation ("EE. UU.").
+// ("20 MB", "30 points", "6 caractères"), a level or a place from its number ("level 2",
+// "Platz 1", "top 10"), or the two halves of an abbreviation ("EE. UU.").
 TEST(LanguageFiles, KeepDigitGroupsMeasuresAndAbbreviationsInOnePiece) {
   const QRegularExpression broken(
       R"(\d (\d{3}\b|MB\b|Mo\b|pixels?\b|píxeles\b|Pixeln\b|points\b|punti\b|puntos\b|)"
-      R"(Punkte\b|pontos\b)|\b\p{Lu}{1,2}\. \p{Lu}{1,2}\.)",
+      R"(Punkte\b|pontos\b|letters\b|Zeichen\b|caracteres\b|caractères\b|caratteri\b)|)"
+      R"(\b(?i:level|nivel|livello|niveau|nível|Stufe|Platz|place|puesto|posto|lugar|top) )"
+      R"((\d|\{\d+\})|\b\p{Lu}{1,2}\. \p{Lu}{1,2}\.)",
       QRegularExpression::UseUnicodePropertiesOption);
+  ASSERT_TRUE(broken.isValid()) << broken.errorString();
   for (const QString& locale : AppGlobals::SUPPORTED_LOCALES) {
     for (const auto& [key, text] : TextsOf(locale).asKeyValueRange()) {
       EXPECT_FALSE(text.contains(broken)) << locale << ": " << key << " = " << text;
