@@ -230,11 +230,15 @@ TEST(LanguageFiles, KeepEachNumberOnOneLineWithItsUnit) {
     const Table texts = TextsOf(locale);
     QStringList units{QString(QChar(0x2010)), QString(QChar(0x2011)), R"(\{\d+\})"};
     for (const char* key :
-         {"labelRubis", "labelCoins", "labelJoker", "Txt.Shop.Coins", "Txt.Shop.Jokers"}) {
+         {"labelRubis", "labelCoins", "labelJoker", "labelRubis.Singular", "labelCoins.Singular",
+          "labelJoker.Singular", "Txt.Shop.Coins", "Txt.Shop.Jokers"}) {
       units << QRegularExpression::escape(texts.value(key));
     }
-    // Two arguments side by side are an amount and the word of its unit.
-    const QRegularExpression broken(R"((\{\d+\}|\d) ()" + units.join('|') + R"(|\{\d+\}))");
+    // Two arguments side by side are an amount and the word of its unit, which a title may write
+    // with a capital ("500 Coins"), and one amount may take the singular ("1 moeda").
+    const QRegularExpression broken(
+        R"((\{\d+\}|\d) ()" + units.join('|') + R"(|\{\d+\}))",
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
     for (const auto& [key, text] : texts.asKeyValueRange()) {
       EXPECT_FALSE(text.contains(broken)) << locale << ": " << key << " = " << text;
     }
