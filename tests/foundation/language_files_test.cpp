@@ -285,16 +285,17 @@ TEST(LanguageFiles, WriteTheApostropheOfALanguageInOneWay) {
   }
 }
 
-// A mark that stands as a word of its own ("- and _", "#1 - 3") is joined to the word after it, or
-// the last to the word before it, so that no line begins or ends with it alone.
+// A mark that stands as a word of its own ("- and _", "#1 - 3") is joined to the words on both
+// sides: alone at the end of a line it looks lost, and at the start of one like a list's dash.
 TEST(LanguageFiles, KeepAMarkThatStandsAloneWithTheWordsBesideIt) {
-  const QRegularExpression lone(R"((?<=^|\s)[-_+=&*/\x{2013}\x{2014}]+[.,;:!?)]*(?=\s|$))");
+  const QRegularExpression lone(R"((?<=^|\s)[-_+=&*/\x{2013}\x{2014}]+[.,;:!?)]*(?=\s|$))",
+                                QRegularExpression::UseUnicodePropertiesOption);
   for (const QString& locale : AppGlobals::SUPPORTED_LOCALES) {
     for (const auto& [key, text] : TextsOf(locale).asKeyValueRange()) {
       for (const auto& match : lone.globalMatch(text)) {
         const qsizetype before = match.capturedStart() - 1, after = match.capturedEnd();
         const bool alone =
-            after < text.size() ? text[after] == ' ' : before >= 0 && text[before] == ' ';
+            (after < text.size() && text[after] == ' ') || (before >= 0 && text[before] == ' ');
         EXPECT_FALSE(alone) << locale << ": " << key << " = " << text;
       }
     }
