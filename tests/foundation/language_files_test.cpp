@@ -290,11 +290,15 @@ TEST(LanguageFiles, KeepEachNumberOnOneLineWithItsUnit) {
     const Table texts = TextsOf(locale);
     QStringList units{QString(QChar(0x2010)), QString(QChar(0x2011)), R"(\{\d+\})"};
     for (const char* key :
-         {"labelRubis", "labelCoins", "labelJoker", "Txt.Shop.Coins", "Txt.Shop.Jokers"}) {
+         {"labelRubis", "labelCoins", "labelJoker", "labelRubis.Singular", "labelCoins.Singular",
+          "labelJoker.Singular", "Txt.Shop.Coins", "Txt.Shop.Jokers"}) {
       units << QRegularExpression::escape(texts.value(key));
     }
-    // Two arguments side by side are an amount and the word of its unit.
-    const QRegularExpression broken(R"((\{\d+\}|\d) ()" + units.join('|') + R"(|\{\d+\}))");
+    // Two arguments side by side are an amount and the word of its unit, which a title may write
+    // with a capital ("500 Coins"), and one amount may take the singular ("1 moeda").
+    const QRegularExpression broken(
+        R"((\{\d+\}|\d) ()" + units.join('|') + R"(|\{\d+\}))",
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
     for (const auto& [key, text] : texts.asKeyValueRange()) {
       EXPECT_FALSE(text.contains(broken)) << locale << ": " << key << " = " << text;
     }
@@ -306,12 +310,16 @@ TEST(LanguageFiles, KeepEachNumberOnOneLineWithItsUnit) {
 }
 
 // Nor does a line part the groups of a number's digits ("8 192"), a number from its measure
-// ("20 MB", "30 points"), or the two halves of an abbreviation ("EE. UU.").
+// ("20 MB", "30 points", "6 caractères"), a level or a place from its number ("level 2",
+// "Platz 1", "top 10"), or the two halves of an abbreviation ("EE. UU.").
 TEST(LanguageFiles, KeepDigitGroupsMeasuresAndAbbreviationsInOnePiece) {
   const QRegularExpression broken(
       R"(\d (\d{3}\b|MB\b|Mo\b|pixels?\b|píxeles\b|Pixeln\b|points\b|punti\b|puntos\b|)"
-      R"(Punkte\b|pontos\b)|\b\p{Lu}{1,2}\. \p{Lu}{1,2}\.)",
+      R"(Punkte\b|pontos\b|letters\b|Zeichen\b|caracteres\b|caractères\b|caratteri\b)|)"
+      R"(\b(?i:level|nivel|livello|niveau|nível|Stufe|Platz|place|puesto|posto|lugar|top) )"
+      R"((\d|\{\d+\})|\b\p{Lu}{1,2}\. \p{Lu}{1,2}\.)",
       QRegularExpression::UseUnicodePropertiesOption);
+  ASSERT_TRUE(broken.isValid()) << broken.errorString();
   for (const QString& locale : AppGlobals::SUPPORTED_LOCALES) {
     for (const auto& [key, text] : TextsOf(locale).asKeyValueRange()) {
       EXPECT_FALSE(text.contains(broken)) << locale << ": " << key << " = " << text;
@@ -319,14 +327,60 @@ TEST(LanguageFiles, KeepDigitGroupsMeasuresAndAbbreviationsInOnePiece) {
   }
 }
 
-// A line may break after a hyphen, which would leave a French verb at the end of one line and its
-// pronoun ("-tu", "-en") at the start of the next; a word joiner holds them together.
-TEST(LanguageFiles, KeepAFrenchVerbAndItsPronounOnOneLine) {
-  const QRegularExpression split(
-      R"(\w-(je|tu|il|elle|on|nous|vous|ils|elles|moi|toi|le|la|les|lui|leur|en|y|ci|là)\b)",
-      QRegularExpression::UseUnicodePropertiesOption);
-  for (const auto& [key, text] : TextsOf(AppGlobals::LOCALE_FR_FR).asKeyValueRange()) {
-    EXPECT_FALSE(text.contains(split)) << key << " = " << text;
+// A language writes its apostrophe in one way: French the curly one (’), Italian the straight one.
+TEST(LanguageFiles, WriteTheApostropheOfALanguageInOneWay) {
+  const QRegularExpression markup("<[^>]*>");
+  for (const QString& locale : AppGlobals::SUPPORTED_LOCALES) {
+    Table texts = TextsOf(locale);
+    for (QString& text : texts) text.remove(markup);
+    qsizetype straight = 0, curly = 0;
+    for (const QString& text : texts) {
+      straight += text.count(u'\'');
+      curly += text.count(u'\u2019');
+    }
+    const QChar stray = curly > straight ? u'\'' : u'\u2019';
+    for (const auto& [key, text] : texts.asKeyValueRange()) {
+      EXPECT_FALSE(text.contains(stray)) << locale << ": " << key << " = " << text;
+    }
+  }
+}
+
+// A mark that stands as a word of its own ("- and _", "#1 - 3") is joined to the words on both
+// sides: alone at the end of a line it looks lost, and at the start of one like a list's dash.
+TEST(LanguageFiles, KeepAMarkThatStandsAloneWithTheWordsBesideIt) {
+  const QRegularExpression lone(R"((?<=^|\s)[-_+=&*/\x{2013}\x{2014}]+[.,;:!?)]*(?=\s|$))",
+                                QRegularExpression::UseUnicodePropertiesOption);
+  for (const QString& locale : AppGlobals::SUPPORTED_LOCALES) {
+    for (const auto& [key, text] : TextsOf(locale).asKeyValueRange()) {
+      for (const auto& match : lone.globalMatch(text)) {
+        const qsizetype before = match.capturedStart() - 1, after = match.capturedEnd();
+        const bool alone =
+            (after < text.size() && text[after] == ' ') || (before >= 0 && text[before] == ' ');
+        EXPECT_FALSE(alone) << locale << ": " << key << " = " << text;
+      }
+    }
+  }
+}
+
+// A line may break after a hyphen, which would leave a verb at the end of one line and its pronoun
+// at the start of the next (French "-tu", "-en"; Portuguese "-lo", "-se"); a word joiner holds them
+// together. Spanish and Italian write their pronouns as one word with the verb.
+TEST(LanguageFiles, KeepAVerbAndItsPronounOnOneLine) {
+  const struct {
+    QString locale;
+    QString pronouns;
+  } cases[] = {
+      {AppGlobals::LOCALE_FR_FR,
+       "je|tu|il|elle|on|nous|vous|ils|elles|moi|toi|le|la|les|lui|leur|en|y|ci|là"},
+      {AppGlobals::LOCALE_PT_BR,
+       "o|a|os|as|lo|la|los|las|no|na|nos|nas|se|me|te|lhe|lhes|vos|mo|ma|to|ta|lho|lha"},
+  };
+  for (const auto& [locale, pronouns] : cases) {
+    const QRegularExpression split(R"(\w-()" + pronouns + R"()\b)",
+                                   QRegularExpression::UseUnicodePropertiesOption);
+    for (const auto& [key, text] : TextsOf(locale).asKeyValueRange()) {
+      EXPECT_FALSE(text.contains(split)) << locale << ": " << key << " = " << text;
+    }
   }
 }
 

@@ -105,8 +105,14 @@ TEST_P(NameInLanguage, SaysAtOnceThatALetterWithAnAccentIsRefused) {
   app.Advance(0.5);
   EXPECT_EQ(GetComponent<InputField>(app.Find("EditName/nameInput"))->text(), "Joo");
   ASSERT_TRUE(app.Shows("EditName/nameRefused"));
-  EXPECT_EQ(app.Text("EditName/nameRefused"), LocaleUtils::Get("Txt.Popup.EditName.Refused"));
+  EXPECT_EQ(app.Text("EditName/nameRefused"),
+            LocaleUtils::Get("Txt.Popup.EditName.Refused", QString("\u00e3")));
   EXPECT_THAT(app.Text("EditName/nameRefused").toStdString(), HasSubstr(rule));
+  // The note names the character that was refused last.
+  app.Type("\u00fc");
+  app.Advance(0.5);
+  EXPECT_EQ(GetComponent<InputField>(app.Find("EditName/nameInput"))->text(), "Joo");
+  EXPECT_THAT(app.Text("EditName/nameRefused").toStdString(), HasSubstr("\u00fc"));
   EXPECT_THAT(app.CutOffTexts(), IsEmpty());
   app.Screenshot(QString("name_refused_") + locale);
 }

@@ -65,7 +65,9 @@ TEST(LeaguesJourney, TheFirstVisitExplainsThenShowsBothRankings) {
   EXPECT_EQ(app.Text("tournamentName"), "Ruby");
   EXPECT_THAT(Lines(app, "pool").filter(QRegularExpression("^(Moving|Staying)")),
               ElementsAre("Moving up to Star", "Staying in Ruby", "Moving down to Sapphire"));
-  EXPECT_THAT(Lines(app, "rewards").filter("#"), ElementsAre("#1", "#2 - 3", "#4 - 5", "#6 - 15"));
+  // A range of places is one piece: "#2 - 3" never parts at its dash.
+  EXPECT_THAT(Lines(app, "rewards").filter("#"),
+              ElementsAre("#1", "#2\u00a0-\u00a03", "#4\u00a0-\u00a05", "#6\u00a0-\u00a015"));
   EXPECT_LT(app.http().Count("/pictures/avatar"), 20) << "only the rows in view";
 
   app.Click("pool/pinnedRow");

@@ -10,6 +10,7 @@
 #include "foundation/localization/language_file.h"
 #include "foundation/localization/localization.h"
 #include "foundation/time/date_time_to_string_utils.h"
+#include "shell/labels/label_key_constants.h"
 #include "support/foundation.h"
 #include "support/ui.h"
 
@@ -217,9 +218,35 @@ QList<Mark> MarksAsLaidOut(const Label& label) {
   return marks;
 }
 
+/// The first width, from the label's own (at most 1000) down to half of it or to the least one,
+/// at which a line parts what the text joins, and the mark that begins the new line there. A mark
+/// counts only where the word around it, from blank to blank, fits the width.
+std::optional<std::pair<double, qsizetype>> FirstParting(Label& label, double least) {
+  label.setWidth(100000);
+  const QList<Mark> marks = MarksOfMarkup(label.text());
+  const QList<Mark> wide = MarksAsLaidOut(label);
+  if (wide.size() != marks.size()) return std::pair{label.width(), qsizetype{-1}};
+  QList<double> word_width(marks.size());
+  for (qsizetype first = 0, last = 1; first < marks.size(); first = last++) {
+    while (last < marks.size() && !marks[last].after_blank) ++last;
+    for (qsizetype i = first; i < last; ++i)
+      word_width[i] = wide[last - 1].right - wide[first].left;
+  }
+  const double own = std::min<double>(label.implicitWidth(), 1000);
+  for (double width = own; width >= std::min(own / 2, least); width -= own / 40) {
+    label.setWidth(width);
+    const QList<Mark> laid = MarksAsLaidOut(label);
+    for (qsizetype i = 1; i < laid.size(); ++i) {
+      if (marks[i].joined && laid[i].line != laid[i - 1].line && word_width[i] < width)
+        return std::pair{width, i};
+    }
+  }
+  return std::nullopt;
+}
+
 // A line may break at a blank, and nowhere that the text joins: not between a number and its
-// unit, its glyph or its mark, at any width where the word between two blanks fits. Each argument
-// is a time as the code writes it.
+// unit, its glyph or its mark, at any width where the word between two blanks fits, down to that
+// of a narrow phone. Each argument is a time as the code writes it.
 TEST(Label, KeepsWhatTheTextsJoinOnOneLineAtEveryWidth) {
   Ui ui({1080, 1920});
   Foundation foundation{ui};
@@ -234,31 +261,35 @@ TEST(Label, KeepsWhatTheTextsJoinOnOneLineAtEveryWidth) {
     for (const auto& [key, pattern] : ByteReader(bytes).ReadDictionary().asKeyValueRange()) {
       label->setWidth(100000);
       label->SetFormatted(pattern, times);
-      QList<Mark> marks = MarksOfMarkup(label->text());
-      if (std::ranges::none_of(marks, &Mark::joined)) continue;
-      // The width of the word of each mark, from blank to blank, as it stands on one line.
-      const QList<Mark> wide = MarksAsLaidOut(*label);
-      ASSERT_EQ(wide.size(), marks.size()) << locale << ": " << key;
-      QList<double> word_width(marks.size());
-      for (qsizetype first = 0, last = 1; first < marks.size(); first = last++) {
-        while (last < marks.size() && !marks[last].after_blank) ++last;
-        for (qsizetype i = first; i < last; ++i)
-          word_width[i] = wide[last - 1].right - wide[first].left;
+      if (std::ranges::none_of(MarksOfMarkup(label->text()), &Mark::joined)) continue;
+      EXPECT_EQ(FirstParting(*label, 300), std::nullopt)
+          << locale << ": " << key << " = " << label->text();
+    }
+  }
+}
+
+// A sum of amounts may wrap before its "+", never after it, and each amount keeps its glyph.
+TEST(Label, KeepsTheSignOfASumWithTheAmountAfterIt) {
+  Ui ui({1080, 1920});
+  Foundation foundation{ui};
+  auto* label = GetComponent<Label>(ui.Load("Label { rich: true; wrap: true; size: 40 }"));
+  const QString sum = LabelKeyConstants::GetCoinsJokersText(1500, 3);
+  for (const auto& [locale, bytes] : LanguageFile::LoadSupported()) {
+    Localization::instance().SetCurrentLanguage(locale);
+    const QString reward = ByteReader(bytes).ReadDictionary().value(
+        LabelKeyConstants::POPUP_FACEBOOK_GAME_INVITATION_REWARD_MESSAGE);
+    for (const QString& pattern : {QString("{0}"), reward}) {
+      label->setWidth(100000);
+      label->SetFormatted(pattern, {sum});
+      EXPECT_EQ(FirstParting(*label, 100), std::nullopt) << locale << ": " << label->text();
+      for (double width = label->implicitWidth(); width >= 100; width -= 10) {
+        label->setWidth(width);
+        const QList<Mark> laid = MarksAsLaidOut(*label);
+        const auto plus = std::ranges::find(laid, QChar('+'), &Mark::shown);
+        ASSERT_TRUE(plus != laid.end() && plus + 1 != laid.end()) << label->text();
+        EXPECT_EQ(plus->line, (plus + 1)->line)
+            << locale << " at " << width << ": " << label->text();
       }
-      // The first width at which it parts, and the mark that begins the new line there.
-      const double own = std::min<double>(label->implicitWidth(), 1000);
-      const auto parting = [&]() -> std::optional<std::pair<double, qsizetype>> {
-        for (double width = own; width >= own / 2; width -= own / 40) {
-          label->setWidth(width);
-          const QList<Mark> laid = MarksAsLaidOut(*label);
-          for (qsizetype i = 1; i < laid.size(); ++i) {
-            if (marks[i].joined && laid[i].line != laid[i - 1].line && word_width[i] < width)
-              return std::pair{width, i};
-          }
-        }
-        return std::nullopt;
-      }();
-      EXPECT_EQ(parting, std::nullopt) << locale << ": " << key << " = " << label->text();
     }
   }
 }

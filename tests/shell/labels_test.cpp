@@ -56,7 +56,7 @@ TEST(UiLocalizeCountdown, CountsDownAndThenStays) {
 
 TEST(LabelKeyConstants, WritesAmountsWithTheirGlyphs) {
   ShellScene ui;
-  EXPECT_EQ(LabelKeyConstants::GetCoinsJokersText(1500, 3), "1,500\u2010 + 3\u2011");
+  EXPECT_EQ(LabelKeyConstants::GetCoinsJokersText(1500, 3), "1,500\u2010 +\u00a03\u2011");
   EXPECT_EQ(LabelKeyConstants::GetCoinsJokersText(0, 3), "3\u2011");
   EXPECT_EQ(LabelKeyConstants::GetCoinsJokersText(0, -1), "");
 }

@@ -12,8 +12,13 @@ Field {
     align: Text.AlignLeft
     // A refused character is said at once, so that a name does not lose letters unnoticed. The
     // note stays while the field is shown: it would move the buttons below away from a press.
-    validator: PlayerNameValidator { onRefused: field.note.visible = true }
+    validator: PlayerNameValidator {
+        onRefused: character => {
+            refusal.LocalizeList([character])
+            field.note.visible = true
+        }
+    }
     note.objectName: "nameRefused"
     onVisibleChanged: if (!visible) note.visible = false
-    UiLocalize { target: field.note; key: "Txt.Popup.EditName.Refused" }
+    UiLocalize { id: refusal; target: field.note; key: "Txt.Popup.EditName.Refused" }
 }

@@ -64,10 +64,14 @@ QValidator::State PlayerNameValidator::validate(QString& text, int& cursor) cons
   const auto refuses = [](QChar added) {
     return PopupEditNameController::OnNameValidateInput(added).isNull();
   };
-  if (std::ranges::none_of(text, refuses)) return Acceptable;
+  const auto first = std::ranges::find_if(text, refuses);
+  if (first == text.end()) return Acceptable;
+  // A character beyond the first plane comes as two halves, both refused.
+  const qsizetype at = first - text.begin();
+  const QString character = text.mid(at, first->isHighSurrogate() ? 2 : 1);
   cursor -= static_cast<int>(std::ranges::count_if(QStringView(text).left(cursor), refuses));
   text.removeIf(refuses);
-  emit refused();
+  emit refused(character);
   return Acceptable;
 }
 

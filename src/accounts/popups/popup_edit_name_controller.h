@@ -31,7 +31,8 @@ class PopupEditNameController : public CanvasPopupController {
   InputField* nameInput_ = nullptr;
 };
 
-/// Keeps out of a text field whatever a player's name may not hold, and tells when it did.
+/// Keeps out of a text field whatever a player's name may not hold, and tells which character it
+/// kept out.
 class PlayerNameValidator : public QValidator {
   Q_OBJECT
 
@@ -39,7 +40,7 @@ class PlayerNameValidator : public QValidator {
   State validate(QString& text, int& cursor) const override;
 
  signals:
-  void refused() const;
+  void refused(const QString& character) const;
 };
 
 }  // namespace tavlin

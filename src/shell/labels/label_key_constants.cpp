@@ -30,7 +30,8 @@ QString GetCoinsJokersText(qint64 coins, qint64 jokers) {
   QStringList amounts;
   if (coins > 0) amounts << LocaleUtils::Shown(coins) + SPECIAL_CHAR_COINS;
   if (jokers > 0) amounts << LocaleUtils::Shown(jokers) + SPECIAL_CHAR_JOKERS;
-  return amounts.join(" + ");
+  // A sum may wrap before its "+", never after it.
+  return amounts.join(" +\u00a0");
 }
 
 }  // namespace tavlin::LabelKeyConstants

@@ -28,7 +28,7 @@ class UiLocalize : public Component {
 
   /// The arguments are kept for later changes of language.
   void Localize(const auto&... args) { LocalizeWith({ArgumentOf(args)...}); }
-  void LocalizeList(const QStringList& args);
+  Q_INVOKABLE void LocalizeList(const QStringList& args);
   void LocalizeWith(std::vector<Argument> args);
   /// Sets the key and localises with the arguments.
   void Show(const QString& new_key, const auto&... args) {
