@@ -17,6 +17,7 @@
 #include "protocol/pruvel_helper.h"
 #include "server_client/player_data/svc_player_games.h"
 #include "shell/app_root/tavlin_app_root.h"
+#include "shell/blocking/svc_spinner.h"
 #include "shell/popups/svc_popup.h"
 #include "support/bet_steps.h"
 #include "support/game_steps.h"
@@ -468,7 +469,7 @@ TEST_P(TimedOut, TheActTakesEffectOnceAndThePlayerIsToldTheTruth) {
       break;
   }
   action.act(journey);
-  if (answered && fate != Fate::kAnswerLost) {
+  if (fate == Fate::kArrivesBeforeTheNextTry || fate == Fate::kArrivesAfterTheNextTry) {
     // The frames are long, since nothing moves while the app waits.
     app.Advance(kTimeOut, 0.25);
     app.Await("the next try", [&] { return app.http().Count(path) == 2; });
@@ -543,6 +544,66 @@ TEST(TimedOutThenAnswered, TheNextTapIsANewPurchase) {
   EXPECT_NE(keys[2].Param("requestKey"), keys[0].Param("requestKey"));
   EXPECT_EQ(OnServer(app, 0).rubies, before.rubies - 10);
   EXPECT_EQ(app.Text("rubies").toInt(), before.rubies - 10);
+}
+
+// A pause takes every spinner down, and the one of a purchase that is still being tried comes back,
+// after a short pause and after one long enough to send it again, so that it is not tapped twice.
+TEST(PendingPurchase, StaysBlockedOverAPause) {
+  for (const double pause : {2.0, 120.0}) {
+    Journey journey("returning");
+    App& app = journey.app;
+    const Account before = Prepare(journey, kActions[0], /*acts=*/false);
+    app.http().Hold("/shop/virtual/purchase");
+    kActions[0].act(journey);
+    app.Await("the request", [&] { return app.http().Count("/shop/virtual/purchase") == 1; });
+    app.Pause();
+    app.Resume(pause);
+    app.Advance(1);
+    EXPECT_TRUE(SvcSpinner::Instance().hasSpinner("/shop/virtual/purchase")) << pause;
+    app.http().Release("/shop/virtual/purchase");
+    app.Await("the pack", [&] { return app.Text().contains("Your pack of 250"); });
+    app.Settle();
+    EXPECT_EQ(OnServer(app, 0).rubies, before.rubies - 5) << pause;
+    EXPECT_EQ(app.Text("rubies").toInt(), before.rubies - 5) << pause;
+  }
+}
+
+// A setting switched back after an answer is a new act, whose key the server has not seen: the
+// earlier one, which it may have acted on, would only be answered as before and change nothing.
+TEST(TimedOutThenSwitchedBack, TheNameIsChangedOnceMore) {
+  Journey journey("returning");
+  App& app = journey.app;
+  ArriveHomeUndisturbed(app);
+  auto down = std::make_shared<bool>(true);
+  app.http().Handle("/player/update/data", [&app, down](const SentRequest& request) {
+    const HttpResponse reply = app.Serve(request);
+    return *down ? HttpFailure(HttpState::kTimedOut) : reply;
+  });
+  const auto rename = [&](const QString& name) {
+    SvcPopup::Instance()
+        .ShowTemplatePopup<PopupEditNameController>("EditName",
+                                                    "prefabs/Popups/PopupEditNamePrefab")
+        ->Configure(true);
+    app.Advance(0.5);
+    app.Type(name);
+    app.Click("EditName/valid");
+  };
+  rename("Robin");
+  app.Await("the news", [&] { return app.Text().contains("whether your new name was saved"); });
+  app.Settle();
+  AnswerPopup(app, app.PopupKey());
+  *down = false;
+  rename("Kim");
+  app.Await("the name", [] { return LocalPlayerOrEmpty()->Name() == "Kim"; });
+  app.Settle();
+  rename("Robin");
+  app.Await("the name", [] { return LocalPlayerOrEmpty()->Name() == "Robin"; });
+  app.Settle();
+
+  const auto sent = app.http().Requests("/player/update/data");
+  ASSERT_EQ(sent.size(), 5);
+  EXPECT_EQ(sent[4].Param("name"), "Robin");
+  EXPECT_NE(sent[4].Param("requestKey"), sent[0].Param("requestKey"));
 }
 
 // The purse may change meanwhile by another window's purchase of the same pack; it tells nothing.
