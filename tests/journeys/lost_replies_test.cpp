@@ -11,6 +11,7 @@
 #include "game_board/tutorial/svc_tutorial.h"
 #include "home/bets/bet_choice_helper.h"
 #include "protocol/dto/chat.h"
+#include "protocol/dto/error.h"
 #include "protocol/dto/game.h"
 #include "protocol/dto/inventory.h"
 #include "protocol/dto/rewards.h"
@@ -282,20 +283,21 @@ INSTANTIATE_TEST_SUITE_P(Each, LostReply,
                                   NameOf(std::get<Resend>(info.param));
                          });
 
-TEST(LostChatReply, AMessageThatThePlayerSendsAgainIsPostedOnce) {
+// A refusal is an answer: the line was not stored, and the player's tap sends it again.
+TEST(RefusedChatLine, IsPostedOnceByTheTapAgain) {
   Journey journey("returning");
   App& app = journey.app;
   journey.OpenChat();
-  auto lost = std::make_shared<bool>(false);
-  app.http().Handle("/chat/send2", [&app, lost](const SentRequest& request) {
-    const HttpResponse reply = app.Serve(request);
-    // A gateway that lost the server's answer says so.
-    return std::exchange(*lost, true) ? reply : HttpReply("Bad gateway", 502);
+  auto refused = std::make_shared<bool>(false);
+  app.http().Handle("/chat/send2", [&app, refused](const SentRequest& request) {
+    if (std::exchange(*refused, true)) return app.Serve(request);
+    return HttpReply(PruvelHelper::serialize(dto::ErrorResponseDto{.code = "UK0000"}), 500);
   });
   app.Click("chatInput");
   app.Type("Thinking");
   app.Click("sendChat");
   EXPECT_TRUE(app.AdvanceUntil([&] { return app.Text("chat").contains("Not sent"); }));
+  EXPECT_EQ(app.http().Count("/chat/send2"), 1);
   app.Click("ownMessage");
   EXPECT_TRUE(app.AdvanceUntil([&] { return app.Text("chat").contains("Sent"); }));
   app.Settle();
@@ -408,6 +410,8 @@ enum class Fate {
   kArrivesBeforeTheNextTry,
   kArrivesAfterTheNextTry,
   kAnswerLost,
+  /// A gateway between the two says only that the server did not answer it.
+  kGatewayLostTheAnswer,
   /// Every try reaches the server, or none, and no answer comes back.
   kNoAnswerButActed,
   kNoAnswerAndNotActed,
@@ -421,6 +425,8 @@ std::string NameOf(Fate fate) {
       return "ArrivesAfterTheNextTry";
     case Fate::kAnswerLost:
       return "AnswerLost";
+    case Fate::kGatewayLostTheAnswer:
+      return "GatewayLostTheAnswer";
     case Fate::kNoAnswerButActed:
       return "NoAnswerButActed";
     case Fate::kNoAnswerAndNotActed:
@@ -457,6 +463,12 @@ TEST_P(TimedOut, TheActTakesEffectOnceAndThePlayerIsToldTheTruth) {
       app.http().Handle(path, [&app, down](const SentRequest& request) {
         const HttpResponse reply = app.Serve(request);
         return std::exchange(*down, false) ? HttpFailure(HttpState::kTimedOut) : reply;
+      });
+      break;
+    case Fate::kGatewayLostTheAnswer:
+      app.http().Handle(path, [&app, down](const SentRequest& request) {
+        const HttpResponse reply = app.Serve(request);
+        return std::exchange(*down, false) ? HttpReply("Gateway Timeout", 504) : reply;
       });
       break;
     case Fate::kNoAnswerButActed:
@@ -511,18 +523,18 @@ INSTANTIATE_TEST_SUITE_P(
     EachKeyedAct, TimedOut,
     testing::Combine(testing::ValuesIn(kKeyedActs),
                      testing::Values(Fate::kArrivesBeforeTheNextTry, Fate::kArrivesAfterTheNextTry,
-                                     Fate::kAnswerLost, Fate::kNoAnswerButActed,
-                                     Fate::kNoAnswerAndNotActed)),
+                                     Fate::kAnswerLost, Fate::kGatewayLostTheAnswer,
+                                     Fate::kNoAnswerButActed, Fate::kNoAnswerAndNotActed)),
     [](const auto& info) { return NameOf(info); });
 
 // A grant that is never answered shows nothing at all, so only the answered fates are told.
-INSTANTIATE_TEST_SUITE_P(Grants, TimedOut,
-                         testing::Combine(testing::Values(KeyedAct{kActions[3], nullptr},
-                                                          KeyedAct{kActions[4], nullptr}),
-                                          testing::Values(Fate::kArrivesBeforeTheNextTry,
-                                                          Fate::kArrivesAfterTheNextTry,
-                                                          Fate::kAnswerLost)),
-                         [](const auto& info) { return NameOf(info); });
+INSTANTIATE_TEST_SUITE_P(
+    Grants, TimedOut,
+    testing::Combine(testing::Values(KeyedAct{kActions[3], nullptr},
+                                     KeyedAct{kActions[4], nullptr}),
+                     testing::Values(Fate::kArrivesBeforeTheNextTry, Fate::kArrivesAfterTheNextTry,
+                                     Fate::kAnswerLost, Fate::kGatewayLostTheAnswer)),
+    [](const auto& info) { return NameOf(info); });
 
 // Once an answer is known, the same act again is another one: the second pack is paid for.
 TEST(TimedOutThenAnswered, TheNextTapIsANewPurchase) {

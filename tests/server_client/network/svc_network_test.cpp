@@ -281,6 +281,30 @@ TEST_F(Network, AnActOfItsOwnOrAnotherPictureIsNotTakenForAnEarlierOne) {
   EXPECT_EQ(key_sent({{"requestKey", "f1"}}, false, "first"), "e1") << "the same picture";
 }
 
+// A gateway without the server's answer knows no more than a time-out does.
+TEST_F(Network, AGatewaysFailureIsNoAnswerToAKeyedRequest) {
+  network();
+  for (const int status : {502, 504}) {
+    outcomes.clear();
+    const int before = static_cast<int>(server.requests().size());
+    server.Reply("", status);
+    server.Reply("", status);
+    server.Reply("", status);
+    server.Reply(Coins(4));
+    Send("/buy", {{"productId", status}, {"requestKey", "k"}});
+    server.RunUntil([&] { return !outcomes.isEmpty(); });
+    EXPECT_THAT(outcomes, ElementsAre(Format("{0}:", status)));
+    EXPECT_EQ(server.requests().size(), before + 3);
+    Send("/buy", {{"productId", status}, {"requestKey", "other"}});
+    Settle();
+    EXPECT_TRUE(server.requests().last().contains("requestKey=k&")) << "kept";
+  }
+  server.Reply("", 502);
+  Send("/read");
+  Settle();
+  EXPECT_EQ(outcomes.last(), "502:") << "asked once without a key";
+}
+
 TEST_F(Network, NoAnswerParksRequestsUntilThePopupSendsThemAllAgain) {
   server.HangUpAfter("");
   server.HangUpAfter("");
