@@ -305,6 +305,27 @@ TEST(RefusedChatLine, IsPostedOnceByTheTapAgain) {
   EXPECT_EQ(app.http().Count("/chat/send2"), 2);
 }
 
+// A line that may have been posted stays so when a later try is refused: only a success tells.
+TEST(MaybeSentChatLine, StaysSoWhenATryAgainIsRefused) {
+  Journey journey("returning");
+  App& app = journey.app;
+  journey.OpenChat();
+  auto tries = std::make_shared<int>(0);
+  app.http().Handle("/chat/send2", [tries](const SentRequest&) {
+    if (++*tries <= 3) return HttpFailure(HttpState::kTimedOut);
+    return HttpReply(PruvelHelper::serialize(dto::ErrorResponseDto{.code = "UK0000"}), 500);
+  });
+  app.Click("chatInput");
+  app.Type("Thinking");
+  app.Click("sendChat");
+  EXPECT_TRUE(app.AdvanceUntil([&] { return app.Text("chat").contains("Perhaps not sent"); }, 300));
+  app.Click("ownMessage");
+  app.Await("the refusal", [&] { return *tries == 4; });
+  app.Settle();
+  EXPECT_TRUE(app.Text("chat").contains("Perhaps not sent")) << app.Text("chat").toStdString();
+  EXPECT_FALSE(app.Text("chat").contains("Not sent.")) << app.Text("chat").toStdString();
+}
+
 // Of an act that changes something, the app sends the request again with its key as long as no
 // answer comes, and then tells the player what the first answer says; when none comes at all, it
 // says that it does not know, and the same act asked for again is the same request.
