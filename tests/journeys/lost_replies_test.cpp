@@ -661,8 +661,9 @@ TEST(TimedOutInTwoWindows, AnotherWindowsPurchaseIsNotTakenForThisOne) {
   EXPECT_EQ(app.Text("rubies").toInt(), before.rubies - 5);
 }
 
-// Without the games from before, a new one could not be told from them.
-TEST(TimedOutUnlisted, AGameCreatedWhileTheGamesAreUnknownIsNotAskedForAgain) {
+// The games list tells nothing of a creation that got no answer, and it may not even be known:
+// the player is told that the outcome is not known, and not asked to create another game.
+TEST(TimedOutGameCreation, IsToldAsUnknownWhateverTheGamesListSays) {
   App app({.scenario = "returning"});
   app.http().Handle("/game/list", HttpFailure(HttpState::kTimedOut));
   ArriveHomeUndisturbed(app);
