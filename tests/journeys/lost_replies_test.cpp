@@ -639,6 +639,26 @@ TEST(TimedOutThenSwitchedBack, TheNameIsChangedOnceMore) {
   EXPECT_NE(sent[4].Param("requestKey"), sent[0].Param("requestKey"));
 }
 
+// When no try could even connect, nothing reached the server: the act was not made, and the
+// player may make it again.
+TEST(NeverConnected, AnActIsToldNotMade) {
+  const std::pair<const Action&, const char*> kActs[] = {{kActions[0], "did not go through"},
+                                                         {kActions[1], "was not created"}};
+  for (const auto& [action, told] : kActs) {
+    Journey journey(action.scenario);
+    App& app = journey.app;
+    const Account before = Prepare(journey, action, /*acts=*/false);
+    app.http().Handle(action.path, HttpFailure(HttpState::kConnectionTimedOut));
+    action.act(journey);
+    app.Await("the news", [&] { return app.Text().contains(told); });
+    EXPECT_FALSE(app.Text().contains("find out")) << app.Text().toStdString();
+    EXPECT_EQ(app.http().Count(action.path), 3) << action.name;
+    AnswerPopup(app, app.PopupKey(), QString("not_made_") + action.name);
+    app.Settle();
+    EXPECT_EQ(OnServer(app, 0), before) << action.name;
+  }
+}
+
 // The purse may change meanwhile by another window's purchase of the same pack; it tells nothing.
 TEST(TimedOutInTwoWindows, AnotherWindowsPurchaseIsNotTakenForThisOne) {
   Journey journey("returning");

@@ -135,7 +135,7 @@ void ChatRoomService::RequestSendMsg(const ChatMessagePtr& message) {
   };
   const auto failed = [message](const auto& error) {
     // A refusal of a later try does not undo a try that may have reached the room.
-    if (ErrorCodes::IsUnanswered(error->code)) message->MaybeSent = true;
+    if (ErrorCodes::MayHaveActed(error->code)) message->MaybeSent = true;
     message->SetStatus(ChatMessageStatus::ERROR);
   };
   SvcNetworkServices::SendChatMsgUncrypted(PlayerId(), chatRoom_->RoomId(), message->Content,

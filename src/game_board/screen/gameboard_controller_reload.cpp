@@ -83,7 +83,7 @@ void GameboardController::OnResponseError(
 
 void GameboardController::OnActError(const QString& unknown,
                                      const std::shared_ptr<dto::ErrorResponseDto>& error) {
-  if (!error || !ErrorCodes::IsUnanswered(error->code)) return OnResponseError(error);
+  if (!error || !ErrorCodes::MayHaveActed(error->code)) return OnResponseError(error);
   SvcPopup::Instance().ShowErrorCanvasPopup(unknown);
   // The letters stay where they are: played again, the move is the same request, which the
   // server answers as it did the first, or plays now.

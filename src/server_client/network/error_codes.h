@@ -24,10 +24,15 @@ inline constexpr bool IsUnanswered(int status) {
   return status == REQUEST_TIMEOUT_CODE || status == CONNECTION_TIMEOUT_CODE ||
          status == BAD_GATEWAY_STATUS_CODE || status == GATEWAY_TIMEOUT_STATUS_CODE;
 }
-inline bool IsUnanswered(const QString& code) {
+/// Of a failure that reached the caller: whether the server may have acted on the request, which
+/// no try was answered of. When none could even connect, it was never made.
+inline bool MayHaveActed(const QString& code) {
   bool number = false;
   const int status = code.toInt(&number);
-  return number && IsUnanswered(status);
+  return number && IsUnanswered(status) && status != CONNECTION_TIMEOUT_CODE;
+}
+inline bool NeverMade(const QString& code) {
+  return code == QString::number(CONNECTION_TIMEOUT_CODE);
 }
 
 // The server's codes.

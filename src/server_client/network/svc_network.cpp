@@ -81,6 +81,8 @@ RequestPtr SvcNetwork::CreateRequest(const QString& service, RequestParameters p
     }
   };
   auto resends = std::make_shared<int>(0);
+  // Whether a try may have reached the server; one that could not connect did not.
+  auto reached = std::make_shared<bool>(false);
 
   const auto sent = [this](Request& request) {
     if (!IsPending(request)) pending_requests_.push_back(request.shared_from_this());
@@ -106,6 +108,7 @@ RequestPtr SvcNetwork::CreateRequest(const QString& service, RequestParameters p
     LogError(Stamped("network error, url: {0}, hash: {1}, code: {2}, message: '{3}'", service,
                      number, status, message));
     const bool unanswered = !act.isEmpty() && ErrorCodes::IsUnanswered(status);
+    if (status != ErrorCodes::CONNECTION_TIMEOUT_CODE) *reached = true;
     if (NetworkError(request, status)) {
       if (!IsPending(request)) ended(false);
       return;
@@ -115,9 +118,16 @@ RequestPtr SvcNetwork::CreateRequest(const QString& service, RequestParameters p
       return ResendLater(request, ++*resends, spinner.show);
     }
     Unlist(request);
-    ended(!unanswered);
-    on_error(dto::Ref<dto::ErrorResponseDto>(
-        dto::ErrorResponseDto{.message = message, .code = QString::number(status)}));
+    if (unanswered && !*reached) {
+      act_keys_.erase(act);
+    } else {
+      ended(!unanswered);
+    }
+    // The last try's failure does not tell whether an earlier one reached the server.
+    const bool acted = unanswered && *reached && status == ErrorCodes::CONNECTION_TIMEOUT_CODE;
+    on_error(dto::Ref<dto::ErrorResponseDto>(dto::ErrorResponseDto{
+        .message = acted ? "TimedOut" : message,
+        .code = QString::number(acted ? ErrorCodes::REQUEST_TIMEOUT_CODE : status)}));
   };
 
   const auto request =

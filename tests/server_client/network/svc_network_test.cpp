@@ -134,6 +134,32 @@ TEST_F(Network, TellsTheTwoTimeOutsApart) {
   EXPECT_EQ(Pending(), 0);
 }
 
+// A try that could not connect reached nothing, and one that timed out may have reached the server:
+// an act none of whose tries connected was never made, and its key is not kept.
+TEST_F(Network, AKeyedActOfWhichNoTryConnectedWasNeverMade) {
+  network();
+  client->Configure({.connect_timeout = 0.2, .request_timeout = 0.3});
+  const QString plain = server.url();
+  const QString unreachable = QString(plain).replace("http", "https");
+  ConfigManager::Override("GAME_SERVER_URL", unreachable);
+  Send("/buy", {{"productId", 5}, {"requestKey", "k1"}});
+  server.RunUntil([&] { return outcomes.size() == 1; });
+  EXPECT_THAT(outcomes, ElementsAre("-405:ConnectionTimedOut"));
+
+  ConfigManager::Override("GAME_SERVER_URL", plain);
+  server.Reply(Coins(1));
+  Send("/buy", {{"productId", 5}, {"requestKey", "k2"}});
+  server.RunUntil([&] { return outcomes.size() == 2; });
+  EXPECT_TRUE(server.requests().last().contains("requestKey=k2"));
+
+  server.Ignore();
+  Send("/buy", {{"productId", 6}, {"requestKey", "k3"}});
+  AwaitArrivals(static_cast<int>(server.requests().size()) + 1);
+  ConfigManager::Override("GAME_SERVER_URL", unreachable);
+  server.RunUntil([&] { return outcomes.size() == 3; });
+  EXPECT_EQ(outcomes[2], "-408:TimedOut") << "the first try may have reached the server";
+}
+
 // A request with a key changes something, and the server may have acted on it although no answer
 // came; one without a key asks, and the caller decides.
 TEST_F(Network, AKeyedRequestThatGotNoAnswerIsSentAgainWithItsKeyWhileItsSpinnerStays) {
