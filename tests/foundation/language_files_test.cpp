@@ -254,6 +254,13 @@ TEST(LanguageFiles, PutNoFrenchWordThatElidesBeforeAName) {
   }
 }
 
+// French texts write their apostrophe as the typographic one, all alike.
+TEST(LanguageFiles, WriteEveryFrenchApostropheAsTheCurvedOne) {
+  for (const auto& [key, text] : TextsOf(AppGlobals::LOCALE_FR_FR).asKeyValueRange()) {
+    EXPECT_FALSE(text.contains('\'')) << key << " = " << text;
+  }
+}
+
 TEST(LanguageFiles, AddressThePlayerInOneWay) {
   // The other way, in each language: the polite form, or in Brazil the familiar one. German and
   // Italian tell it by the capital.

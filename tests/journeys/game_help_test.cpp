@@ -3,10 +3,13 @@
 #include <gmock/gmock.h>
 
 #include "foundation/colors/color_util.h"
+#include "foundation/model/app_context.h"
 #include "game_board/cells/hint_controller.h"
 #include "game_board/game_data/current_game.h"
 #include "game_board/popups/popup_wrong_word_controller.h"
 #include "game_board/screen/gameboard_controller.h"
+#include "protocol/dto/game.h"
+#include "protocol/dto/inventory.h"
 #include "protocol/dto/moves.h"
 #include "protocol/dto/rewards.h"
 #include "protocol/pruvel_helper.h"
@@ -159,6 +162,89 @@ TEST_F(GameHelpJourney, TheFirstRefusalCanBePassedWithoutSpendingAJoker) {
   EXPECT_EQ(app.http().Count("/play/joker"), 0);
   EXPECT_EQ(app.http().Count("/play/skip2"), 1);
   EXPECT_EQ(Jokers(), jokers);
+}
+
+// A help or a skip changes the game and may cost jokers, so when no try of it was answered the
+// player is told which act's fate is unknown, and the purse and the board follow the server's.
+class UnansweredHelpJourney;
+
+struct UnansweredHelp {
+  const char* name;
+  const char* path;
+  std::function<void(UnansweredHelpJourney&)> act;
+  const char* told;
+};
+
+void PrintTo(const UnansweredHelp& help, std::ostream* out) { *out << help.name; }
+
+class UnansweredHelpJourney : public GameHelpJourney,
+                              public testing::WithParamInterface<UnansweredHelp> {
+ public:
+  using GameHelpJourney::app;
+  using GameHelpJourney::PlayGibberish;
+};
+
+TEST_P(UnansweredHelpJourney, SaysWhatIsNotKnownAndShowsTheServersGameAndPurse) {
+  const UnansweredHelp& help = GetParam();
+  StartGame(app);
+  app.http().Handle(help.path, [this](const SentRequest& request) {
+    app.Serve(request);
+    return HttpFailure(HttpState::kTimedOut);
+  });
+  const int loads = app.http().Count("/game/load2");
+  help.act(*this);
+  app.Await("the news", [&] { return app.Text().contains(help.told); });
+  EXPECT_FALSE(app.Text().contains("your move")) << app.Text().toStdString();
+  AnswerPopup(app, app.PopupKey(), QString("unknown_") + help.name);
+  app.Settle();
+
+  EXPECT_GT(app.http().Count("/game/load2"), loads);
+  const qint64 player = AppContext::Instance().LocalPlayerId();
+  const auto game = PruvelHelper::deserialize<dto::GameDataWithReplayResponseDto>(
+      app.Get(Format("/rest/game/load2?playerId={0}&gameId={1}", player, CurrentGame()->info->id))
+          .body);
+  EXPECT_EQ(CurrentGame()->newState->version, game->newState->version);
+  const auto purse = PruvelHelper::deserialize<dto::UserInventoryResponseDto>(
+      app.Get(Format("/rest/player/inventory?playerId={0}", player)).body);
+  EXPECT_EQ(Jokers(), purse->jokerCount);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachHelp, UnansweredHelpJourney,
+                         testing::Values(UnansweredHelp{"Skip", "/play/skip2",
+                                                        [](UnansweredHelpJourney& j) {
+                                                          j.app.Click("skip");
+                                                          j.app.Click("SkipConfirm/valid");
+                                                        },
+                                                        "whether your turn was skipped"},
+                                         UnansweredHelp{"Joker", "/play/joker",
+                                                        [](UnansweredHelpJourney& j) {
+                                                          j.PlayGibberish(kFirstWrongWord);
+                                                          j.app.Click("useJoker");
+                                                        },
+                                                        "whether your joker was used"},
+                                         UnansweredHelp{"Hint", "/play/hint",
+                                                        [](UnansweredHelpJourney& j) {
+                                                          j.app.Click("hint");
+                                                          j.app.Click("PopupHintNotFreeKey/valid");
+                                                        },
+                                                        "whether you got your hint"},
+                                         UnansweredHelp{"Autoplay", "/play/autoplay",
+                                                        [](UnansweredHelpJourney& j) {
+                                                          j.app.Click("autoplay");
+                                                          j.app.Click(
+                                                              "PopupAutoplayNotFreeKey/valid");
+                                                        },
+                                                        "whether the wand laid a word"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A reload changes nothing, and says what any failed request says.
+TEST_F(GameHelpJourney, AReloadWithoutAnAnswerIsNotTakenForAMove) {
+  StartGame(app);
+  app.http().Handle("/game/load2", HttpFailure(HttpState::kTimedOut));
+  GetComponentInChildren<GameboardController>(app.Find("Gameboard"))->ReloadGame();
+  app.Settle(120);
+  EXPECT_FALSE(app.Text().contains("your move")) << app.Text().toStdString();
+  EXPECT_NE(app.PopupKey(), "retry_Txt.Popup.Message.MoveUnknown");
 }
 
 TEST_F(GameHelpJourney, AHintMarksTheCellsOfAWordUntilTheTurnEnds) {

@@ -11,12 +11,14 @@
 #include "game_board/tutorial/svc_tutorial.h"
 #include "home/bets/bet_choice_helper.h"
 #include "protocol/dto/chat.h"
+#include "protocol/dto/error.h"
 #include "protocol/dto/game.h"
 #include "protocol/dto/inventory.h"
 #include "protocol/dto/rewards.h"
 #include "protocol/pruvel_helper.h"
 #include "server_client/player_data/svc_player_games.h"
 #include "shell/app_root/tavlin_app_root.h"
+#include "shell/blocking/svc_spinner.h"
 #include "shell/popups/svc_popup.h"
 #include "support/bet_steps.h"
 #include "support/game_steps.h"
@@ -281,25 +283,47 @@ INSTANTIATE_TEST_SUITE_P(Each, LostReply,
                                   NameOf(std::get<Resend>(info.param));
                          });
 
-TEST(LostChatReply, AMessageThatThePlayerSendsAgainIsPostedOnce) {
+// A refusal is an answer: the line was not stored, and the player's tap sends it again.
+TEST(RefusedChatLine, IsPostedOnceByTheTapAgain) {
   Journey journey("returning");
   App& app = journey.app;
   journey.OpenChat();
-  auto lost = std::make_shared<bool>(false);
-  app.http().Handle("/chat/send2", [&app, lost](const SentRequest& request) {
-    const HttpResponse reply = app.Serve(request);
-    // A gateway that lost the server's answer says so.
-    return std::exchange(*lost, true) ? reply : HttpReply("Bad gateway", 502);
+  auto refused = std::make_shared<bool>(false);
+  app.http().Handle("/chat/send2", [&app, refused](const SentRequest& request) {
+    if (std::exchange(*refused, true)) return app.Serve(request);
+    return HttpReply(PruvelHelper::serialize(dto::ErrorResponseDto{.code = "UK0000"}), 500);
   });
   app.Click("chatInput");
   app.Type("Thinking");
   app.Click("sendChat");
   EXPECT_TRUE(app.AdvanceUntil([&] { return app.Text("chat").contains("Not sent"); }));
+  EXPECT_EQ(app.http().Count("/chat/send2"), 1);
   app.Click("ownMessage");
   EXPECT_TRUE(app.AdvanceUntil([&] { return app.Text("chat").contains("Sent"); }));
   app.Settle();
   EXPECT_EQ(OnServer(app, journey.room).messages, 1);
   EXPECT_EQ(app.http().Count("/chat/send2"), 2);
+}
+
+// A line that may have been posted stays so when a later try is refused: only a success tells.
+TEST(MaybeSentChatLine, StaysSoWhenATryAgainIsRefused) {
+  Journey journey("returning");
+  App& app = journey.app;
+  journey.OpenChat();
+  auto tries = std::make_shared<int>(0);
+  app.http().Handle("/chat/send2", [tries](const SentRequest&) {
+    if (++*tries <= 3) return HttpFailure(HttpState::kTimedOut);
+    return HttpReply(PruvelHelper::serialize(dto::ErrorResponseDto{.code = "UK0000"}), 500);
+  });
+  app.Click("chatInput");
+  app.Type("Thinking");
+  app.Click("sendChat");
+  EXPECT_TRUE(app.AdvanceUntil([&] { return app.Text("chat").contains("Perhaps not sent"); }, 300));
+  app.Click("ownMessage");
+  app.Await("the refusal", [&] { return *tries == 4; });
+  app.Settle();
+  EXPECT_TRUE(app.Text("chat").contains("Perhaps not sent")) << app.Text("chat").toStdString();
+  EXPECT_FALSE(app.Text("chat").contains("Not sent.")) << app.Text("chat").toStdString();
 }
 
 // Of an act that changes something, the app sends the request again with its key as long as no
@@ -407,6 +431,8 @@ enum class Fate {
   kArrivesBeforeTheNextTry,
   kArrivesAfterTheNextTry,
   kAnswerLost,
+  /// A gateway between the two says only that the server did not answer it.
+  kGatewayLostTheAnswer,
   /// Every try reaches the server, or none, and no answer comes back.
   kNoAnswerButActed,
   kNoAnswerAndNotActed,
@@ -420,6 +446,8 @@ std::string NameOf(Fate fate) {
       return "ArrivesAfterTheNextTry";
     case Fate::kAnswerLost:
       return "AnswerLost";
+    case Fate::kGatewayLostTheAnswer:
+      return "GatewayLostTheAnswer";
     case Fate::kNoAnswerButActed:
       return "NoAnswerButActed";
     case Fate::kNoAnswerAndNotActed:
@@ -458,6 +486,12 @@ TEST_P(TimedOut, TheActTakesEffectOnceAndThePlayerIsToldTheTruth) {
         return std::exchange(*down, false) ? HttpFailure(HttpState::kTimedOut) : reply;
       });
       break;
+    case Fate::kGatewayLostTheAnswer:
+      app.http().Handle(path, [&app, down](const SentRequest& request) {
+        const HttpResponse reply = app.Serve(request);
+        return std::exchange(*down, false) ? HttpReply("Gateway Timeout", 504) : reply;
+      });
+      break;
     case Fate::kNoAnswerButActed:
     case Fate::kNoAnswerAndNotActed:
       app.http().Handle(path, [&app, down, fate](const SentRequest& request) {
@@ -468,7 +502,7 @@ TEST_P(TimedOut, TheActTakesEffectOnceAndThePlayerIsToldTheTruth) {
       break;
   }
   action.act(journey);
-  if (answered && fate != Fate::kAnswerLost) {
+  if (fate == Fate::kArrivesBeforeTheNextTry || fate == Fate::kArrivesAfterTheNextTry) {
     // The frames are long, since nothing moves while the app waits.
     app.Advance(kTimeOut, 0.25);
     app.Await("the next try", [&] { return app.http().Count(path) == 2; });
@@ -510,18 +544,18 @@ INSTANTIATE_TEST_SUITE_P(
     EachKeyedAct, TimedOut,
     testing::Combine(testing::ValuesIn(kKeyedActs),
                      testing::Values(Fate::kArrivesBeforeTheNextTry, Fate::kArrivesAfterTheNextTry,
-                                     Fate::kAnswerLost, Fate::kNoAnswerButActed,
-                                     Fate::kNoAnswerAndNotActed)),
+                                     Fate::kAnswerLost, Fate::kGatewayLostTheAnswer,
+                                     Fate::kNoAnswerButActed, Fate::kNoAnswerAndNotActed)),
     [](const auto& info) { return NameOf(info); });
 
 // A grant that is never answered shows nothing at all, so only the answered fates are told.
-INSTANTIATE_TEST_SUITE_P(Grants, TimedOut,
-                         testing::Combine(testing::Values(KeyedAct{kActions[3], nullptr},
-                                                          KeyedAct{kActions[4], nullptr}),
-                                          testing::Values(Fate::kArrivesBeforeTheNextTry,
-                                                          Fate::kArrivesAfterTheNextTry,
-                                                          Fate::kAnswerLost)),
-                         [](const auto& info) { return NameOf(info); });
+INSTANTIATE_TEST_SUITE_P(
+    Grants, TimedOut,
+    testing::Combine(testing::Values(KeyedAct{kActions[3], nullptr},
+                                     KeyedAct{kActions[4], nullptr}),
+                     testing::Values(Fate::kArrivesBeforeTheNextTry, Fate::kArrivesAfterTheNextTry,
+                                     Fate::kAnswerLost, Fate::kGatewayLostTheAnswer)),
+    [](const auto& info) { return NameOf(info); });
 
 // Once an answer is known, the same act again is another one: the second pack is paid for.
 TEST(TimedOutThenAnswered, TheNextTapIsANewPurchase) {
@@ -543,6 +577,86 @@ TEST(TimedOutThenAnswered, TheNextTapIsANewPurchase) {
   EXPECT_NE(keys[2].Param("requestKey"), keys[0].Param("requestKey"));
   EXPECT_EQ(OnServer(app, 0).rubies, before.rubies - 10);
   EXPECT_EQ(app.Text("rubies").toInt(), before.rubies - 10);
+}
+
+// A pause takes every spinner down, and the one of a purchase that is still being tried comes back,
+// after a short pause and after one long enough to send it again, so that it is not tapped twice.
+TEST(PendingPurchase, StaysBlockedOverAPause) {
+  for (const double pause : {2.0, 120.0}) {
+    Journey journey("returning");
+    App& app = journey.app;
+    const Account before = Prepare(journey, kActions[0], /*acts=*/false);
+    app.http().Hold("/shop/virtual/purchase");
+    kActions[0].act(journey);
+    app.Await("the request", [&] { return app.http().Count("/shop/virtual/purchase") == 1; });
+    app.Pause();
+    app.Resume(pause);
+    app.Advance(1);
+    EXPECT_TRUE(SvcSpinner::Instance().hasSpinner("/shop/virtual/purchase")) << pause;
+    app.http().Release("/shop/virtual/purchase");
+    app.Await("the pack", [&] { return app.Text().contains("Your pack of 250"); });
+    app.Settle();
+    EXPECT_EQ(OnServer(app, 0).rubies, before.rubies - 5) << pause;
+    EXPECT_EQ(app.Text("rubies").toInt(), before.rubies - 5) << pause;
+  }
+}
+
+// A setting switched back after an answer is a new act, whose key the server has not seen: the
+// earlier one, which it may have acted on, would only be answered as before and change nothing.
+TEST(TimedOutThenSwitchedBack, TheNameIsChangedOnceMore) {
+  Journey journey("returning");
+  App& app = journey.app;
+  ArriveHomeUndisturbed(app);
+  auto down = std::make_shared<bool>(true);
+  app.http().Handle("/player/update/data", [&app, down](const SentRequest& request) {
+    const HttpResponse reply = app.Serve(request);
+    return *down ? HttpFailure(HttpState::kTimedOut) : reply;
+  });
+  const auto rename = [&](const QString& name) {
+    SvcPopup::Instance()
+        .ShowTemplatePopup<PopupEditNameController>("EditName",
+                                                    "prefabs/Popups/PopupEditNamePrefab")
+        ->Configure(true);
+    app.Advance(0.5);
+    app.Type(name);
+    app.Click("EditName/valid");
+  };
+  rename("Robin");
+  app.Await("the news", [&] { return app.Text().contains("whether your new name was saved"); });
+  app.Settle();
+  AnswerPopup(app, app.PopupKey());
+  *down = false;
+  rename("Kim");
+  app.Await("the name", [] { return LocalPlayerOrEmpty()->Name() == "Kim"; });
+  app.Settle();
+  rename("Robin");
+  app.Await("the name", [] { return LocalPlayerOrEmpty()->Name() == "Robin"; });
+  app.Settle();
+
+  const auto sent = app.http().Requests("/player/update/data");
+  ASSERT_EQ(sent.size(), 5);
+  EXPECT_EQ(sent[4].Param("name"), "Robin");
+  EXPECT_NE(sent[4].Param("requestKey"), sent[0].Param("requestKey"));
+}
+
+// When no try could even connect, nothing reached the server: the act was not made, and the
+// player may make it again.
+TEST(NeverConnected, AnActIsToldNotMade) {
+  const std::pair<const Action&, const char*> kActs[] = {{kActions[0], "did not go through"},
+                                                         {kActions[1], "was not created"}};
+  for (const auto& [action, told] : kActs) {
+    Journey journey(action.scenario);
+    App& app = journey.app;
+    const Account before = Prepare(journey, action, /*acts=*/false);
+    app.http().Handle(action.path, HttpFailure(HttpState::kConnectionTimedOut));
+    action.act(journey);
+    app.Await("the news", [&] { return app.Text().contains(told); });
+    EXPECT_FALSE(app.Text().contains("find out")) << app.Text().toStdString();
+    EXPECT_EQ(app.http().Count(action.path), 3) << action.name;
+    AnswerPopup(app, app.PopupKey(), QString("not_made_") + action.name);
+    app.Settle();
+    EXPECT_EQ(OnServer(app, 0), before) << action.name;
+  }
 }
 
 // The purse may change meanwhile by another window's purchase of the same pack; it tells nothing.
@@ -567,8 +681,9 @@ TEST(TimedOutInTwoWindows, AnotherWindowsPurchaseIsNotTakenForThisOne) {
   EXPECT_EQ(app.Text("rubies").toInt(), before.rubies - 5);
 }
 
-// Without the games from before, a new one could not be told from them.
-TEST(TimedOutUnlisted, AGameCreatedWhileTheGamesAreUnknownIsNotAskedForAgain) {
+// The games list tells nothing of a creation that got no answer, and it may not even be known:
+// the player is told that the outcome is not known, and not asked to create another game.
+TEST(TimedOutGameCreation, IsToldAsUnknownWhateverTheGamesListSays) {
   App app({.scenario = "returning"});
   app.http().Handle("/game/list", HttpFailure(HttpState::kTimedOut));
   ArriveHomeUndisturbed(app);

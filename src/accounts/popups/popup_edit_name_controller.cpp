@@ -47,7 +47,7 @@ void PopupEditNameController::SendName() {
       [](const auto& error) {
         Close();
         SvcPopup::Instance().ShowErrorCanvasPopup(
-            ErrorCodes::IsUnanswered(error->code)
+            ErrorCodes::MayHaveActed(error->code)
                 ? LabelKeyConstants::POPUP_UPDATE_PLAYER_NAME_UNKNOWN
                 : LabelKeyConstants::POPUP_UPDATE_PLAYER_NAME_ERROR);
       });

@@ -125,7 +125,7 @@ void MyProfileController::SaveEditingProfile() {
       },
       [](const auto& error) {
         HideSpinner();
-        SvcPopup::Instance().ShowErrorCanvasPopup(ErrorCodes::IsUnanswered(error->code)
+        SvcPopup::Instance().ShowErrorCanvasPopup(ErrorCodes::MayHaveActed(error->code)
                                                       ? POPUP_UPDATE_PLAYER_NAME_UNKNOWN
                                                       : POPUP_UPDATE_PLAYER_NAME_ERROR);
       });

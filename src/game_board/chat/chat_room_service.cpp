@@ -133,12 +133,14 @@ void ChatRoomService::RequestSendMsg(const ChatMessagePtr& message) {
               message->Content);
     MarkAsRead(room);
   };
-  SvcNetworkServices::SendChatMsgUncrypted(
-      PlayerId(), chatRoom_->RoomId(), message->Content, chatRoom_->GameId(), message->RequestKey,
-      Weak(this, sent), [message](const auto& error) {
-        message->MaybeSent = ErrorCodes::IsUnanswered(error->code);
-        message->SetStatus(ChatMessageStatus::ERROR);
-      });
+  const auto failed = [message](const auto& error) {
+    // A refusal of a later try does not undo a try that may have reached the room.
+    if (ErrorCodes::MayHaveActed(error->code)) message->MaybeSent = true;
+    message->SetStatus(ChatMessageStatus::ERROR);
+  };
+  SvcNetworkServices::SendChatMsgUncrypted(PlayerId(), chatRoom_->RoomId(), message->Content,
+                                           chatRoom_->GameId(), message->RequestKey,
+                                           Weak(this, sent), failed);
 }
 
 void ChatRoomService::RequestTrashHistoric(Action onSuccess, Action onFail) {

@@ -129,6 +129,11 @@ class GameboardController : public Component {
   // Reloading, and what sets it off: gameboard_controller_reload.cpp.
   void LoadGameSuccess(const std::shared_ptr<GameData>& responseDto);
   void OnResponseError(const std::shared_ptr<dto::ErrorResponseDto>& errRespDto);
+  /// Of a move or a help, which changes the game; `unknown` is the text for no answer at all.
+  void OnActError(const QString& unknown, const std::shared_ptr<dto::ErrorResponseDto>& error);
+  auto ActError(const char* unknown) {
+    return Weak(this, [this, unknown](const auto& error) { OnActError(unknown, error); });
+  }
   void GamesUpdated();
   void CheckTiming();
   void ScheduleGameRefreshIfNecessary();

@@ -71,7 +71,7 @@ void GameboardController::UseHint() {
   }
   SvcNetworkServices::UseHint(GameId(), Version(),
                               Weak(this, &GameboardController::OnUseHintServiceSuccess),
-                              Weak(this, &GameboardController::OnResponseError));
+                              ActError("Txt.Popup.Message.HintUnknown"));
 }
 
 void GameboardController::OnUseHintServiceSuccess(
@@ -129,7 +129,7 @@ Routine GameboardController::WaiterUseAutoPlay(qint64 gameId, int version) {
   co_await RealSeconds(kReturnToRackSeconds);
   SvcNetworkServices::UseAutoplay(gameId, version,
                                   Weak(this, &GameboardController::OnUseAutoplayServiceSuccess),
-                                  Weak(this, &GameboardController::OnResponseError));
+                                  ActError("Txt.Popup.Message.AutoplayUnknown"));
 }
 
 void GameboardController::OnUseAutoplayServiceSuccess(

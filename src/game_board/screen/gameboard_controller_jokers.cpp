@@ -93,7 +93,7 @@ void GameboardController::UseJoker(bool popupFeedback) {
   SvcNetworkServices::UseJoker(
       GameId(), Version(),
       Weak(this, [this, popupFeedback, free] { OnUseJokerServiceSuccess(popupFeedback, free); }),
-      Weak(this, &GameboardController::OnResponseError));
+      ActError("Txt.Popup.Message.JokerUnknown"));
 }
 
 void GameboardController::OnUseJokerServiceSuccess(bool popupFeedback, bool free) {

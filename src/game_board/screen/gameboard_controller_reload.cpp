@@ -14,10 +14,13 @@
 #include "server_client/network/error_codes.h"
 #include "server_client/operations/svc_network_services.h"
 #include "server_client/player_data/svc_player_games.h"
+#include "server_client/player_data/svc_player_inventory.h"
 #include "shell/popups/svc_popup.h"
 
 namespace tavlin {
 namespace {
+
+constexpr auto kMoveUnknown = "Txt.Popup.Message.MoveUnknown";
 
 /// Seconds that the computer is given beyond its announced delay.
 constexpr double kComputerGrace = 3;
@@ -73,14 +76,21 @@ void GameboardController::LoadGameSuccess(const std::shared_ptr<GameData>& respo
 void GameboardController::OnResponseError(
     const std::shared_ptr<dto::ErrorResponseDto>& errRespDto) {
   const bool was_reloading = std::exchange(isReloading_, false);
-  // The letters stay where they are: played again, the move is the same request, which the
-  // server answers as it did the first, or plays now.
-  if (errRespDto && ErrorCodes::IsUnanswered(errRespDto->code)) {
-    return SvcPopup::Instance().ShowErrorCanvasPopup("Txt.Popup.Message.MoveUnknown");
-  }
   view_->OnResponseError(errRespDto);
   // The server's game is not the one on the screen. A reload that fails must not loop.
   if (errRespDto && errRespDto->code.startsWith("GA") && !was_reloading) ReloadGame();
+}
+
+void GameboardController::OnActError(const QString& unknown,
+                                     const std::shared_ptr<dto::ErrorResponseDto>& error) {
+  if (!error || !ErrorCodes::MayHaveActed(error->code)) return OnResponseError(error);
+  SvcPopup::Instance().ShowErrorCanvasPopup(unknown);
+  // The letters stay where they are: played again, the move is the same request, which the
+  // server answers as it did the first, or plays now.
+  if (unknown == kMoveUnknown) return;
+  // Whatever the server made of it shows in the purse and on the board.
+  SvcPlayerInventory::Refresh();
+  ReloadGame();
 }
 
 void GameboardController::GamesUpdated() {

@@ -46,7 +46,7 @@ void GameboardController::PlayWord() {
     SvcNetworkServices::PlayWord(
         GameId(), Version(), boardLettersBuilder_->wordData(),
         Weak(this, [this](const auto& reply) { PlayServiceSuccess(reply, /*wordLaid=*/true); }),
-        Weak(this, &GameboardController::OnResponseError));
+        ActError("Txt.Popup.Message.MoveUnknown"));
     TavlinEvents::PlayWord();
     userDoSkipOrPlay_ = true;
   }
@@ -75,7 +75,7 @@ void GameboardController::Skip() {
   SvcNetworkServices::SkipWord(
       GameId(), Version(),
       Weak(this, [this](const auto& reply) { PlayServiceSuccess(reply, /*wordLaid=*/false); }),
-      Weak(this, &GameboardController::OnResponseError));
+      ActError("Txt.Popup.Message.SkipUnknown"));
   TavlinEvents::PlayWord();
   boardLettersBuilder_->CancelCurrentLetters();
   userDoSkipOrPlay_ = true;

@@ -27,6 +27,7 @@ namespace {
 using ServerError = std::shared_ptr<dto::ErrorResponseDto>;
 
 constexpr auto kCreationUnknown = "Txt.Popup.Message.GameCreationUnknown";
+constexpr auto kNotCreated = "Txt.Popup.Message.GameNotCreated";
 
 qint64 PlayerId() { return AppContext::Instance().LocalPlayerId(); }
 
@@ -53,7 +54,10 @@ void OnCreateGameError(const ServerError& error, const Action& retry) {
 /// the games and the purse shown become the server's. Asked for again, it is the same request.
 OnServiceError UnlessUnanswered(const OnServiceError& onError) {
   return [onError](const ServerError& error) {
-    if (!error || !ErrorCodes::IsUnanswered(error->code)) {
+    if (error && ErrorCodes::NeverMade(error->code)) {
+      return SvcPopup::Instance().ShowErrorCanvasPopup(kNotCreated);
+    }
+    if (!error || !ErrorCodes::MayHaveActed(error->code)) {
       if (onError) onError(error);
       return;
     }

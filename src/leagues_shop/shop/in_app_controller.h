@@ -54,8 +54,8 @@ class InAppController : public Component, public IShopCatalogListener {
   void OnPurchased(const ProductPtr& item, const QString& category);
   void OnPurchaseFailed(const ProductPtr& item,
                         const std::shared_ptr<dto::ErrorResponseDto>& error);
-  /// A purchase whose fate is unknown: one popup, and the failure.
-  void ShowPurchaseUnknown(const ProductPtr& item,
+  /// A purchase that got no answer, whose fate the text tells: one popup, and the failure.
+  void ShowPurchaseOutcome(const QString& textKey, const ProductPtr& item,
                            const std::shared_ptr<dto::ErrorResponseDto>& error);
 
   IShopCatalogService* catalog_ = nullptr;

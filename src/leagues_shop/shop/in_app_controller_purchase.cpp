@@ -62,19 +62,25 @@ void InAppController::DoPurchaseVirtualItem(const ProductPtr& item) {
              OnPurchased(item, category);
            }),
       Weak(this, [this, item](const std::shared_ptr<dto::ErrorResponseDto>& error) {
-        if (ErrorCodes::IsUnanswered(error->code)) return ShowPurchaseUnknown(item, error);
+        if (ErrorCodes::NeverMade(error->code)) {
+          return ShowPurchaseOutcome("Txt.Popup.Message.PurchaseNotMade", item, error);
+        }
+        if (ErrorCodes::MayHaveActed(error->code)) {
+          return ShowPurchaseOutcome("Txt.Popup.Message.PurchaseUnknown", item, error);
+        }
         OnPurchaseFailed(item, error);
       }));
 }
 
-// Buying the same pack again sends the same request, which the server answers as it did the
-// first, so the player may do so; but only the rubies can tell whether it is wanted.
-void InAppController::ShowPurchaseUnknown(const ProductPtr& item,
+// Of a purchase that no answer told of. Buying the same pack again sends the same request, which
+// the server answers as it did the first, so the player may do so; but only the rubies can tell
+// whether it is wanted.
+void InAppController::ShowPurchaseOutcome(const QString& textKey, const ProductPtr& item,
                                           const std::shared_ptr<dto::ErrorResponseDto>& error) {
   SvcPlayerInventory::Refresh();
-  SvcPopup::Instance().ShowErrorCanvasPopup(
-      "Txt.Popup.Message.PurchaseUnknown",
-      Weak(this, [this, item, error] { OnInAppPurchaseFailed(item, {}, error, OK_DISMISSED); }));
+  SvcPopup::Instance().ShowErrorCanvasPopup(textKey, Weak(this, [this, item, error] {
+                                              OnInAppPurchaseFailed(item, {}, error, OK_DISMISSED);
+                                            }));
   OnInAppPurchaseFailed(item, {}, error, PENDING);
 }
 

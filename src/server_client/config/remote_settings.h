@@ -59,6 +59,8 @@ class RemoteSettings : public SettingTable {
   /// after the pause, then after twice the pause before the last, and so on.
   RemoteSetting<int> KeyedResendCount{this, "http.keyedResendCount", 2};
   RemoteSetting<double> KeyedResendPause{this, "http.keyedResendPause", 3};
+  /// How long, in seconds, the key of an act that got no answer is kept for the same act again.
+  RemoteSetting<double> KeyedKeepTime{this, "http.keyedKeepTime", 300};
   RemoteSetting<double> DefaultRetryMinValue{this, "retry.min", 10};
   RemoteSetting<double> DefaultRetryMaxValue{this, "retry.max", 30};
   RemoteSetting<double> PlayerInventoryRefreshTimeNotif{this, "inventory.refresh.rate.notif", 120};

@@ -15,14 +15,24 @@ inline constexpr int REQUEST_TIMEOUT_CODE = -408;
 inline constexpr int UNSUPPORTED_VERSION_ERROR_CODE = -410;
 inline constexpr int MAINTENANCE_STATUS_CODE = 503;
 
-/// No answer came, however often the request was sent: the server may have acted on it or not.
+inline constexpr int BAD_GATEWAY_STATUS_CODE = 502;
+inline constexpr int GATEWAY_TIMEOUT_STATUS_CODE = 504;
+
+/// No answer of the server came, however often the request was sent: the server may have acted on
+/// it or not. A gateway that gives up on the server says only that it has no answer either.
 inline constexpr bool IsUnanswered(int status) {
-  return status == REQUEST_TIMEOUT_CODE || status == CONNECTION_TIMEOUT_CODE;
+  return status == REQUEST_TIMEOUT_CODE || status == CONNECTION_TIMEOUT_CODE ||
+         status == BAD_GATEWAY_STATUS_CODE || status == GATEWAY_TIMEOUT_STATUS_CODE;
 }
-inline bool IsUnanswered(const QString& code) {
+/// Of a failure that reached the caller: whether the server may have acted on the request, which
+/// no try was answered of. When none could even connect, it was never made.
+inline bool MayHaveActed(const QString& code) {
   bool number = false;
   const int status = code.toInt(&number);
-  return number && IsUnanswered(status);
+  return number && IsUnanswered(status) && status != CONNECTION_TIMEOUT_CODE;
+}
+inline bool NeverMade(const QString& code) {
+  return code == QString::number(CONNECTION_TIMEOUT_CODE);
 }
 
 // The server's codes.

@@ -70,7 +70,7 @@ void Request::Retry() {
   if (completing_) return;
   const auto* shell = Wiring::Find<INetworkShell>();
   AbortTransfer();
-  Send({.show = shell && shell->HasSpinner(service_),
+  Send({.show = keeps_spinner_ || (shell && shell->HasSpinner(service_)),
         .hide_immediately = hide_spinner_immediately_});
 }
 

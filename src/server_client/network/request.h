@@ -31,6 +31,10 @@ class Request final : public IRequest, public std::enable_shared_from_this<Reque
   QString Service() const override { return service_; }
   const RequestParameters& Parameters() const { return parameters_; }
   bool InFlight() const { return transfer_ != 0; }
+  /// Shows its spinner on every try, however it was taken down meanwhile: while an act that
+  /// changes something is tried, the player must not ask for it again.
+  void KeepSpinner() { keeps_spinner_ = true; }
+  bool KeepsSpinner() const { return keeps_spinner_; }
   void Cancel() override;
   void Retry() override;
 
@@ -58,6 +62,7 @@ class Request final : public IRequest, public std::enable_shared_from_this<Reque
   int generation_ = 0;
   bool completing_ = false;
   bool hide_spinner_immediately_ = false;
+  bool keeps_spinner_ = false;
   qint64 start_time_ = 0;
   qint64 end_time_ = 0;
 };

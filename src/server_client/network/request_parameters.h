@@ -30,6 +30,10 @@ class RequestParameters {
   /// Null when absent.
   QString Text(const QString& key) const;
   void Replace(const QString& key, const QString& text);
+  /// Makes its act one of a kind, such as a video watched or a line written: another with the
+  /// same parameters is another act, and only the same key asks for this one again.
+  void MarkDistinct() { distinct_ = true; }
+  bool IsDistinct() const { return distinct_; }
   /// The query without that parameter.
   QString QueryWithout(const QString& key) const;
 
@@ -39,6 +43,7 @@ class RequestParameters {
 
  private:
   std::vector<std::pair<QString, QString>> fields_;
+  bool distinct_ = false;
 };
 
 }  // namespace tavlin

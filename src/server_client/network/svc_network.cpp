@@ -1,5 +1,7 @@
 #include "server_client/network/svc_network.h"
 
+#include <QCryptographicHash>
+
 #include <algorithm>
 #include <cmath>
 
@@ -61,32 +63,43 @@ RequestPtr SvcNetwork::CreateRequest(const QString& service, RequestParameters p
   if (!on_error) on_error = [](const ErrorPtr&) {};
 
   QString key = parameters.Text(CC::REQUEST_KEY_PARAMETER_KEY);
-  const QString act =
-      key.isNull() ? QString() : service + parameters.QueryWithout(CC::REQUEST_KEY_PARAMETER_KEY);
-  if (const auto unsettled = unsettled_keys_.find(act); unsettled != unsettled_keys_.end()) {
-    key = unsettled->second;
+  const QString act = key.isNull() ? QString() : Act(service, parameters, form);
+  const QString target = Target(service, parameters);
+  if (const auto known = KnownKey(act); !known.isNull()) {
+    key = known;
     parameters.Replace(CC::REQUEST_KEY_PARAMETER_KEY, key);
+  } else if (!act.isEmpty()) {
+    act_keys_[act] = {.key = key, .target = target};
   }
-  const auto settled = [this, act, key] {
-    if (const auto unsettled = unsettled_keys_.find(act);
-        unsettled != unsettled_keys_.end() && unsettled->second == key) {
-      unsettled_keys_.erase(unsettled);
+  // An answer ends the act; without one its key is kept, for a while, for the same act again.
+  const auto ended = [this, act, key, target](bool answered) {
+    if (act.isEmpty()) return;
+    if (answered) return Answered(act, key, target);
+    if (const auto known = act_keys_.find(act);
+        known != act_keys_.end() && known->second.key == key && !known->second.kept_since) {
+      known->second.kept_since = Time::RealTime();
     }
   };
   auto resends = std::make_shared<int>(0);
+  // Whether a try may have reached the server; one that could not connect did not.
+  auto reached = std::make_shared<bool>(false);
 
   const auto sent = [this](Request& request) {
     if (!IsPending(request)) pending_requests_.push_back(request.shared_from_this());
   };
-  const auto success = [this, on_success, settled](Request& request,
-                                                   const std::shared_ptr<void>& result) {
+  const auto withdrawn = [this, ended](Request& request) {
     Unlist(request);
-    settled();
+    ended(false);
+  };
+  const auto success = [this, on_success, ended](Request& request,
+                                                 const std::shared_ptr<void>& result) {
+    Unlist(request);
+    ended(true);
     on_success(result);
   };
   const auto service_error = [=, this](Request& request, const ErrorPtr& error) {
     Unlist(request);
-    settled();
+    ended(true);
     LogWarning(Stamped("service error, url: {0}, hash: {1}, code: {2}, message: '{3}'", service,
                        number, error->code, error->message));
     on_error(error);
@@ -94,28 +107,98 @@ RequestPtr SvcNetwork::CreateRequest(const QString& service, RequestParameters p
   const auto network_error = [=, this](Request& request, int status, const QString& message) {
     LogError(Stamped("network error, url: {0}, hash: {1}, code: {2}, message: '{3}'", service,
                      number, status, message));
-    if (NetworkError(request, status)) return;
+    const bool unanswered = !act.isEmpty() && ErrorCodes::IsUnanswered(status);
+    if (status != ErrorCodes::CONNECTION_TIMEOUT_CODE) *reached = true;
+    if (NetworkError(request, status)) {
+      if (!IsPending(request)) ended(false);
+      return;
+    }
     // The server may have acted on it, and answers it again as it first did.
-    if (!act.isEmpty() && ErrorCodes::IsUnanswered(status)) {
-      if (*resends < SvcConfigManager::Instance().KeyedResendCount()) {
-        return ResendLater(request, ++*resends, spinner.show);
-      }
-      unsettled_keys_[act] = key;
+    if (unanswered && *resends < SvcConfigManager::Instance().KeyedResendCount()) {
+      return ResendLater(request, ++*resends, spinner.show);
     }
     Unlist(request);
-    on_error(dto::Ref<dto::ErrorResponseDto>(
-        dto::ErrorResponseDto{.message = message, .code = QString::number(status)}));
+    if (unanswered && !*reached) {
+      act_keys_.erase(act);
+    } else {
+      ended(!unanswered);
+    }
+    // The last try's failure does not tell whether an earlier one reached the server.
+    const bool acted = unanswered && *reached && status == ErrorCodes::CONNECTION_TIMEOUT_CODE;
+    on_error(dto::Ref<dto::ErrorResponseDto>(dto::ErrorResponseDto{
+        .message = acted ? "TimedOut" : message,
+        .code = QString::number(acted ? ErrorCodes::REQUEST_TIMEOUT_CODE : status)}));
   };
 
   const auto request =
       std::make_shared<Request>(service, std::move(parameters), std::move(form), reply_type,
                                 Request::Routes{.sent = Weak(this, sent),
-                                                .withdrawn = Weak(this, &SvcNetwork::Unlist),
+                                                .withdrawn = Weak(this, withdrawn),
                                                 .success = Weak(this, success),
                                                 .service_error = Weak(this, service_error),
                                                 .network_error = Weak(this, network_error)});
+  if (spinner.show && !act.isEmpty()) request->KeepSpinner();
   request->Send(spinner);
   return request;
+}
+
+QString SvcNetwork::Act(const QString& service, const RequestParameters& parameters,
+                        const std::optional<HttpForm>& form) {
+  if (parameters.IsDistinct()) {
+    return service + '#' + parameters.Text(CC::REQUEST_KEY_PARAMETER_KEY);
+  }
+  QString act = service + parameters.QueryWithout(CC::REQUEST_KEY_PARAMETER_KEY);
+  // Another picture is another act.
+  if (form && form->binary_part) {
+    act +=
+        '#' +
+        QString::fromLatin1(
+            QCryptographicHash::hash(form->binary_part->data, QCryptographicHash::Sha256).toHex());
+  }
+  return act;
+}
+
+QString SvcNetwork::Target(const QString& service, const RequestParameters& parameters) {
+  QString target = service;
+  for (const QString& name :
+       {CC::GAME_ID_PARAMETER_KEY, CC::CHATROOM_ID_PARAMETER_KEY, CC::PRODUCT_ID_PARAMETER_KEY,
+        CC::OPPONENT_ID_PARAMETER_KEY, CC::OPPONENT_PUBLIC_ID_PARAMETER_KEY}) {
+    if (const QString text = parameters.Text(name); !text.isNull())
+      target += '&' + name + '=' + text;
+  }
+  return target;
+}
+
+QString SvcNetwork::KnownKey(const QString& act) {
+  const auto known = act_keys_.find(act);
+  if (known == act_keys_.end()) return {};
+  // The server keeps its answers far longer; within this time the same act is a repeat of it.
+  if (known->second.kept_since &&
+      Time::RealTime() - *known->second.kept_since > SvcConfigManager::Instance().KeyedKeepTime()) {
+    act_keys_.erase(known);
+    return {};
+  }
+  return known->second.key;
+}
+
+void SvcNetwork::Answered(const QString& act, const QString& key, const QString& target) {
+  // A later answer on the same thing may have changed what an unknown act would do now.
+  std::erase_if(act_keys_, [&](const auto& entry) {
+    const auto& [known_act, known] = entry;
+    if (known_act == act) return known.key == key;
+    return known.target == target && known.kept_since.has_value();
+  });
+}
+
+void SvcNetwork::ShowSpinnersOfPendingActs() {
+  auto* shell = Wiring::Find<INetworkShell>();
+  if (!shell) return;
+  // Only the requests made here are listed.
+  for (const RequestPtr& pending : pending_requests_) {
+    if (static_cast<const Request&>(*pending).KeepsSpinner()) {
+      shell->ShowSpinner(pending->Service(), /*immediately=*/true);
+    }
+  }
 }
 
 void SvcNetwork::ResendLater(Request& request, int resend, bool spinner) {

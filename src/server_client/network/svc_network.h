@@ -23,6 +23,9 @@ class Request;
 /// answer never came. Such a request is sent again quietly, with its key, a few times; only when
 /// none of these tries is answered does the caller get the failure. Its key is then kept, so that
 /// the same act asked for again is the same request to the server, which acts on it at most once.
+/// So is the same act asked for while it is still being tried. A kept key is let go after a while,
+/// and as soon as another request on the same thing is answered, since a later act that happens to
+/// look the same is another one.
 class SvcNetwork : public Svc<SvcNetwork> {
  public:
   void OnStart() override;
@@ -66,6 +69,9 @@ class SvcNetwork : public Svc<SvcNetwork> {
   const std::vector<RequestPtr>& PendingRequests() const { return pending_requests_; }
   /// Whether its callbacks are still to come.
   bool IsPending(const IRequest& request) const;
+  /// After every spinner was taken down: the acts still being tried block the screen again, so
+  /// that the player cannot ask for one of them a second time.
+  void ShowSpinnersOfPendingActs();
 
  private:
   template <typename TResult>
@@ -79,6 +85,14 @@ class SvcNetwork : public Svc<SvcNetwork> {
                            std::optional<HttpForm> form, const pruvel::Schema& reply_type,
                            OnSuccess<void> on_success, OnServiceError on_error,
                            SpinnerOptions spinner);
+  /// What the request asks for: the same act asked for again is the same request.
+  static QString Act(const QString& service, const RequestParameters& parameters,
+                     const std::optional<HttpForm>& form);
+  /// What a request acts on: its path, and the game, room, pack or opponent it names.
+  static QString Target(const QString& service, const RequestParameters& parameters);
+  /// The key of the act while it is pending, or kept after no answer; null when there is none.
+  QString KnownKey(const QString& act);
+  void Answered(const QString& act, const QString& key, const QString& target);
   void Unlist(const IRequest& request);
   void ResendLater(Request& request, int resend, bool spinner);
   /// True when the failure is settled here and must not reach the caller.
@@ -86,8 +100,14 @@ class SvcNetwork : public Svc<SvcNetwork> {
   void ConfigureHTTPManager();
 
   std::vector<RequestPtr> pending_requests_;
-  /// The keys of the acts whose fate is not known, by path and parameters.
-  std::map<QString, QString> unsettled_keys_;
+  struct ActKey {
+    QString key;
+    QString target;
+    /// Since when no try of the act is pending, in real time; unset while one is.
+    std::optional<double> kept_since{};
+  };
+  /// The keys of the acts whose fate is not known yet, by path and parameters without the key.
+  std::map<QString, ActKey> act_keys_;
   int requests_created_ = 0;
 };
 

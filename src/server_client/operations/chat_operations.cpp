@@ -30,11 +30,11 @@ void SvcNetworkServices::SendChatMsgUncrypted(qint64 player_id, const QString& r
                                               OnSuccess<dto::ChatSendMessageResponseDto> on_success,
                                               OnServiceError on_error) {
   Get(CC::CHAT_SEND_UNCRYPTED,
-      Once({PlayerId(player_id),
-            {CC::CHATROOM_ID_PARAMETER_KEY, room_id},
-            {CC::CHAT_DATA_MESSAGE, message},
-            {CC::GAME_ID_PARAMETER_KEY, game_id}},
-           request_key),
+      Distinct({PlayerId(player_id),
+                {CC::CHATROOM_ID_PARAMETER_KEY, room_id},
+                {CC::CHAT_DATA_MESSAGE, message},
+                {CC::GAME_ID_PARAMETER_KEY, game_id}},
+               request_key),
       std::move(on_success), std::move(on_error));
 }
 

@@ -18,8 +18,8 @@ void Create(const char* path, RequestParameters parameters, SvcNetworkServices::
     if (on_success)
       on_success(std::make_shared<dto::GameDataWithReplayResponseDto>(Adapt(*created)));
   };
-  Get<dto::GameDataResponseDto>(path, Once(std::move(parameters)), adapt, std::move(on_error),
-                                spinner);
+  if (!parameters.Contains(CC::REQUEST_KEY_PARAMETER_KEY)) parameters = Once(std::move(parameters));
+  Get<dto::GameDataResponseDto>(path, std::move(parameters), adapt, std::move(on_error), spinner);
 }
 
 RequestParameters Invitation(qint64 player_id, const QString& opponent_public_id,
@@ -61,7 +61,10 @@ void SvcNetworkServices::CreateGameBetAndWin(qint64 player_id, const QString& be
 
 void SvcNetworkServices::CreateGameRemoteAi(qint64 player_id, bool show_spinner, OnGame on_success,
                                             OnServiceError on_error) {
-  Create(CC::CREATE_GAME_REMOTE_AI, {PlayerId(player_id), GameLanguage()}, std::move(on_success),
+  // The silent game follows the tutorial: it is never the player's own asked for again.
+  RequestParameters parameters{PlayerId(player_id), GameLanguage()};
+  if (!show_spinner) parameters = Distinct(std::move(parameters));
+  Create(CC::CREATE_GAME_REMOTE_AI, std::move(parameters), std::move(on_success),
          std::move(on_error), show_spinner ? kSpinnerAtOnce : kNoSpinner);
 }
 

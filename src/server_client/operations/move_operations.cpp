@@ -65,7 +65,7 @@ RequestPtr SvcNetworkServices::ResignGame(qint64 game_id,
 void SvcNetworkServices::AlertGame(qint64 player_id, qint64 game_id,
                                    OnSuccess<dto::NudgeResponseDto> on_success,
                                    OnServiceError on_error) {
-  Get(CC::ALERT_GAME_PATH, Once({PlayerId(player_id), {CC::GAME_ID_PARAMETER_KEY, game_id}}),
+  Get(CC::ALERT_GAME_PATH, Distinct({PlayerId(player_id), {CC::GAME_ID_PARAMETER_KEY, game_id}}),
       std::move(on_success), std::move(on_error));
 }
 

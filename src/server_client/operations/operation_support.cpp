@@ -46,6 +46,11 @@ RequestParameters Once(RequestParameters parameters, const QString& key) {
   return parameters;
 }
 
+RequestParameters Distinct(RequestParameters parameters, const QString& key) {
+  parameters.MarkDistinct();
+  return Once(std::move(parameters), key);
+}
+
 }  // namespace tavlin::operations
 
 namespace tavlin {

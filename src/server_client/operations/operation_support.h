@@ -26,6 +26,9 @@ Parameter AppPackage();
 /// as the player acts. Every re-send of the request carries the same key, so the server acts on
 /// it once and answers it again as it first did.
 RequestParameters Once(RequestParameters parameters, const QString& key = NewRequestKey());
+/// Those of an act of which each is one of a kind, such as a line written: it is asked for again
+/// only by its own key, never by another act that looks the same.
+RequestParameters Distinct(RequestParameters parameters, const QString& key = NewRequestKey());
 
 template <typename TResult>
 RequestPtr Get(const char* path, RequestParameters parameters, OnSuccess<TResult> on_success,

@@ -90,7 +90,9 @@ RequestPtr SvcNetworkServices::GetPlayerSuggestions(
 
 void SvcNetworkServices::PlayerStart(OnSuccess<dto::DefaultResponseDto> on_success,
                                      OnServiceError on_error) {
-  Get(CC::PLAYER_START_PATH, Once({LocalPlayerId()}), std::move(on_success), std::move(on_error));
+  // Each start, after a launch or a pause, is one.
+  Get(CC::PLAYER_START_PATH, Distinct({LocalPlayerId()}), std::move(on_success),
+      std::move(on_error));
 }
 
 void SvcNetworkServices::UpdateData(OnSuccess<dto::DefaultResponseDto> on_success,

@@ -63,7 +63,9 @@ RequestPtr SvcNetworkServices::GetRewardedAdsList(
 void SvcNetworkServices::GetRewardedAdsRewards(RewardAdsCategory category,
                                                OnSuccess<dto::RewardAdsResponseDto> on_success,
                                                OnServiceError on_error) {
-  Get(CC::REWARDED_ADS_GIVE, Once({LocalPlayerId(), {CC::REWARD_CATEGORY_PARAMETER_KEY, category}}),
+  // Each video watched earns its own reward.
+  Get(CC::REWARDED_ADS_GIVE,
+      Distinct({LocalPlayerId(), {CC::REWARD_CATEGORY_PARAMETER_KEY, category}}),
       std::move(on_success), std::move(on_error));
 }
 

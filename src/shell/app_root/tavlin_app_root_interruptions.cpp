@@ -47,6 +47,7 @@ void TavlinAppRoot::CatchUpAfterPause(double duration) {
   }
   if (AppContext::Instance().LocalUserId() > 0) StartAnalyticsSession();
   SvcSpinner::Instance().removeAllSpinners();
+  SvcNetwork::Instance().ShowSpinnersOfPendingActs();
 }
 
 void TavlinAppRoot::SetApplicationVersionNotSupported() {

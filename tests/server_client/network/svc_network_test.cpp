@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <QRegularExpression>
+
 #include "foundation/config/config_manager.h"
 #include "platform/http/curl_http_client.h"
 #include "protocol/dto/acknowledgement.h"
@@ -132,6 +134,32 @@ TEST_F(Network, TellsTheTwoTimeOutsApart) {
   EXPECT_EQ(Pending(), 0);
 }
 
+// A try that could not connect reached nothing, and one that timed out may have reached the server:
+// an act none of whose tries connected was never made, and its key is not kept.
+TEST_F(Network, AKeyedActOfWhichNoTryConnectedWasNeverMade) {
+  network();
+  client->Configure({.connect_timeout = 0.2, .request_timeout = 0.3});
+  const QString plain = server.url();
+  const QString unreachable = QString(plain).replace("http", "https");
+  ConfigManager::Override("GAME_SERVER_URL", unreachable);
+  Send("/buy", {{"productId", 5}, {"requestKey", "k1"}});
+  server.RunUntil([&] { return outcomes.size() == 1; });
+  EXPECT_THAT(outcomes, ElementsAre("-405:ConnectionTimedOut"));
+
+  ConfigManager::Override("GAME_SERVER_URL", plain);
+  server.Reply(Coins(1));
+  Send("/buy", {{"productId", 5}, {"requestKey", "k2"}});
+  server.RunUntil([&] { return outcomes.size() == 2; });
+  EXPECT_TRUE(server.requests().last().contains("requestKey=k2"));
+
+  server.Ignore();
+  Send("/buy", {{"productId", 6}, {"requestKey", "k3"}});
+  AwaitArrivals(static_cast<int>(server.requests().size()) + 1);
+  ConfigManager::Override("GAME_SERVER_URL", unreachable);
+  server.RunUntil([&] { return outcomes.size() == 3; });
+  EXPECT_EQ(outcomes[2], "-408:TimedOut") << "the first try may have reached the server";
+}
+
 // A request with a key changes something, and the server may have acted on it although no answer
 // came; one without a key asks, and the caller decides.
 TEST_F(Network, AKeyedRequestThatGotNoAnswerIsSentAgainWithItsKeyWhileItsSpinnerStays) {
@@ -182,6 +210,125 @@ TEST_F(Network, TheSameActAskedForWhileItsFateIsUnknownKeepsItsKeyAndANewOneOnce
   server.Reply(Coins(1));
   Send("/buy", {{"productId", 5}, {"requestKey", "k4"}});
   EXPECT_EQ(key_sent(), "k4") << "the first is settled";
+}
+
+// Between its tries, in flight or parked, an act is still pending: asked for again, it is the same
+// request, and its spinner stays on whatever took the spinners down.
+TEST_F(Network, TheSameActAskedForWhileItIsPendingKeepsItsKeyAndItsSpinner) {
+  network();
+  server.HangUpAfter("");
+  Send("/buy", {{"productId", 5}, {"requestKey", "k1"}});
+  server.RunUntil([&] { return static_cast<bool>(shell->no_network); });
+  shell->spinners.clear();
+  server.Ignore();
+  std::function(shell->no_network)();
+  EXPECT_TRUE(shell->HasSpinner("/buy")) << "sent again from the popup";
+  AwaitArrivals(2);
+  shell->spinners.clear();
+  network().ShowSpinnersOfPendingActs();
+  EXPECT_TRUE(shell->HasSpinner("/buy")) << "after a pause";
+
+  server.Reply(Coins(1));
+  Send("/buy", {{"productId", 5}, {"requestKey", "k2"}});
+  AwaitArrivals(3);
+  EXPECT_TRUE(server.requests()[2].contains("requestKey=k1")) << server.requests()[2].toStdString();
+}
+
+// Nothing but an answer on the same thing, or the time, lets go of a kept key: after either, the
+// same parameters are another act, such as a setting switched back, or the next day's bonus.
+TEST_F(Network, AKeptKeyIsLetGoOnceTheSameThingIsAnsweredOrAfterAWhile) {
+  network();
+  client->Configure({.request_timeout = 0.3});
+  const auto key_sent = [&](const RequestParameters& parameters, int status = 200) {
+    server.Reply(Coins(1), status);
+    Send("/set", parameters);
+    AwaitArrivals(static_cast<int>(server.requests().size()) + 1);
+    Settle();
+    return server.requests().last().section("requestKey=", 1).section('&', 0, 0);
+  };
+  const auto unanswered = [&](const RequestParameters& parameters) {
+    for (int tries = 0; tries < 3; ++tries) server.Ignore();
+    Send("/set", parameters);
+    const qsizetype before = outcomes.size();
+    server.RunUntil([&] { return outcomes.size() > before; });
+  };
+
+  unanswered({{"gameId", 1}, {"lock", true}, {"requestKey", "a1"}});
+  EXPECT_EQ(key_sent({{"gameId", 2}, {"lock", false}, {"requestKey", "b1"}}), "b1");
+  EXPECT_EQ(key_sent({{"gameId", 1}, {"lock", true}, {"requestKey", "a2"}}), "a1")
+      << "another game leaves it";
+
+  unanswered({{"gameId", 1}, {"lock", true}, {"requestKey", "c1"}});
+  EXPECT_EQ(key_sent({{"gameId", 1}, {"lock", false}, {"requestKey", "d1"}}), "d1");
+  EXPECT_EQ(key_sent({{"gameId", 1}, {"lock", true}, {"requestKey", "c2"}}), "c2")
+      << "switched back after an answer";
+
+  unanswered({{"requestKey", "e1"}});
+  clock().Advance(SvcConfigManager::Instance().KeyedKeepTime() - 1);
+  EXPECT_EQ(key_sent({{"requestKey", "e2"}}), "e1");
+  unanswered({{"requestKey", "f1"}});
+  clock().Advance(SvcConfigManager::Instance().KeyedKeepTime() + 1);
+  EXPECT_EQ(key_sent({{"requestKey", "f2"}}), "f2") << "the next day";
+}
+
+// Parameters alone do not tell every act: each line written is one, and so is each picture.
+TEST_F(Network, AnActOfItsOwnOrAnotherPictureIsNotTakenForAnEarlierOne) {
+  network();
+  client->Configure({.request_timeout = 0.3});
+  const auto send = [&](RequestParameters parameters, bool distinct, const QByteArray& picture) {
+    if (distinct) parameters.MarkDistinct();
+    HttpForm form;
+    if (!picture.isEmpty()) form.binary_part = {{"picture", picture, "p.jpg", "image/jpg"}};
+    network().SendPost("/put", parameters, on_success, on_error, kSpinner, form);
+  };
+  const auto unanswered = [&](const RequestParameters& parameters, bool distinct,
+                              const QByteArray& picture = {}) {
+    for (int tries = 0; tries < 3; ++tries) server.Ignore();
+    const qsizetype before = outcomes.size();
+    send(parameters, distinct, picture);
+    server.RunUntil([&] { return outcomes.size() > before; });
+  };
+  const auto key_sent = [&](const RequestParameters& parameters, bool distinct,
+                            const QByteArray& picture = {}) {
+    server.Reply(Coins(1));
+    send(parameters, distinct, picture);
+    AwaitArrivals(static_cast<int>(server.requests().size()) + 1);
+    Settle();
+    // A picture goes in a multipart form, whose fields are not written as in a query.
+    static const QRegularExpression kKey(R"(requestKey(=|"\r\n\r\n)(\w\w))");
+    return kKey.match(server.requests().last()).captured(2);
+  };
+
+  unanswered({{"text", "hi"}, {"requestKey", "a1"}}, /*distinct=*/true);
+  EXPECT_EQ(key_sent({{"text", "hi"}, {"requestKey", "b1"}}, true), "b1");
+  unanswered({{"requestKey", "c1"}}, false, "first");
+  EXPECT_EQ(key_sent({{"requestKey", "d1"}}, false, "second"), "d1");
+  unanswered({{"requestKey", "e1"}}, false, "first");
+  EXPECT_EQ(key_sent({{"requestKey", "f1"}}, false, "first"), "e1") << "the same picture";
+}
+
+// A gateway without the server's answer knows no more than a time-out does.
+TEST_F(Network, AGatewaysFailureIsNoAnswerToAKeyedRequest) {
+  network();
+  for (const int status : {502, 504}) {
+    outcomes.clear();
+    const int before = static_cast<int>(server.requests().size());
+    server.Reply("", status);
+    server.Reply("", status);
+    server.Reply("", status);
+    server.Reply(Coins(4));
+    Send("/buy", {{"productId", status}, {"requestKey", "k"}});
+    server.RunUntil([&] { return !outcomes.isEmpty(); });
+    EXPECT_THAT(outcomes, ElementsAre(Format("{0}:", status)));
+    EXPECT_EQ(server.requests().size(), before + 3);
+    Send("/buy", {{"productId", status}, {"requestKey", "other"}});
+    Settle();
+    EXPECT_TRUE(server.requests().last().contains("requestKey=k&")) << "kept";
+  }
+  server.Reply("", 502);
+  Send("/read");
+  Settle();
+  EXPECT_EQ(outcomes.last(), "502:") << "asked once without a key";
 }
 
 TEST_F(Network, NoAnswerParksRequestsUntilThePopupSendsThemAllAgain) {
