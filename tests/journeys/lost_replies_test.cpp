@@ -17,6 +17,7 @@
 #include "protocol/dto/rewards.h"
 #include "protocol/pruvel_helper.h"
 #include "server_client/player_data/svc_player_games.h"
+#include "server_client/player_data/svc_player_inventory.h"
 #include "shell/app_root/tavlin_app_root.h"
 #include "shell/blocking/svc_spinner.h"
 #include "shell/popups/svc_popup.h"
@@ -97,6 +98,8 @@ class Journey {
   App app;
   std::optional<RemotePlayer> margot;
   qint64 room = 0;
+  /// A paid invitation, waiting for the player's answer.
+  qint64 invitation = 0;
   /// Of the game in `room`, as the app held it before the act.
   int version = 0;
 };
@@ -350,6 +353,14 @@ void ExpectNewGameOnScreen(Journey& j) {
   EXPECT_EQ(j.app.PopupKey(), "");
 }
 
+/// Once the stake is paid, the game asks no more for it.
+void AcceptInvitation(Journey& j) {
+  OpenGameFromList(j.app, j.invitation);
+  if (j.app.AdvanceUntil([&] { return j.app.PopupKey() == "HasToPayToPlay"; }, 2)) {
+    j.app.Click("HasToPayToPlay/valid");
+  }
+}
+
 const KeyedAct kKeyedActs[] = {
     {kActions[0], "whether your purchase went through"},
     {kActions[1], "whether your game was created"},
@@ -384,6 +395,23 @@ const KeyedAct kKeyedActs[] = {
         j.app.WaitForPopup("PopupGameboardExplanationsKey");
         WaitForBoard(j.app);
         EXPECT_EQ(SvcTutorial::GetStep(), SvcTutorial::TutorialStep::Started);
+      }},
+     "whether your game was created"},
+    {{"PaidInvitation", "/game/load2", "returning",
+      [](Journey& j) {
+        ArriveHomeUndisturbed(j.app);
+        j.margot.emplace(j.app, "Ada");
+        j.invitation = j.margot->Invite();
+      },
+      AcceptInvitation, [](Account& a) { a.coins -= 20; },
+      [](Journey& j) {
+        // Opened again from the list once it is paid, the game tells of the turn passed to it.
+        j.app.WaitForLevel("Gameboard");
+        const QString popup = j.app.PopupKey();
+        EXPECT_TRUE(popup.isEmpty() || popup.startsWith("Gameboard_Message"))
+            << popup.toStdString();
+        EXPECT_EQ(CurrentGame()->info->id, j.invitation);
+        EXPECT_EQ(SvcPlayerInventory::Instance().CoinsCount(), OnServer(j.app, 0).coins);
       }},
      "whether your game was created"},
     {kActions[6], "Perhaps not sent", [](Journey& j) { j.app.Click("ownMessage"); }},

@@ -22,6 +22,7 @@ constexpr auto kPurchase = "/shop/virtual/purchase";
 class Repeats : public ServerTest {
  public:
   using ServerTest::Ask;
+  using ServerTest::Create;
   using ServerTest::Load;
   using ServerTest::Meet;
   using ServerTest::Wait;
@@ -127,6 +128,12 @@ const Action kActions[] = {
     {"/game/new/friend_code",
      [](auto&, auto&, const Account& other, auto&) {
        return Parameters{{"opponentPublicId", other.publicId}};
+     }},
+    // The invited player's first load takes the seat and pays its stake.
+    {"/game/load2",
+     [](Repeats& test, const Account& who, const Account& other, auto&) {
+       return Parameters{
+           {"gameId", test.Create(other, "friend_code", {{"opponentPublicId", who.publicId}})}};
      }},
     {"/friend/new",
      [](auto&, auto&, const Account& other, auto&) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 
 #include "foundation/model/game_type.h"
 #include "protocol/dto/values.h"
@@ -60,11 +61,14 @@ class GameLauncherService : public QObject {
   void LoadGameAndStartNoConfirmation(qint64 gameId, int price);
   void LoadGameAndStartNoConfirmationUserCanPay(qint64 gameId, int price);
   void OnLoadGameSuccess(const Game& game);
+  static void OnEntryUnknown();
   void OnLoadGameError(qint64 gameId, const std::shared_ptr<dto::ErrorResponseDto>& error);
   static void OnGameLoaded();
   static void Pay(int price);
 
   OnServiceError defaultErrorAction_;
+  /// The games whose paid entry got no answer: entered again, they are asked for by the same key.
+  std::set<qint64> unsettledEntries_;
 };
 
 }  // namespace tavlin

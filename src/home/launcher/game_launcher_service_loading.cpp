@@ -21,6 +21,9 @@
 namespace tavlin {
 namespace {
 
+/// Told when no try of a paid entry was answered: the seat may be taken and paid, or not.
+constexpr auto kEntryUnknown = "Txt.Popup.Message.GameCreationUnknown";
+
 QString GetGameConfirmationPopupText(int price, int turnDuration, bool firstMessage) {
   const QString coins = LocaleUtils::Get("Txt.Coins");
   if (firstMessage)
@@ -112,18 +115,40 @@ void GameLauncherService::LoadGameAndStartNoConfirmation(qint64 gameId, int pric
 
 void GameLauncherService::LoadGameAndStartNoConfirmationUserCanPay(qint64 gameId, int price) {
   Pay(price);
+  // A paid seat whose answer never came may be taken already, so the next try is the same request.
+  const bool pays = price > 0 || unsettledEntries_.contains(gameId);
   const auto onError = [=, this](const std::shared_ptr<dto::ErrorResponseDto>& error) {
+    if (pays && error && ErrorCodes::MayHaveActed(error->code)) {
+      unsettledEntries_.insert(gameId);
+      return OnEntryUnknown();
+    }
+    unsettledEntries_.erase(gameId);
     // Only the server knows whether it has taken the stake.
-    if (price > 0) SvcPlayerInventory::Refresh();
+    if (pays) SvcPlayerInventory::Refresh();
     OnLoadGameError(gameId, error);
   };
   const auto onGame = [=, this](const Game& game) {
+    unsettledEntries_.erase(gameId);
+    // The purse may have been reloaded while the server had not yet taken the stake.
+    if (pays) SvcPlayerInventory::Refresh();
     if (game->info && game->newState) return OnLoadGameSuccess(game);
     onError(std::make_shared<dto::ErrorResponseDto>(
         dto::ErrorResponseDto{.code = QString::number(ErrorCodes::DESERIALIZE_ERROR_CODE)}));
   };
-  SvcNetworkServices::LoadGame(AppContext::Instance().LocalPlayerId(), gameId, Weak(this, onGame),
-                               Weak(this, onError));
+  const qint64 player = AppContext::Instance().LocalPlayerId();
+  if (pays)
+    return SvcNetworkServices::EnterGame(player, gameId, Weak(this, onGame), Weak(this, onError));
+  SvcNetworkServices::LoadGame(player, gameId, Weak(this, onGame), Weak(this, onError));
+}
+
+void GameLauncherService::OnEntryUnknown() {
+  SvcPlayerInventory::Refresh();
+  SvcPlayerGames::Refresh();
+  SvcPopup::Instance().ShowErrorCanvasPopup(kEntryUnknown);
+  // A notification has opened the app straight into the game, so there is no screen to stay on.
+  if (!TavlinAppRoot::Root()->CurrentView()) {
+    TavlinAppRoot::Root()->SwitchToLevel(AppGlobals::LEVEL_LOGIN);
+  }
 }
 
 void GameLauncherService::OnLoadGameSuccess(const Game& game) {
