@@ -70,6 +70,27 @@ TEST_F(GameReloadJourney, AGameThatStillWaitsCanBeCancelled) {
   EXPECT_EQ(app.http().Count("/play/resign"), 1);
 }
 
+TEST_F(GameReloadJourney, TheBackKeyOnTheLastSkipsQuestionKeepsTheGameAndTheStakes) {
+  for (rival.PlayBestMove(game), WaitForTurn(app); CurrentGame()->info->amountSkipAvailable > 0;
+       rival.PlayBestMove(game), WaitForTurn(app)) {
+    SkipTurn(app);
+  }
+  const int coins = CoinsOnServer(app);
+  app.http().ClearRequests();
+
+  app.Click("skip");
+  app.WaitForPopup("PopupPlayOrResign");
+  app.Back();
+  app.WaitUntilGone("PopupPlayOrResign");
+  app.Settle();
+  EXPECT_EQ(app.http().Count("/play/resign"), 0);
+  EXPECT_EQ(CoinsOnServer(app), coins);
+  bool running = false;
+  for (const auto& row : rival.Games().theirMoves) running = running || row->id == game;
+  EXPECT_TRUE(running);
+  PlayBestMove(app);
+}
+
 TEST_F(GameReloadJourney, ATimeOutAndTheRivalsAnswerAreDrawnThoughTheTurnIsTheSame) {
   rival.PlayBestMove(game);
   WaitForTurn(app);
