@@ -139,9 +139,13 @@ TEST(GameJourney, AWinThatBringsALevelShowsItAndTheUnlockedBet) {
 
   app.WaitForPopup("LevelUp_Popup");
   app.Advance(1);
+  EXPECT_EQ(app.Find("popupMask")->opacity(), 1);
   app.Back();
   app.WaitForPopup("UnlockBet_Popup");
   EXPECT_EQ(app.Level(), "Gameboard");
+  app.Advance(0.5);
+  EXPECT_EQ(app.Find("popupMask")->opacity(), 0) << "the board stays in full view";
+  EXPECT_TRUE(app.Shows("popupMask")) << "yet takes no touch";
 }
 
 TEST(GameJourney, TheMenuExplainsAndResignsAndTheBackKeyClosesItFirst) {

@@ -5,6 +5,7 @@ import Tavlin
 Popup {
     PopupUnlockBetController {
         id: controller
+        dimsScreen: false
         textBet: amounts.bet
         textGain: amounts.gain
         textMessage: message
