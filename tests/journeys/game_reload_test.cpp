@@ -104,6 +104,23 @@ TEST_F(GameReloadJourney, ATimeOutAndTheRivalsAnswerAreDrawnThoughTheTurnIsTheSa
   PlayBestMove(app);
 }
 
+// The reload follows the refusal at once: the player is told what the board shows.
+TEST_F(GameReloadJourney, AMoveOnAStaleBoardIsToldAsTheBoardThatTheReloadShows) {
+  rival.PlayBestMove(game);
+  WaitForTurn(app);
+  app.http().Script("/play/word2", RefusalWith("GA1004"));
+  LayWord(app, LegalMoves().at(0).tiles);
+  app.Click("playWord");
+  app.WaitForPopup("retry_Error_NET_GA1004");
+  app.Settle();
+  app.Advance(0.5);
+  app.Screenshot("game_stale_move");
+  EXPECT_EQ(ShownPosition().board, ServerPosition().board);
+  const QString told = app.Text("retry_Error_NET_GA1004");
+  EXPECT_TRUE(told.contains("now shows its latest move")) << told.toStdString();
+  EXPECT_FALSE(told.contains("again")) << told.toStdString();
+}
+
 TEST_F(GameReloadJourney, AGameErrorReloadsOnceEvenWhenTheReloadFailsAlike) {
   rival.PlayBestMove(game);
   WaitForTurn(app);
