@@ -65,6 +65,16 @@ TEST_F(GameReloadJourney, AGameThatStillWaitsCanBeCancelled) {
   app.WaitForPopup("Gameboard_AskDelayed");
   app.Advance(0.5);
   app.Screenshot("game_cancel_offer");
+  app.Back();
+  app.WaitUntilGone("Gameboard_AskDelayed");
+  app.Settle();
+  EXPECT_EQ(app.http().Count("/play/resign"), 0) << "the key waits on";
+  EXPECT_EQ(app.Level(), "Gameboard");
+
+  app.Back();
+  app.WaitForLevel("Home");
+  OpenGame(app, game);
+  app.WaitForPopup("Gameboard_AskDelayed");
   app.Click("choice1");
   app.WaitForLevel("Home");
   EXPECT_EQ(app.http().Count("/play/resign"), 1);
