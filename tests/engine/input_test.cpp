@@ -48,6 +48,32 @@ TEST(Input, WakesTheLoopAndKeepsItAwakeWhileAFingerIsDown) {
   loop.SetWaker({});
 }
 
+// A finger that slides off a pressed control takes the pressed look along, and brings it back.
+TEST(Input, APressedControlLooksPressedOnlyWhileThePointerIsOverIt) {
+  Ui ui;
+  ui.Load("Page { Button { objectName: 'b'; width: 300; height: 200 } }");
+  const auto* button = GetComponent<Button>(ui.Find("b"));
+  int clicks = 0;
+  GetComponent<Button>(ui.Find("b"))->OnClick.Add(ui.Find("b"), [&] { ++clicks; });
+  const QPointF centre = WorldRect(ui.Find("b")).center();
+
+  ui.Press(centre);
+  EXPECT_TRUE(button->pressed());
+  ui.MoveTo(centre + QPointF(0, 400), 4);
+  EXPECT_FALSE(button->pressed());
+  ui.MoveTo(centre, 4);
+  EXPECT_TRUE(button->pressed());
+  ui.Release();
+  EXPECT_FALSE(button->pressed());
+  EXPECT_EQ(clicks, 1);
+
+  ui.Press(centre);
+  ui.MoveTo(centre + QPointF(0, 400), 4);
+  ui.Release();
+  EXPECT_FALSE(button->pressed());
+  EXPECT_EQ(clicks, 1) << "released elsewhere";
+}
+
 /// Takes horizontal drags and hands the others up.
 class Swiper : public Component, public IDragHandler {
  public:

@@ -92,7 +92,8 @@ TEST_F(Texts, ErrorsAndBetsHaveTheirKeys) {
   EXPECT_EQ(GetErrorKey(&coded, 0, {}), "Error_NET_GA0003");
   EXPECT_EQ(GetErrorKey(nullptr, 404, "network_unreachable"), "Error_NET_Unspecified");
   EXPECT_EQ(GetErrorKey(nullptr, 0, "network_unreachable"), "Error_NET_UNREACHABLE");
-  EXPECT_EQ(GetErrorKey(&coded, 503, {}), Get("Error_NET_MAINTENANCE_1"));
+  EXPECT_EQ(GetErrorKey(&coded, 503, {}), "Error_NET_MAINTENANCE_1");
+  EXPECT_EQ(GetErrorKey(&maintenance, 200, {}), "Error_NET_MAINTENANCE_1");
   EXPECT_EQ(GetError(&maintenance, 200, {}), Get("Error_NET_MAINTENANCE_1"));
   EXPECT_EQ(GetBetName({.name = "Blitz", .type = dto::BetTypeDto::FLASH_BET}), "Blitz");
   EXPECT_EQ(GetBetName({.name = "Blitz", .type = dto::BetTypeDto::HAPPY_HOUR_BET}), "Happy Hour");

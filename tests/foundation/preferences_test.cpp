@@ -53,6 +53,14 @@ TEST_F(Preferences, ValuesAreStoredAsText) {
   EXPECT_FALSE(Store().LoadBoolValue("word"));
 }
 
+TEST_F(Preferences, ACountFallsBackOnlyWhenAbsentAndAnUnreadableOneIsNought) {
+  EXPECT_EQ(Store().LoadCount("count", -1), -1);
+  for (const auto& [stored, count] : {std::pair{"7", 7}, {"seven", 0}, {"", -1}}) {
+    Store().SaveValue("count", stored);
+    EXPECT_EQ(Store().LoadCount("count", -1), count) << stored;
+  }
+}
+
 // Each reader in turn meets a value that it cannot make sense of. It must read nothing, warn once
 // under the key it asked for, and leave the stored text beside the key exactly as it was.
 TEST_F(Preferences, ADamagedValueReadsAsNothingAndIsSetAsideUntouched) {

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/wiring.h"
 #include "engine/scene/rect_transform.h"
 #include "home/bets/svc_game_bet.h"
 #include "local_server/rules/position.h"
+#include "platform/storage/key_value_store.h"
 #include "protocol/dto/moves.h"
 #include "protocol/pruvel_helper.h"
 #include "server_client/network/cc.h"
@@ -135,6 +137,24 @@ TEST(EndOfGame, LeavingALostGameDeclinesItsRematchOnce) {
   app.Settle();
   EXPECT_EQ(app.http().Count("/play/resign"), 1);
   EXPECT_THROW(GameAgainst("Lorenzo"), Error);
+}
+
+TEST(EndOfGame, ARematchThatCannotStartEndsTheGameOnceHoweverOftenItIsPressed) {
+  App app({.scenario = "full-list"});
+  OpenResult(app, "Lorenzo");
+  const auto finished_games = [] { return Wiring::Get<IKeyValueStore>().GetInt("AdjGameEvt"); };
+  const int before = finished_games();
+  for (int press = 0; press < 3; ++press) {
+    SvcPlayerInventory::Instance().SetCoinsCount(0);
+    app.Click("rematch");
+    app.Settle();
+    const QString offer = app.PopupKey();
+    ASSERT_TRUE(offer.contains("Coins")) << offer.toStdString();
+    app.Click(offer + "/cancel");
+    app.WaitUntilGone(offer);
+    EXPECT_EQ(app.Level(), "EndOfGame");
+  }
+  EXPECT_EQ(finished_games(), before + 1);
 }
 
 TEST(EndOfGame, TheBackKeyLeadsHomeAndNotToTheFinishedBoard) {

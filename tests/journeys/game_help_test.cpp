@@ -472,6 +472,21 @@ TEST_F(PoorPlayerJourney, WithoutSkipsARefusedWordLeavesAJokerOrResigning) {
   EXPECT_EQ(app.http().Count("/play/resign"), 1);
 }
 
+TEST_F(PoorPlayerJourney, TheBackKeyOnJokerOrResignGoesBackToTheChoiceAndResignsNothing) {
+  for (; CurrentGame()->info->amountSkipAvailable > 0; WaitForTurn(app)) SkipTurn(app);
+  PlayGibberish(kWrongWord);
+  app.Click("pass");
+  app.WaitForPopup("PopupUseJokerOrResign");
+  app.http().ClearRequests();
+
+  app.Back();
+  app.WaitForPopup(kWrongWord);
+  app.Settle();
+  EXPECT_EQ(app.http().Count("/play/resign"), 0);
+  EXPECT_FALSE(IsFinished(*CurrentGame()));
+  EXPECT_EQ(app.Level(), "Gameboard");
+}
+
 TEST_F(PoorPlayerJourney, BackFromTheShopTheChoiceIsOfferedOnAFreshCountOfJokers) {
   PlayGibberish(kWrongWord);
   app.Click("buyJokers");

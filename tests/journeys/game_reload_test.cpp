@@ -65,9 +65,40 @@ TEST_F(GameReloadJourney, AGameThatStillWaitsCanBeCancelled) {
   app.WaitForPopup("Gameboard_AskDelayed");
   app.Advance(0.5);
   app.Screenshot("game_cancel_offer");
+  app.Back();
+  app.WaitUntilGone("Gameboard_AskDelayed");
+  app.Settle();
+  EXPECT_EQ(app.http().Count("/play/resign"), 0) << "the key waits on";
+  EXPECT_EQ(app.Level(), "Gameboard");
+
+  app.Back();
+  app.WaitForLevel("Home");
+  OpenGame(app, game);
+  app.WaitForPopup("Gameboard_AskDelayed");
   app.Click("choice1");
   app.WaitForLevel("Home");
   EXPECT_EQ(app.http().Count("/play/resign"), 1);
+}
+
+TEST_F(GameReloadJourney, TheBackKeyOnTheLastSkipsQuestionKeepsTheGameAndTheStakes) {
+  for (rival.PlayBestMove(game), WaitForTurn(app); CurrentGame()->info->amountSkipAvailable > 0;
+       rival.PlayBestMove(game), WaitForTurn(app)) {
+    SkipTurn(app);
+  }
+  const int coins = CoinsOnServer(app);
+  app.http().ClearRequests();
+
+  app.Click("skip");
+  app.WaitForPopup("PopupPlayOrResign");
+  app.Back();
+  app.WaitUntilGone("PopupPlayOrResign");
+  app.Settle();
+  EXPECT_EQ(app.http().Count("/play/resign"), 0);
+  EXPECT_EQ(CoinsOnServer(app), coins);
+  bool running = false;
+  for (const auto& row : rival.Games().theirMoves) running = running || row->id == game;
+  EXPECT_TRUE(running);
+  PlayBestMove(app);
 }
 
 TEST_F(GameReloadJourney, ATimeOutAndTheRivalsAnswerAreDrawnThoughTheTurnIsTheSame) {
@@ -81,6 +112,23 @@ TEST_F(GameReloadJourney, ATimeOutAndTheRivalsAnswerAreDrawnThoughTheTurnIsTheSa
   WaitForBoard(app);
   EXPECT_NE(ShownPosition().board, before);
   PlayBestMove(app);
+}
+
+// The reload follows the refusal at once: the player is told what the board shows.
+TEST_F(GameReloadJourney, AMoveOnAStaleBoardIsToldAsTheBoardThatTheReloadShows) {
+  rival.PlayBestMove(game);
+  WaitForTurn(app);
+  app.http().Script("/play/word2", RefusalWith("GA1004"));
+  LayWord(app, LegalMoves().at(0).tiles);
+  app.Click("playWord");
+  app.WaitForPopup("retry_Error_NET_GA1004");
+  app.Settle();
+  app.Advance(0.5);
+  app.Screenshot("game_stale_move");
+  EXPECT_EQ(ShownPosition().board, ServerPosition().board);
+  const QString told = app.Text("retry_Error_NET_GA1004");
+  EXPECT_TRUE(told.contains("now shows its latest move")) << told.toStdString();
+  EXPECT_FALSE(told.contains("again")) << told.toStdString();
 }
 
 TEST_F(GameReloadJourney, AGameErrorReloadsOnceEvenWhenTheReloadFailsAlike) {

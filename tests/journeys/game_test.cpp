@@ -131,6 +131,29 @@ TEST(GameJourney, SkipsResetTheRackThenTheBoardAndRunOut) {
   EXPECT_EQ(app.http().Count("/play/resign"), 1);
 }
 
+// A press that slides off the button is how a player takes it back.
+TEST(GameJourney, ATurnButtonPressedAndSlidOffRisesAndSinksAgainOnItsWayBack) {
+  App app({.scenario = "returning"});
+  app.SignInAsGuest();
+  StartGame(app);
+  WaitForTurn(app);
+  SceneObject* shuffle = app.Find("shuffle");
+  const QList<QQuickItem*> pictures = Children(shuffle);
+  ASSERT_GE(pictures.size(), 2);
+  const auto sunk = [&] { return pictures[1]->isVisible() && !pictures[0]->isVisible(); };
+  const QPointF centre = WorldRect(shuffle).center();
+
+  app.Press(centre);
+  EXPECT_TRUE(sunk());
+  app.MoveTo(centre + QPointF(0, -500), 4);
+  EXPECT_FALSE(sunk());
+  app.MoveTo(centre, 4);
+  EXPECT_TRUE(sunk());
+  app.MoveTo(centre + QPointF(0, -500), 4);
+  app.Release();
+  EXPECT_FALSE(sunk());
+}
+
 TEST(GameJourney, AWinThatBringsALevelShowsItAndTheUnlockedBet) {
   App app({.scenario = "match-point,level-up"});
   app.SignInAsGuest();
@@ -139,9 +162,13 @@ TEST(GameJourney, AWinThatBringsALevelShowsItAndTheUnlockedBet) {
 
   app.WaitForPopup("LevelUp_Popup");
   app.Advance(1);
+  EXPECT_EQ(app.Find("popupMask")->opacity(), 1);
   app.Back();
   app.WaitForPopup("UnlockBet_Popup");
   EXPECT_EQ(app.Level(), "Gameboard");
+  app.Advance(0.5);
+  EXPECT_EQ(app.Find("popupMask")->opacity(), 0) << "the board stays in full view";
+  EXPECT_TRUE(app.Shows("popupMask")) << "yet takes no touch";
 }
 
 TEST(GameJourney, TheMenuExplainsAndResignsAndTheBackKeyClosesItFirst) {

@@ -171,6 +171,10 @@ TEST(HomePrompts, AFormerFacebookPlayerIsWarnedAtEverySecondPass) {
   app.Pause();
   app.Resume(1);
   EXPECT_EQ(app.PopupKey(), "AlertFacebookPopup");
+
+  // A count that cannot be read is no count at all, not one that never began.
+  UserPreferenceService::Registered().SaveValue("fbwrc", "two");
+  for (const char* expected : {"", "AlertFacebookPopup"}) EXPECT_EQ(NextPrompt(app), expected);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ namespace {
 
 using testing::Contains;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr auto kPayToPlay = "HasToPayToPlay";
 constexpr auto kGameList = "/game/list";
@@ -186,7 +187,17 @@ TEST(Home, AnInvitationInAnotherLanguageAsksFirst) {
   OpenGameFromList(app, game);
   app.Advance(0.5);
   app.Screenshot("home_invitation_language");
-  EXPECT_TRUE(app.Text(app.PopupKey()).contains("Ada challenges you in another language"));
+  const QString question = app.PopupKey();
+  EXPECT_TRUE(app.Text(question).contains("Ada challenges you in another language"));
+  app.Back();
+  app.WaitUntilGone(question);
+  app.Settle();
+  EXPECT_EQ(app.http().Count("/play/resign"), 0) << "the key leaves the question unanswered";
+  EXPECT_THAT(ada.Pushes(), Not(Contains(kRejectPush)));
+  EXPECT_TRUE(app.Shows(Format("game{0}", game)));
+
+  OpenGameFromList(app, game);
+  app.WaitForPopup(question);
   app.Click("cancel");
   app.WaitUntilGone(Format("game{0}", game));
   EXPECT_THAT(ada.Pushes(), Contains(kRejectPush));

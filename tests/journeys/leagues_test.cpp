@@ -6,6 +6,7 @@
 #include "accounts/profile/svc_profile.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/label.h"
+#include "engine/ui/picture.h"
 #include "foundation/colors/gui_colors.h"
 #include "foundation/localization/locale_utils.h"
 #include "foundation/model/app_context.h"
@@ -367,6 +368,28 @@ TEST(LeaguesJourney, TheBannerFollowsTheStandingAfterAGame) {
   const auto [after_resignation, then] = BannerNowAndAfterRelaunch(app);
   EXPECT_NE(after_resignation, relaunched);
   EXPECT_EQ(after_resignation, then);
+}
+
+// A popup never dims the screen without showing itself: the card comes with the default badge, and
+// the late one takes its place.
+TEST(LeaguesJourney, ACupWelcomeWithALatePictureShowsAtOnceAndTakesItWhenItComes) {
+  constexpr auto kWelcome = SvcPopup::POPUP_TAVLIN_CUP_PRESENTATION_KEY;
+  App app({.scenario = "cup"});
+  app.http().Hold("/pictures/badge");
+  ArriveAtPopup(app, kWelcome);
+  app.Advance(2, 0.1);
+  ASSERT_TRUE(app.Shows(Format("{0}/valid", kWelcome)));
+  const Picture* badge = GetComponent<Picture>(app.Find(Format("{0}/badge", kWelcome)));
+  const QImage trophy = badge->texture();
+  Look(app, "cup_welcome_late_badge");
+
+  app.Advance(48, 1);
+  EXPECT_EQ(badge->texture(), trophy) << "the template's badge meanwhile";
+  app.http().Release("/pictures/badge");
+  app.Advance(1, 0.1);
+  EXPECT_NE(badge->texture(), trophy) << "50 s late, the real one takes its place";
+  app.Back();
+  app.WaitUntilGone(kWelcome);
 }
 
 TEST(LeaguesJourney, AWonCupIsSharedInItsTheme) {

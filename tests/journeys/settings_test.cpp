@@ -61,6 +61,11 @@ TEST_F(Settings, TheSwitchesShowWhatIsStored) {
   constexpr auto kQuestion = "PopupConfirmePrivateAccountKey";
   constexpr auto kPath = "/player/update/private/account";
   app.http().Script(kPath, RefusalWith("UK0000"));
+  app.Click("privateAccount");
+  app.WaitForPopup(kQuestion);
+  app.Back();
+  app.WaitUntilGone(kQuestion);
+  EXPECT_FALSE(IsOn("privateAccount")) << "left unanswered, the switch goes back";
   const std::pair<const char*, bool> kAttempts[] = {
       {"cancel", false}, {"valid", false}, {"valid", true}};
   for (const auto& [answer, is_private] : kAttempts) {

@@ -77,16 +77,20 @@ TEST_F(Popups, OneBackPressReachesTheTopPopupOnly) {
   }
 }
 
-TEST_F(Popups, TheBackKeyOnAMessageIsItsCrossOrElseItsCancelButton) {
-  const std::pair<Action, QStringList> kQuestions[] = {{Note("cross"), {"cross"}},
-                                                       {nullptr, {"cancel"}}};
-  for (const auto& [cross, called] : kQuestions) {
-    popups.ShowAskConfirmationPopup("question", "Title", "Sure?", Note("valid"), {}, Note("cancel"),
-                                    {}, cross);
-    Back();
-    EXPECT_EQ(std::exchange(calls, {}), called);
-    popups.CloseAllPopupImmediatly();
-  }
+// A cancel button may resign or decline: the key only ever stands for the cross.
+TEST_F(Popups, TheBackKeyOnAMessageIsItsCrossOrElseClosesTheQuestionUnanswered) {
+  popups.ShowAskConfirmationPopup("crossed", "Title", "Sure?", Note("valid"), {}, Note("cancel"),
+                                  {}, Note("cross"));
+  Back();
+  EXPECT_THAT(std::exchange(calls, {}), ElementsAre("cross"));
+  EXPECT_TRUE(popups.ContainsPopup("crossed")) << "the cross's action closes it";
+  popups.CloseAllPopupImmediatly();
+
+  popups.ShowConfirmationCanvasPopup("Resign?", Note("cancel"), Note("valid"), "question");
+  Back();
+  EXPECT_THAT(calls, IsEmpty());
+  EXPECT_FALSE(popups.ContainsPopup("question"));
+
   popups.ShowConfirmationMessagePopup("info", "Title", "Noted.", Note("valid"));
   Back();
   EXPECT_THAT(calls, IsEmpty()) << "a single button is not a way out";

@@ -36,8 +36,9 @@ void SvcPlayerPrivateAccount::UpdateIsPrivateAccount(bool value) {
       kKey, Get(POPUP_PRIVATE_ACCOUNT_CONFIRM_TITLE), Get(POPUP_PRIVATE_ACCOUNT_CONFIRM_MESSAGE),
       SvcPopup::CloseThen(kKey, false, [this] { DoPrivateAccountRequest(true); }),
       Get(POPUP_PRIVATE_ACCOUNT_CONFIRM_ACCEPT),
-      SvcPopup::CloseThen(kKey, false, AnnounceFlagAgain),
-      Get(POPUP_PRIVATE_ACCOUNT_CONFIRM_CLOSE));
+      SvcPopup::CloseThen(kKey, false, AnnounceFlagAgain), Get(POPUP_PRIVATE_ACCOUNT_CONFIRM_CLOSE),
+      // Left by the cross or the back key, the switch goes back as well.
+      SvcPopup::CloseThen(kKey, false, AnnounceFlagAgain));
 }
 
 void SvcPlayerPrivateAccount::DoPrivateAccountRequest(bool value) {

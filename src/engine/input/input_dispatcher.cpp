@@ -123,6 +123,7 @@ void InputDispatcher::Press(QPointF position) {
   pointer_ = {.position = position, .pressPosition = position, .pressed = hit};
   if (!hit || !hit->isEnabled()) return;
   press_receiver_ = FindReceiver<IPressHandler>(hit);
+  over_pressed_ = true;
   pointer_.pointerDrag = FindReceiver<IDragHandler>(hit);
   Send(press_receiver_, &IPressHandler::OnPointerDown, pointer_);
   Send(pointer_.pointerDrag, &IDragHandler::OnInitializePotentialDrag, pointer_);
@@ -132,6 +133,7 @@ void InputDispatcher::Move(QPointF position) {
   if (!down_) return Hover(Raycast(canvas_, position));
   if (position == pointer_.position) return;
   pointer_.delta = position - std::exchange(pointer_.position, position);
+  FollowPress(position);
   if (!pointer_.pointerDrag) return;
 
   if (!pointer_.dragging) {
@@ -170,6 +172,14 @@ void InputDispatcher::Hover(SceneObject* hit) {
   if (receiver == hovered_) return;
   Send(std::exchange(hovered_, receiver), &IHoverHandler::OnHover, false);
   Send(receiver, &IHoverHandler::OnHover, true);
+}
+
+void InputDispatcher::FollowPress(QPointF position) {
+  if (!press_receiver_) return;
+  const bool over = press_receiver_ == FindReceiver<IPressHandler>(Raycast(canvas_, position));
+  if (std::exchange(over_pressed_, over) != over) {
+    Send(press_receiver_.get(), &IPressHandler::OnPressedPointerOver, over);
+  }
 }
 
 void InputDispatcher::EndPress() {

@@ -31,6 +31,8 @@ class InputDispatcher : public QObject {
   void Scroll(QPointF position, QPointF delta);
   void Hover(SceneObject* hit);
   void EndPress();
+  /// Tells the pressed object whether the pointer is still over it.
+  void FollowPress(QPointF position);
 
   QQuickWindow* window_;
   SceneObject* canvas_;
@@ -39,6 +41,7 @@ class InputDispatcher : public QObject {
   WeakRef<SceneObject> press_receiver_;
   WeakRef<SceneObject> hovered_;
   bool down_ = false;
+  bool over_pressed_ = false;
   bool editing_text_ = false;
   bool back_pressed_ = false;
 };

@@ -34,6 +34,8 @@ class IPressHandler {
   virtual void OnPointerUp(PointerEvent&) {}
   /// A release over the object that was pressed.
   virtual void OnPointerClick(PointerEvent&) {}
+  /// While it is pressed, the pointer has left it (false) or has come back over it (true).
+  virtual void OnPressedPointerOver(bool) {}
 };
 
 class IDragHandler {

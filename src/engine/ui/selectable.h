@@ -18,11 +18,16 @@ class Selectable : public QQuickItem, public IPressHandler, public IHoverHandler
   /// through the `enabled` of an ancestor.
   bool interactable() const { return interactable_; }
   void SetInteractable(bool interactable) { Change(interactable_, interactable); }
-  bool pressed() const { return pressed_ && interactable_; }
+  /// Only while the pointer that pressed it is over it: sliding off is the way not to click.
+  bool pressed() const { return pressed_ && !slidOff_ && interactable_; }
   bool hovered() const { return hovered_ && interactable_; }
 
-  void OnPointerDown(PointerEvent&) override { Change(pressed_, true); }
+  void OnPointerDown(PointerEvent&) override {
+    Change(slidOff_, false);
+    Change(pressed_, true);
+  }
   void OnPointerUp(PointerEvent&) override { Change(pressed_, false); }
+  void OnPressedPointerOver(bool over) override { Change(slidOff_, !over); }
   void OnHover(bool hovered) override { Change(hovered_, hovered); }
 
  signals:
@@ -33,6 +38,7 @@ class Selectable : public QQuickItem, public IPressHandler, public IHoverHandler
 
   bool interactable_ = true;
   bool pressed_ = false;
+  bool slidOff_ = false;
   bool hovered_ = false;
 };
 

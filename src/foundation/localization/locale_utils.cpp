@@ -91,7 +91,7 @@ QString GetErrorServerMaintenance() {
 }
 
 QString GetErrorKey(const dto::ErrorResponseDto* error, int statusCode, const QString& message) {
-  if (IsMaintenance(error, statusCode)) return GetErrorServerMaintenance();
+  if (IsMaintenance(error, statusCode)) return GetNetworkErrorKey("MAINTENANCE_1");
   if (error || statusCode > 0) return GetNetworkErrorKey(error ? error->code : QString());
   if (message == "network_unreachable") return GetNetworkErrorKey("UNREACHABLE");
   if (message == "Failed to read past end of stream.") return GetNetworkErrorKey("Unspecified_2");
@@ -99,8 +99,7 @@ QString GetErrorKey(const dto::ErrorResponseDto* error, int statusCode, const QS
 }
 
 QString GetError(const dto::ErrorResponseDto* error, int statusCode, const QString& message) {
-  const QString key = GetErrorKey(error, statusCode, message);
-  return IsMaintenance(error, statusCode) ? key : Get(key);
+  return Get(GetErrorKey(error, statusCode, message));
 }
 
 QString GetPlayWordError(const QString& code, const QString& word) {

@@ -79,7 +79,7 @@ QString GetErrorKeyWithPrefixAndCode(const QString& prefix, const QString& code)
 QString GetErrorWithPrefixAndCode(const QString& prefix, const QString& code);
 QString GetNetworkErrorKey(const QString& code);
 QString GetErrorServerMaintenance();
-/// A key, except that maintenance gives the text itself, which a look-up leaves as it is.
+/// Always a key, also for the maintenance: a text taken for a key would be shown as a code.
 QString GetErrorKey(const dto::ErrorResponseDto* error, int statusCode, const QString& message);
 QString GetError(const dto::ErrorResponseDto* error, int statusCode, const QString& message);
 /// Throws `FormatError` when the text has a broken placeholder.

@@ -49,6 +49,12 @@ class UserPreferenceService : public Service {
     return fallback;
   }
 
+  /// A stored count whose absence means something of its own: `absent` when nothing is stored, 0
+  /// for a text that is no number (set aside as above).
+  int LoadCount(const QString& key, int absent) const {
+    return LoadValue(key) ? LoadValue<int>(key, 0) : absent;
+  }
+
   template <typename T>
   requires std::signed_integral<T> || std::is_enum_v<T>
   void SaveValue(const QString& key, T value) { SaveValue(key, ToText(value)); }

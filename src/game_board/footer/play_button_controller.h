@@ -19,6 +19,8 @@ class PlayButtonController : public Component, public IPressHandler, public IHov
 
   void OnPointerDown(PointerEvent&) override { SetDown(true); }
   void OnPointerUp(PointerEvent&) override { SetDown(false); }
+  /// The pointer leaving shows the raised picture, and coming back the sunk one again.
+  void OnPressedPointerOver(bool over) override { ShowDown(over && buttonIsDown_); }
   void OnHover(bool hovered) override { ShowDown(hovered && buttonIsDown_); }
 
  protected:

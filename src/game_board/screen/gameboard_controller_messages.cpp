@@ -87,7 +87,9 @@ void GameboardController::ShowCancelOffer(const Action& followUp, int price) {
       {{Localization::Localize("Txt.Popup.Button.WaitCancelGameDelayed"),
         PopupChoice::ButtonType::FRONTWARD, SvcPopup::CloseThen(key, /*valid=*/true, followUp)},
        {Localization::Localize("Txt.Popup.Button.ValidCancelGameDelayed"),
-        PopupChoice::ButtonType::BACKWARD, give_up}});
+        PopupChoice::ButtonType::BACKWARD, give_up},
+       // Closed without an answer, the game waits on and its messages go on.
+       {{}, PopupChoice::ButtonType::CLOSE, followUp}});
 }
 
 void GameboardController::ShowBoardMessageGameFinished(const Action& followUp,

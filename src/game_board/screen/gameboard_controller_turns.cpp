@@ -101,12 +101,13 @@ void GameboardController::HideScoreIconOverlays() {
 
 void GameboardController::AskToPlayOnOrResign(const QString& key, const QString& texts,
                                               Action playOn) {
+  // The cross and the back key play on as well: resigning is only ever the button that says so.
+  const Action goOn = SvcPopup::CloseThen(key, /*valid=*/false, std::move(playOn));
   SvcPopup::Instance().ShowAskConfirmationPopup(
       key, Localization::Localize(texts + ".Title"), Localization::Localize(texts + ".Message"),
-      SvcPopup::CloseThen(key, /*valid=*/false, std::move(playOn)),
-      Localization::Localize(texts + ".Close"),
+      goOn, Localization::Localize(texts + ".Close"),
       SvcPopup::CloseThen(key, /*valid=*/true, Weak(this, &GameboardController::Resign)),
-      Localization::Localize(texts + ".Resign"));
+      Localization::Localize(texts + ".Resign"), goOn);
 }
 
 void GameboardController::AskToResign() {

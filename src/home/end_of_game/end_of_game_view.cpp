@@ -94,7 +94,7 @@ void EndOfGameView::FinishGame(bool goToNext) {
   } else {
     TavlinEvents::EndOfGameClose();
   }
-  if (game_.OrEmpty().info) {
+  if (game_.OrEmpty().info && !std::exchange(finishReported_, true)) {
     SvcPlayerGames::Instance().RemoveGame(Info().id);
     TavlinEvents::GameFinished();
   }
@@ -104,7 +104,10 @@ void EndOfGameView::FinishGame(bool goToNext) {
   SvcInterstitialAds& ads = SvcInterstitialAds::Instance();
   ads.OnInterstitialClosed.Remove(this);
   ads.OnInterstitialClosed.Add(this, goOn);
-  if (!showAds_ || !ads.Show(Application()->GetCurrentLevelName() + "_EndOfGame")) (this->*goOn)();
+  if (!std::exchange(showAds_, false) ||
+      !ads.Show(Application()->GetCurrentLevelName() + "_EndOfGame")) {
+    (this->*goOn)();
+  }
 }
 
 void EndOfGameView::LoadNextAfterAds() {

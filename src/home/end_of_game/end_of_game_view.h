@@ -91,6 +91,9 @@ class EndOfGameView : public TavlinViewManager {
   bool showAds_ = false;
   /// Neither the resignation nor the switch of screens keeps a second click away.
   bool goingHome_ = false;
+  /// A rematch that does not start, for want of coins or of an answer, may be pressed again: the
+  /// game is over once, and one interstitial is enough.
+  bool finishReported_ = false;
 };
 
 }  // namespace tavlin

@@ -24,7 +24,7 @@ bool ShowFacebookWarningIfNeeded() {
   if (!player || !player->HasIdAndFbToken()) return false;
 
   auto& store = UserPreferenceService::Registered();
-  const int passes = store.LoadValue<int>(SvcCheckBoon::FacebookWillBeRemovedCount, -1);
+  const int passes = store.LoadCount(SvcCheckBoon::FacebookWillBeRemovedCount, -1);
   const bool due =
       passes < 0 || passes > SvcConfigManager::Instance().FacebookWillBeRemovedShowEvery();
   store.SaveValue(SvcCheckBoon::FacebookWillBeRemovedCount, due ? 0 : qint64{passes} + 1);

@@ -1,5 +1,6 @@
 #include "leagues_shop/popups/popup_tavlin_cup_welcome_controller.h"
 
+#include "engine/core/routine.h"
 #include "leagues_shop/results/cup_result_panel.h"
 #include "leagues_shop/widgets/league_looks.h"
 #include "shell/popups/svc_popup.h"
@@ -17,6 +18,7 @@ void SvcPopup::ShowTavlinCupPresentation(const TournamentThemeDecorator& theme, 
 void PopupTavlinCupWelcomeController::Init(const TournamentThemeDecorator& theme, qint64 endDate) {
   SetActive(background_, false);
   awaitedPictures_ = 2;
+  CallAfter(this, kLongestPictureWait, Weak(this, &PopupTavlinCupWelcomeController::ShowCard));
   const auto onSettled = Weak(this, &PopupTavlinCupWelcomeController::OnPictureSettled);
   ShowCupBackground(theme, background_, patternBackground_, onSettled);
   logoCup_->LoadFromUrl(theme.GetBadgeImageUrl(), onSettled);

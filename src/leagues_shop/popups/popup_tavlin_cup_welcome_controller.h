@@ -10,6 +10,9 @@ namespace tavlin {
 /// Announces a new cup in its theme.
 class PopupTavlinCupWelcomeController : public CanvasPopupController {
   Q_OBJECT
+  /// Seconds.
+  static constexpr double kLongestPictureWait = 1.5;
+
   Q_PROPERTY(QQuickItem* background MEMBER background_)
   Q_PROPERTY(tavlin::BasicImageLoader* patternBackground MEMBER patternBackground_)
   Q_PROPERTY(tavlin::BasicImageLoader* logoCup MEMBER logoCup_)
@@ -22,14 +25,18 @@ class PopupTavlinCupWelcomeController : public CanvasPopupController {
   Q_PROPERTY(tavlin::Label* buttonText MEMBER buttonText_)
 
  public:
-  /// The card stays hidden until its two pictures have come or failed.
+  /// The card waits for its two pictures a little at most, as the screen is dimmed meanwhile;
+  /// then it shows the template's, which a picture that comes later replaces.
   void Init(const TournamentThemeDecorator& theme, qint64 endDate);
   Q_INVOKABLE void OnQuit() { CloseByKey(true); }
 
  private:
   void ShowTexts(const TournamentThemeDecorator& theme);
   void ShowTimer(const TournamentThemeDecorator& theme, qint64 endDate);
-  void OnPictureSettled() { SetActive(background_, --awaitedPictures_ == 0); }
+  void OnPictureSettled() {
+    if (--awaitedPictures_ == 0) ShowCard();
+  }
+  void ShowCard() { SetActive(background_, true); }
 
   SceneObject* background_ = nullptr;
   BasicImageLoader* patternBackground_ = nullptr;

@@ -49,7 +49,7 @@ bool SvcPlayerStats::ShowGuestWarningIfNeeded() {
   }
 
   auto& preferences = UserPreferenceService::Registered();
-  const int shown = preferences.LoadValue<int>(HasShowGuestWarningGameAmount, -1);
+  const int shown = preferences.LoadCount(HasShowGuestWarningGameAmount, -1);
   const auto milestone = DueMilestone(NbTotalGames(), shown, first, step);
   if (!milestone) return false;
 

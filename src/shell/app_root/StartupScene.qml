@@ -35,8 +35,11 @@ Rectangle {
         Scene.tag: "PopupContainer"
 
         Rectangle {
+            objectName: "popupMask"
             anchors.fill: parent
             color: Theme.scrim
+
+            Behavior on opacity { NumberAnimation { duration: 150 } }
         }
     }
     Item {

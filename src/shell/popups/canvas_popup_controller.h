@@ -13,6 +13,8 @@ namespace tavlin {
 class CanvasPopupController : public Component {
   Q_OBJECT
   Q_PROPERTY(tavlin::Label* title MEMBER title_)
+  /// A popup that leaves the screen below in full view still keeps its touches away.
+  Q_PROPERTY(bool dimsScreen MEMBER dimsScreen_)
 
  public:
   /// The name of the popup's object.
@@ -20,6 +22,7 @@ class CanvasPopupController : public Component {
   void SetKey(const QString& key) { object()->setObjectName(key); }
   /// An empty title hides its label.
   void SetTitle(const QString& title);
+  bool DimsScreen() const { return dimsScreen_; }
 
   /// For `SvcPopup`, through which a popup is closed.
   void Valid();
@@ -46,6 +49,8 @@ class CanvasPopupController : public Component {
   Label* title_ = nullptr;
 
  private:
+  bool dimsScreen_ = true;
+
   void SetPaused(bool paused);
   void Leave(const QString& trigger);
 };

@@ -75,6 +75,8 @@ Action SvcPopup::CloseThen(const QString& key, bool valid, Action then) {
 
 void SvcPopup::OnStart() {
   SvcCanvasContainer::OnStart();
+  if (container() && !container()->childItems().isEmpty())
+    mask_ = container()->childItems().first();
   SetViewInteractable(true);
 }
 
@@ -96,12 +98,20 @@ void SvcPopup::AddPopup(CanvasPopupController* popup) {
   PauseTopPopup();
   activePopups_.push_back(popup);
   connect(popup, &QObject::destroyed, this, [this, popup] { std::erase(activePopups_, popup); });
+  UpdateDimming();
 }
 
 void SvcPopup::RemovePopup(CanvasPopupController* popup) {
   if (std::erase(activePopups_, popup) == 0) {
     LogWarning("RemovePopup: popup {0} not present.", popup->key());
   }
+  // The last one takes the mask along as it leaves, as it was.
+  UpdateDimming();
+}
+
+void SvcPopup::UpdateDimming() {
+  // Those below are paused and faded out: the one in front says whether the screen dims.
+  if (mask_ && IsPopupOpened()) mask_->setOpacity(GetTopPopup()->DimsScreen() ? 1 : 0);
 }
 
 void SvcPopup::PauseTopPopup() {

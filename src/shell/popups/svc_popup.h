@@ -187,12 +187,16 @@ class SvcPopup : public Svc<SvcPopup, SvcCanvasContainer> {
   void PauseTopPopup();
   void UnPauseTopPopup();
   void SetViewInteractable(bool isInteractable);
+  /// The mask dims as the popup in front asks; it blocks either way.
+  void UpdateDimming();
   /// From a template that holds a `PopupRetryController`.
   void ShowRetryPopup(const QString& templatePath, const QString& key, const QString& title,
                       const QString& message, Action onRetry);
 
   /// From the bottom to the top.
   std::vector<CanvasPopupController*> activePopups_;
+  /// The first item of the container, under every popup.
+  WeakRef<SceneObject> mask_;
 };
 
 }  // namespace tavlin

@@ -4,6 +4,7 @@
 
 #include "engine/core/wiring.h"
 #include "foundation/localization/locale_utils.h"
+#include "foundation/localization/localization.h"
 #include "protocol/dto/error.h"
 #include "server_client/network/svc_network.h"
 #include "server_client/operations/svc_network_services.h"
@@ -59,7 +60,7 @@ TEST_F(ErrorHandler, ActsByTheCode) {
       {"-401", "no spinners, Error_NET_-401"},
       {"id1001", "no spinners, Error_NET_id1001"},
       {"", "no spinners, Error_NET_Unspecified"},
-      {"HS0503", "no spinners, " + LocaleUtils::GetErrorServerMaintenance()},
+      {"HS0503", "no spinners, Error_NET_MAINTENANCE_1"},
       {"ID1000", "no spinners, Error_NET_ID1000, confirm, Home"},
       {"ID1001", "no spinners, clear with 0 pending"},
       {"ID1005", "no spinners, clear with 0 pending"},
@@ -69,6 +70,18 @@ TEST_F(ErrorHandler, ActsByTheCode) {
   for (const auto& [code, calls] : kCodes) {
     SvcNetworkServices::GetStoreVersion({}, {});
     EXPECT_EQ(Handle(dto::ErrorResponseDto{.code = code}), calls) << code;
+  }
+}
+
+// A text key without a text opens the popup that shows it as a code, for the support.
+TEST_F(ErrorHandler, EveryCodeThatTheServerSendsIsToldInWords) {
+  for (const char* code :
+       {"UK0000", "UK0001", "HS0503", "ID1000", "ID1002", "ID1003", "ID1004", "ID1007", "ID1008",
+        "GA0001", "GA0003", "GA0006", "GA1003", "GA1004", "IA1000", "IA1001", "AU0001", "PB0000",
+        "PB0001", "AI0000", "FR0000", "FR0001", "FR0002", "FR0003", "PH1000", "FB0000"}) {
+    const QStringList calls = Handle(dto::ErrorResponseDto{.code = code}).split(", ");
+    ASSERT_GE(calls.size(), 2) << code;
+    EXPECT_TRUE(Localization::instance().HasKey(calls[1])) << code << ": " << calls[1];
   }
 }
 

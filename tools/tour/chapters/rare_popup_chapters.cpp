@@ -10,6 +10,7 @@
 #include "foundation/model/app_context.h"
 #include "foundation/model/game_context.h"
 #include "foundation/streams/injection_extensions.h"
+#include "game_board/game_data/current_game.h"
 #include "game_board/tutorial/popup_hint_tuto_controller.h"
 #include "leagues_shop/shop/svc_special_shop.h"
 #include "protocol/dto/error.h"
@@ -110,8 +111,15 @@ void RarePopups(Visit& app) {
   look("out-of-coins-offer");
   SvcSpecialShop::Instance().ShowNoMoreCoinsPopup({}, {});
   look("out-of-coins");
+  popups.ShowErrorCanvasPopup("Error_NET_MAINTENANCE_1");
+  look("maintenance-error");
+  popups.ShowErrorCanvasPopup("Error_NET_GA1004");
+  look("stale-move");
 
   StartGame(app);
+  CurrentGame()->info->amountSkipAvailable = 0;
+  app.Click("skip");
+  look("no-skip-left");
   popups.ShowUnlockHint();
   look("hint-unlocked");
   popups.ShowTutoHint({});

@@ -5,6 +5,7 @@ import Tavlin
 Popup {
     PopupUnlockBetController {
         id: controller
+        dimsScreen: false
         textBet: amounts.bet
         textGain: amounts.gain
         textMessage: message
@@ -12,6 +13,9 @@ Popup {
     }
     PopupFrame {
         id: frame
+        // Nothing dims the board behind: the card needs an edge of its own on the paper.
+        borderColor: Theme.line
+        borderWidth: 6
 
         UiLocalize { target: frame.title; key: "Txt.Popup.Unlock.Bet.Title" }
         PopupEmblem {

@@ -27,9 +27,10 @@ class PopupMessageController : public CanvasPopupController {
                  const QString& cancelText, Action onQuit);
 
   Q_INVOKABLE void Quit() { Invoke(onQuit_); }
-  /// Without a cross, the key stands for the cancel button, so that a question never holds a
-  /// player who wants to go back.
-  void OnBackPressed() override { Invoke(onQuit_ ? onQuit_ : onCancel_); }
+  /// The key is the cross. Without one it is a way out of a question, never its answer: the
+  /// cancel button may decline, resign or spend, so the question is closed and nothing is run. A
+  /// message with a single button waits for it.
+  void OnBackPressed() override;
 
  private:
   void ShowTitle(const QString& title, const QColor& color);
@@ -42,7 +43,7 @@ class PopupMessageController : public CanvasPopupController {
   QColor confirmationTitleColor_;
   QColor errorTitleColor_;
   Action onQuit_;
-  Action onCancel_;
+  bool isQuestion_ = false;
 };
 
 }  // namespace tavlin
