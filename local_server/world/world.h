@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "local_server/game_server.h"
 #include "local_server/rules/dice.h"
 #include "local_server/store/game_records.h"
@@ -38,6 +40,8 @@ struct World : Database {
   int64_t now_ms = 0;
   /// Whoever asks reads the reply in it.
   Tongue tongue = Tongue::kEnglish;
+  /// When the accounts that requests made in the latest minute were made, the oldest first.
+  std::deque<int64_t> sign_ups;
 
   Table<Player> players{*this};
   Table<Relation> relations{*this};
