@@ -24,6 +24,10 @@ struct AnswerRoom {
   /// Of all the ids that named a player, or none, when the request came.
   int in_all = 100'000;
   int64_t bytes_in_all = 64 << 20;
+  /// A player with fewer answers kept than this (some minutes of play) may go on past the two
+  /// bounds above, by up to a quarter of each: a flood of accounts that keep many answers leaves
+  /// room for everybody else, and one of accounts that keep few needs hundreds of them.
+  int small_share = 100;
   /// Of all the ids that named nobody: any program may send those, so they have a pool of their
   /// own and never take the room of a player's answers.
   int of_strangers = 4000;

@@ -33,12 +33,13 @@ std::optional<Player> FindAccount(const Call& call, const Provider& provider) {
 /// However the account comes to be made: a program that made thousands a second would fill the
 /// database.
 void CountSignUp(World& world) {
-  std::deque<int64_t>& times = world.sign_ups;
+  std::deque<int64_t>& times = world.sign_ups.latest;
   while (!times.empty() && times.front() <= world.Now() - kMinute) times.pop_front();
   if (std::ssize(times) >= world.options.sign_ups_per_minute) {
     throw Busy("too many new accounts", times.front() + kMinute - world.Now());
   }
   times.push_back(world.Now());
+  ++world.sign_ups.made;
 }
 
 Player SignUp(const Call& call) {

@@ -46,10 +46,13 @@ Tally PoolOf(World& world, bool stranger) {
 
 /// Lets the oldest answers of the pool give way while they are past their hour, until it has room
 /// for one more. Else the seconds until it will.
-std::optional<int64_t> WaitForRoom(World& world, bool stranger) {
+std::optional<int64_t> WaitForRoom(World& world, bool stranger, int64_t player) {
   const AnswerRoom& room = world.options.answer_room;
-  const Tally bound = stranger ? Tally{room.of_strangers, room.bytes_of_strangers}
-                               : Tally{room.in_all, room.bytes_in_all};
+  Tally bound = stranger ? Tally{room.of_strangers, room.bytes_of_strangers}
+                         : Tally{room.in_all, room.bytes_in_all};
+  if (ShareOf(world, player).answers < room.small_share) {
+    bound = {bound.answers + bound.answers / 4, bound.bytes + bound.bytes / 4};
+  }
   for (int given = 0; !PoolOf(world, stranger).Within(bound); ++given) {
     const std::vector<Row> oldest = world.Run(
         "SELECT id, answered_at FROM answers WHERE stranger = ? ORDER BY id LIMIT 1", {stranger});
@@ -114,11 +117,15 @@ Reply AnswerOnce(const Call& call, const QByteArray& fingerprint,
       {world.Now() - kKeptFor, kExpiredAtOnce});
   // Refused before it acts, so that what the client tells as not done is not done; and answered,
   // not thrown, so that the answers that did give way stay gone.
-  if (const auto wait = WaitForRoom(world, stranger)) {
+  if (const auto wait = WaitForRoom(world, stranger, player)) {
     return ErrorReply(call.request, Busy("too many requests are kept", *wait));
   }
+  const int64_t accounts = world.sign_ups.made;
   Reply reply = act();
-  if (reply.status >= 200 && reply.status < 300) {
+  // Before a sign-in, only making an account changes anything: the answer to any other request,
+  // which any program may send, would take the room of the answers that made guests.
+  const bool changed = player != 0 || world.sign_ups.made != accounts;
+  if (changed && reply.status >= 200 && reply.status < 300) {
     const int64_t id = world.answers
                            .Add({.request_key = key,
                                  .player = player,

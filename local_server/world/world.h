@@ -40,8 +40,12 @@ struct World : Database {
   int64_t now_ms = 0;
   /// Whoever asks reads the reply in it.
   Tongue tongue = Tongue::kEnglish;
-  /// When the accounts that requests made in the latest minute were made, the oldest first.
-  std::deque<int64_t> sign_ups;
+  /// The accounts that requests made: when, for those of the latest minute, the oldest first,
+  /// and how many since the start.
+  struct SignUps {
+    std::deque<int64_t> latest;
+    int64_t made = 0;
+  } sign_ups;
 
   Table<Player> players{*this};
   Table<Relation> relations{*this};

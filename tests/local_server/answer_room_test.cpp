@@ -2,8 +2,11 @@
 
 #include <httplib.h>
 
+#include <QTemporaryDir>
+
 #include "local_server/http_front.h"
 #include "local_server/server_fixture.h"
+#include "local_server/store/database.h"
 #include "local_server/world/refusal.h"
 
 namespace tavlin::test {
@@ -94,10 +97,12 @@ TEST_F(AnswerRoom, APlayerPastTheirBoundPushesOutTheirOwnOldestAndNobodyElses) {
   }
 }
 
-// Past the bound of them all, no answer younger than an hour gives way: the new acts wait.
+// Past the bound of them all, no answer younger than an hour gives way: the new acts of those who
+// have many answers kept wait, and those who have few still have room.
 TEST_F(AnswerRoom, AFloodPastTheWholeRoomIsRefusedAndTheAnswersOfTheHourStay) {
   for (const server::AnswerRoom room :
-       {server::AnswerRoom{.in_all = 30}, server::AnswerRoom{.bytes_in_all = 30 * 40}}) {
+       {server::AnswerRoom{.in_all = 30, .small_share = 4},
+        server::AnswerRoom{.bytes_in_all = 30 * 40, .small_share = 4}}) {
     Start({.answer_room = room});
     const Account ann = SignUp();
     const int rubies = Buy(ann, "pack");
@@ -122,18 +127,52 @@ TEST_F(AnswerRoom, AFloodPastTheWholeRoomIsRefusedAndTheAnswersOfTheHourStay) {
     EXPECT_GT(refused->retry_after, 0);
     EXPECT_LE(refused->retry_after, kHour / 2) << "when the purchase turns an hour old";
     EXPECT_EQ(Buy(ann, "pack"), rubies);
+    EXPECT_EQ(Buy(ann, "another"), rubies - 5) << "a player with few answers kept";
     for (const auto& [guest, key] : kept) {
       const int left = Purse(guest).rubyCount;
       Buy(guest, key);
       EXPECT_EQ(Purse(guest).rubyCount, left) << "sent again, each answer is still known";
     }
 
-    Wait(kHour / 2);
+    Wait(kHour);
     EXPECT_EQ(
         Send(kept.front().first, kPurchase, Keyed({{"productId", "coins.250"}}, "late")).status,
         200)
-        << "an answer past its hour gives way";
+        << "answers past their hour give way";
   }
+}
+
+// Before a sign-in, only a new account changes anything, and a guest's first request makes one.
+TEST_F(AnswerRoom, AnonymousActsTakeNoRoomFromTheAnswerThatMadeAGuest) {
+  Start({.answer_room = {.per_player = 10}});
+  const Parameters sign_up{{"udid", "device"}, {"requestKey", "guest"}};
+  const auto guest = Ask<Account>({}, "/facebook/connect/fbid", sign_up);
+  for (int key = 0; key < 20; ++key) {
+    ASSERT_EQ(Get("/rest/data/update", {{"udid", "x"}, {"requestKey", key}}).status, 200);
+  }
+  EXPECT_EQ(Ask<Account>({}, "/facebook/connect/fbid", sign_up).id, guest.id);
+}
+
+// The room that a database's answers take is tallied as they come and go, and from the answers
+// themselves once, for a database that kept them before it was.
+TEST_F(AnswerRoom, TheAnswersOfAnOlderDatabaseTakeTheirRoom) {
+  const QTemporaryDir folder;
+  Start({.data_folder = folder.path()});
+  const Account ann = SignUp();
+  const int rubies = Buy(ann, "pack");
+  server_.reset();
+  {
+    server::Database older(folder.path());
+    for (const char* drop : {"TRIGGER answer_added", "TRIGGER answer_removed",
+                             "TABLE answer_shares", "TABLE answer_pools"}) {
+      older.Run(std::string("DROP ") + drop);
+    }
+  }
+
+  Start({.data_folder = folder.path(), .answer_room = {.per_player = 3}});
+  EXPECT_EQ(Buy(ann, "pack"), rubies);
+  for (const char* key : {"1", "2", "3"}) Buy(ann, key);
+  EXPECT_EQ(Buy(ann, "pack"), rubies - 20) << "the first of four is forgotten";
 }
 
 TEST_F(AnswerRoom, SignUpsPastTheLimitOfAMinuteAreRefusedUntilItHasPassed) {
