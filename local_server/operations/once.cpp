@@ -12,13 +12,14 @@ constexpr int kLongestKey = 64;
 /// At least the day for which a client may still be sending a request again.
 constexpr int kKeptFor = 2 * kDay;
 /// However full the room, no other player's request makes an answer give way sooner. A client
-/// sends a request again for a few minutes at most.
+/// sends a request again for some minutes at most.
 constexpr int kKeptAtLeast = kHour;
 /// Answers past their two days, forgotten at each keyed request: more than the one that it adds,
 /// so that they never pile up, and few enough to cost the same however many are kept.
 constexpr int kExpiredAtOnce = 4;
-/// Answers that give way to one new one, at most. Each gives way once, so one request in the
-/// place of many small ones is what needs more than one or two.
+/// Answers that give way to one new one, at most, so that no request does more than a bounded part
+/// of the work. Each answer gives way once, and only a large one after many small ones needs more
+/// than one or two; what is left gives way at the next requests.
 constexpr int kMostGivenWay = 32;
 
 /// How many answers are kept, and the bytes of their bodies.

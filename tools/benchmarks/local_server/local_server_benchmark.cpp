@@ -123,8 +123,9 @@ std::string EmptyFields() {
   return form;
 }
 
-/// A keyed act of a player beside a pool of answers that is full, an hour on, so that each new
-/// answer makes the oldest give way, against the same act on a fresh server, in one run.
+/// A keyed act beside a pool of answers that is full, an hour on, of a player at the bound of their
+/// own: each new answer makes the pool's oldest and the player's own oldest give way. Against the
+/// same act on a fresh server, in one run.
 void KeyedActBesideAFullPool(benchmark::State& state) {
   const QTemporaryDir fresh_folder;
   const QTemporaryDir full_folder;
@@ -144,13 +145,13 @@ void KeyedActBesideAFullPool(benchmark::State& state) {
         {.path = "/rest/player/start",
          .parameters = {{"playerId", player}, {"requestKey", QByteArray::number(++key)}}});
   };
+  QByteArray on_full;
   for (int filled = 0; filled < room.in_all;) {
-    const QByteArray guest = sign_up(full);
-    for (int i = 0; i < room.per_player && filled < room.in_all; ++i, ++filled) act(full, guest);
+    on_full = sign_up(full);
+    for (int i = 0; i < room.per_player && filled < room.in_all; ++i, ++filled) act(full, on_full);
   }
   ++hours_on;
   const QByteArray on_fresh = sign_up(fresh);
-  const QByteArray on_full = sign_up(full);
   std::vector<double> fresh_ms;
   std::vector<double> full_ms;
   const auto timed = [&](GameServer& server, const QByteArray& player, std::vector<double>& into) {
