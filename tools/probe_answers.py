@@ -11,8 +11,8 @@ sent again after each: it must charge nothing more. A keyed act is timed on the 
 after the crowd. Then a player's games list is asked every 50 ms for 8 s beside 64 clients that
 send keyed acts, each with a new key, that sign guests up, or that name ids of nobody, and its
 longest wait is printed. Last, the crowd goes on until the server refuses it (at most 150,000 acts
-or 180 s), and the purchase's key is sent again once more. Every loop is bounded, and it stops by
-itself.
+or 180 s), the purchase's key is sent again once more, keyed acts are timed beside the full pool,
+and the games list beside the refused flood. Every loop is bounded, and it stops by itself.
 """
 
 import http.client
@@ -166,6 +166,7 @@ def main():
         try:
             client = Client(server.port)
             buyer = server.sign_up(client, "buyer")
+            light = server.sign_up(client, "light")
             client.get(PACK % (buyer, "pack"))
             bought = server.rubies(buyer)
             print(f"the pack is bought: rubies {bought}", flush=True)
@@ -214,9 +215,13 @@ def main():
                   f"first Retry-After {retry_after}")
             client.get(PACK % (buyer, "pack"))
             print(f"the key sent again: rubies {server.rubies(buyer)} (bought at {bought})")
-            print("a keyed act beside the full pool: median %.3f ms, worst %.3f ms, status %s"
-                  % (*timed_act(server, buyer, 50), Client(server.port).get(
-                      f"/rest/player/start?playerId={buyer}&requestKey=last")))
+            for who, name in ((buyer, "the buyer, who keeps hundreds"),
+                              (light, "a player who keeps none")):
+                print(f"a keyed act of {name} beside the full pool: median %.3f ms, worst %.3f "
+                      f"ms, status %s" % (*timed_act(server, who, 50), Client(server.port).get(
+                          f"/rest/player/start?playerId={who}&requestKey=last")[0]))
+            print(f"the games list beside {floods[0][0]}, refused: worst wait %.3f s, answered "
+                  f"%d times, they got %s" % worst_wait(server, buyer, 64, floods[0][1]))
         finally:
             server.stop()
 
