@@ -18,7 +18,8 @@ struct World;
 /// AnswerOnce for what gives way past each bound.
 struct AnswerRoom {
   /// Of one player id, or of all the requests made before a sign-in. More than one act a second
-  /// for an hour, and some hundred bytes each: no person meets either in an hour of play.
+  /// for an hour, each the size of a game's answer (under a kilobyte): no person meets either in
+  /// an hour of play.
   int per_player = 4000;
   int64_t bytes_per_player = 4 << 20;
   /// Of all the ids that named a player, or none, when the request came.

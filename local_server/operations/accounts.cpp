@@ -30,8 +30,8 @@ std::optional<Player> FindAccount(const Call& call, const Provider& provider) {
   return call.world.players.First(provider.by_id, {id});
 }
 
-/// However the account comes to be made: a program that made thousands a second would fill the
-/// database.
+/// Refuses a new account past the limit of a minute, however it comes to be made: a program that
+/// made thousands a second would fill the database.
 void CountSignUp(World& world) {
   std::deque<int64_t>& times = world.sign_ups.latest;
   while (!times.empty() && times.front() <= world.Now() - kMinute) times.pop_front();
