@@ -233,7 +233,7 @@ TEST_F(Repeats, AReadIsAnsweredAfreshWhateverItsKeyAndMethod) {
 // Anybody may name any player id; the answers kept for ids that name nobody take the room of no
 // player's, and a flood of them is refused in their own room.
 TEST_F(Repeats, IdsThatNameNobodyNeverPushOutAPlayersAnswers) {
-  Start({.answer_room = {.of_strangers = 20, .small_share = 0}, .sign_ups_per_minute = 100});
+  Start({.answer_room = {.small_share = 0, .of_strangers = 20}, .sign_ups_per_minute = 100});
   const Account who = SignUp();
   const Parameters pack = Keyed({{"productId", "coins.250"}}, "buy-1");
   const int rubies = Ask<dto::UserInventoryResponseDto>(who, kPurchase, pack).rubyCount;
