@@ -36,6 +36,7 @@ GameServer::GameServer(ServerOptions options)
   world_->now_ms = clock_();
   world_->Transact([&] {
     Upgrade(*world_);
+    PrepareAnswerRoom(*world_);
     Populate(*world_);
   });
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -12,6 +13,27 @@
 namespace tavlin::server {
 
 struct World;
+
+/// How many of the answers to keyed requests are kept, and in how many bytes of their bodies; see
+/// AnswerOnce for what gives way past each bound.
+struct AnswerRoom {
+  /// Of one player id, or of all the requests made before a sign-in. More than one act a second
+  /// for an hour, each the size of a game's answer (under a kilobyte): no person meets either in
+  /// an hour of play.
+  int per_player = 4000;
+  int64_t bytes_per_player = 4 << 20;
+  /// Of all the ids that named a player, or none, when the request came.
+  int in_all = 100'000;
+  int64_t bytes_in_all = 64 << 20;
+  /// A player with fewer answers kept than this (some minutes of play) may go on past the two
+  /// bounds above, by up to a quarter of each: a flood of accounts that keep many answers leaves
+  /// room for everybody else, and one of accounts that keep few needs hundreds of them.
+  int small_share = 100;
+  /// Of all the ids that named nobody: any program may send those, so they have a pool of their
+  /// own and never take the room of a player's answers.
+  int of_strangers = 4000;
+  int64_t bytes_of_strangers = 4 << 20;
+};
 
 struct ServerOptions {
   /// Where the database is kept; it is created if need be. Empty keeps everything in memory.
@@ -27,6 +49,10 @@ struct ServerOptions {
   QString base_url = "http://127.0.0.1";
   /// The Api-Key that the analytics collector asks for.
   QByteArray collector_key = "tavlin-local";
+  AnswerRoom answer_room;
+  /// New accounts, of guests or through a sign-in, in any minute. A person makes one on a device,
+  /// and a program that makes thousands would fill the database.
+  int sign_ups_per_minute = 30;
 };
 
 /// The whole game server as a function from request to reply. It has no thread and no timer:

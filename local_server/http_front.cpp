@@ -771,6 +771,8 @@ class HttpFront::Listener::Connection : public std::enable_shared_from_this<Conn
       response_->set(http::field::content_type, reply_.content_type.toStdString());
     }
     if (!reply_.allow.isEmpty()) response_->set(http::field::allow, reply_.allow.toStdString());
+    if (reply_.retry_after > 0)
+      response_->set(http::field::retry_after, std::to_string(reply_.retry_after));
     response_->content_length(reply_.body.size());
     response_->keep_alive(keep_alive_);
     if (!head_only_) response_->body() = {reply_.body.constData(), size_t(reply_.body.size())};

@@ -35,6 +35,8 @@ struct Reply {
   bool nothing_yet = false;
   /// For a method that the path does not take: those that it takes.
   QByteArray allow;
+  /// Seconds after which a refusal that holds only for a while may be tried again; 0 for none.
+  int retry_after = 0;
 };
 
 }  // namespace tavlin::server

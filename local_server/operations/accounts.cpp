@@ -30,7 +30,20 @@ std::optional<Player> FindAccount(const Call& call, const Provider& provider) {
   return call.world.players.First(provider.by_id, {id});
 }
 
+/// Refuses a new account past the limit of a minute, however it comes to be made: a program that
+/// made thousands a second would fill the database.
+void CountSignUp(World& world) {
+  std::deque<int64_t>& times = world.sign_ups.latest;
+  while (!times.empty() && times.front() <= world.Now() - kMinute) times.pop_front();
+  if (std::ssize(times) >= world.options.sign_ups_per_minute) {
+    throw Busy("too many new accounts", times.front() + kMinute - world.Now());
+  }
+  times.push_back(world.Now());
+  ++world.sign_ups.made;
+}
+
 Player SignUp(const Call& call) {
+  CountSignUp(call.world);
   const QString name = call.OptionalText("name").simplified().left(kLongestName);
   Player player = CreateHuman(call.world, name);
   player.device = call.OptionalText("udid");

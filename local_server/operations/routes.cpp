@@ -86,10 +86,16 @@ Reply Dispatch(World& world, const Request& request, Prepared prepared) {
 
 Reply ErrorReply(const Request& request, const Refusal& refusal) {
   // Under /rest the client takes 404 for "update the app" and 503 for "maintenance".
-  if (request.path.startsWith("/rest")) {
-    return Encode(dto::ErrorResponseDto{.message = refusal.what(), .code = refusal.Code()});
+  Reply reply =
+      request.path.startsWith("/rest")
+          ? Encode(dto::ErrorResponseDto{.message = refusal.what(), .code = refusal.Code()})
+          : Reply{HttpStatus(refusal.Code()), "text/plain", refusal.what()};
+  // The one refusal that every path tells by its status, since it says only "not now".
+  if (const auto* busy = dynamic_cast<const Busy*>(&refusal)) {
+    reply.status = 429;
+    reply.retry_after = static_cast<int>(std::min<int64_t>(busy->RetryAfter(), kDay));
   }
-  return {HttpStatus(refusal.Code()), "text/plain", refusal.what()};
+  return reply;
 }
 
 }  // namespace tavlin::server

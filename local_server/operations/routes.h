@@ -68,26 +68,19 @@ Routes SettingsRoutes();
 Routes ShopRoutes();
 Routes SocialRoutes();
 
-inline constexpr int kAnswersKeptPerPlayer = 1000;
-/// About a hundred new games' answers, which are the largest.
-inline constexpr int kAnswerBytesKeptPerPlayer = 64 << 10;
-/// In all, of ids that named a player, or none, when the request came.
-inline constexpr int kAnswersKept = 20 * kAnswersKeptPerPlayer;
-inline constexpr int kAnswerBytesKept = 16 << 20;
-/// In all, of ids that named nobody: any program may send those, so they never take the room of a
-/// player's answers.
-inline constexpr int kStrangersAnswersKept = kAnswersKeptPerPlayer;
-inline constexpr int kStrangersAnswerBytesKept = 4 * kAnswerBytesKeptPerPlayer;
-
 /// Acts on a request with the parameter "requestKey" once: the same request sent again with that
 /// key, because its answer was lost on the way, gets the answer of the first without acting again.
 /// The key and the answer are stored with the effect, in its transaction, and kept for two days.
 /// A refusal changes nothing and is not kept, so a request that was refused is judged again.
-/// Past kAnswersKeptPerPlayer answers or kAnswerBytesKeptPerPlayer bytes of one player id, or
-/// kAnswersKept answers or kAnswerBytesKept bytes in all, the oldest go, though never the latest;
-/// the answers to ids that named nobody have a pool of their own. Only for routes that act.
+/// Past the AnswerRoom of one player id, that id's oldest answers go, though never the latest.
+/// Past the room of all ids (the ids that named nobody have a pool of their own), the oldest go
+/// only once they are an hour old: until then a new keyed request is refused as Busy, before it
+/// acts. Only for routes that act.
 Reply AnswerOnce(const Call& call, const QByteArray& fingerprint,
                  const std::function<Reply()>& act);
+
+/// Sets up the tallies of the answers kept, which AnswerOnce reads in the place of the answers.
+void PrepareAnswerRoom(World& world);
 
 /// Of the parameters other than "requestKey", for AnswerOnce; empty without that key.
 QByteArray Fingerprint(const Parameters& parameters);

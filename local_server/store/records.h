@@ -174,7 +174,7 @@ struct Entry {
 /// gets that answer without acting a second time.
 struct Answer {
   static constexpr auto kTable = "answers";
-  static constexpr auto kIndexes = "request_key answered_at player stranger";
+  static constexpr auto kIndexes = "answered_at player stranger";
 
   int64_t id = 0;
   QString request_key;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -10,6 +12,7 @@ namespace code {
 inline constexpr char kBadRequest[] = "UK0000";
 inline constexpr char kServerFault[] = "UK0001";
 inline constexpr char kNotFound[] = "HS0404";
+inline constexpr char kTooBusy[] = "HS0429";
 inline constexpr char kUnknownGame[] = "ID1000";
 inline constexpr char kUnknownPlayer[] = "ID1001";
 inline constexpr char kNotYourTurn[] = "ID1002";
@@ -42,6 +45,19 @@ class Refusal : public std::runtime_error {
 
  private:
   const char* code_;
+};
+
+/// A refusal that holds only for a while, such as past a limit of so many a minute: nothing has
+/// happened, and the same request may be sent again after `retry_after` seconds.
+class Busy : public Refusal {
+ public:
+  Busy(const std::string& reason, int64_t retry_after)
+      : Refusal(code::kTooBusy, reason), retry_after_(std::max<int64_t>(1, retry_after)) {}
+
+  int64_t RetryAfter() const { return retry_after_; }
+
+ private:
+  int64_t retry_after_;
 };
 
 inline void Require(bool condition, const char* code, const char* reason) {

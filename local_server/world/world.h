@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "local_server/game_server.h"
 #include "local_server/rules/dice.h"
 #include "local_server/store/game_records.h"
@@ -38,6 +40,12 @@ struct World : Database {
   int64_t now_ms = 0;
   /// Whoever asks reads the reply in it.
   Tongue tongue = Tongue::kEnglish;
+  /// The accounts that requests made: when, for those of the latest minute, the oldest first,
+  /// and how many since the start.
+  struct SignUps {
+    std::deque<int64_t> latest;
+    int64_t made = 0;
+  } sign_ups;
 
   Table<Player> players{*this};
   Table<Relation> relations{*this};

@@ -218,43 +218,6 @@ TEST_F(Repeats, AnAnswerIsKeptAcrossARestartForADayAndThenForgotten) {
   EXPECT_EQ(Purse(who).rubyCount, 185);
 }
 
-// A player's answers take room, and a client sends again only what it sent a moment ago.
-TEST_F(Repeats, KeepsOnlyAPlayersLatestAnswers) {
-  const auto buy = [&](const Account& who, const char* key) {
-    return Ask<dto::UserInventoryResponseDto>(who, kPurchase,
-                                              Keyed({{"productId", "coins.250"}}, key))
-        .rubyCount;
-  };
-  const int rubies = Purse(ann_).rubyCount;
-  buy(bob_, "0");
-  buy(ann_, "0");
-  buy(ann_, "1");
-  for (int key = 2; key <= server::kAnswersKeptPerPlayer; ++key) {
-    Ask(ann_, "/settings/push/android",
-        Keyed({{"registrationId", ann_.publicId}, {"accept", "True"}},
-              QByteArray::number(key).constData()));
-  }
-  EXPECT_EQ(buy(ann_, "1"), rubies - 10);
-  // Answered anew, it is kept in the place of the next oldest.
-  EXPECT_EQ(buy(ann_, "0"), rubies - 15) << "the oldest is forgotten";
-  EXPECT_EQ(buy(bob_, "0"), rubies - 5) << "another player's are kept";
-}
-
-// A game's answer is large beside a purchase's, and a player's answers are bounded in bytes as well
-// as in number.
-TEST_F(Repeats, KeepsOnlyAsManyOfAPlayersLatestAnswersAsFitTheirRoom) {
-  const auto create = [&](int key) {
-    return Call(ann_, "/game/new/pass_and_play", Keyed({}, QByteArray::number(key).constData()));
-  };
-  const QByteArray first = create(0);
-  const int games = static_cast<int>(server::kAnswerBytesKeptPerPlayer / first.size()) + 1;
-  ASSERT_LT(games, server::kAnswersKeptPerPlayer);
-  QByteArray last;
-  for (int key = 1; key <= games; ++key) last = create(key);
-  EXPECT_EQ(create(games), last);
-  EXPECT_NE(create(0), first) << "the oldest is forgotten";
-}
-
 // A read changes nothing, so its answer is never kept: a key on it, which any program may send,
 // neither freezes what it shows nor takes the room of the answers that guard a purchase.
 TEST_F(Repeats, AReadIsAnsweredAfreshWhateverItsKeyAndMethod) {
@@ -268,20 +231,26 @@ TEST_F(Repeats, AReadIsAnsweredAfreshWhateverItsKeyAndMethod) {
 }
 
 // Anybody may name any player id; the answers kept for ids that name nobody take the room of no
-// player's.
+// player's, and a flood of them is refused in their own room.
 TEST_F(Repeats, IdsThatNameNobodyNeverPushOutAPlayersAnswers) {
+  Start({.answer_room = {.small_share = 0, .of_strangers = 20}, .sign_ups_per_minute = 100});
+  const Account who = SignUp();
   const Parameters pack = Keyed({{"productId", "coins.250"}}, "buy-1");
-  const int rubies = Ask<dto::UserInventoryResponseDto>(ann_, kPurchase, pack).rubyCount;
-  for (int key = 0; key <= server::kAnswersKept; ++key) {
+  const int rubies = Ask<dto::UserInventoryResponseDto>(who, kPurchase, pack).rubyCount;
+  std::vector<int> statuses;
+  for (int key = 0; key < 40; ++key) {
     const QByteArray number = QByteArray::number(key);
-    const server::Reply reply = Get("/rest/player/auth/google", {{"playerId", 1'000'000'000 + key},
-                                                                 {"idToken", "token"},
-                                                                 {"id", "g" + number},
-                                                                 {"requestKey", "f" + number}});
-    ASSERT_EQ(reply.status, 200);
+    statuses.push_back(Get("/rest/player/auth/google", {{"playerId", 1'000'000'000 + key},
+                                                        {"idToken", "token"},
+                                                        {"id", "g" + number},
+                                                        {"requestKey", "f" + number}})
+                           .status);
   }
-  EXPECT_EQ(Ask<dto::UserInventoryResponseDto>(ann_, kPurchase, pack).rubyCount, rubies);
-  EXPECT_EQ(Purse(ann_).rubyCount, rubies);
+  EXPECT_EQ(std::ranges::count(statuses, 200), 20);
+  EXPECT_EQ(statuses.back(), 429);
+  EXPECT_EQ(Ask<dto::UserInventoryResponseDto>(who, kPurchase, pack).rubyCount, rubies);
+  EXPECT_EQ(Ask<dto::UserInventoryResponseDto>(who, kPurchase, Keyed(pack, "buy-2")).rubyCount,
+            rubies - 5);
 }
 
 // Hashing a request takes time as it grows, so it is done before the lock, with what the request

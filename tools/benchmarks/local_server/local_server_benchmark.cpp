@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
+#include <QDateTime>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -122,6 +123,58 @@ std::string EmptyFields() {
   return form;
 }
 
+/// A keyed act beside a pool of answers that is full, an hour on, of a player at the bound of their
+/// own: each new answer makes the pool's oldest and the player's own oldest give way. Against the
+/// same act on a fresh server, in one run.
+void KeyedActBesideAFullPool(benchmark::State& state) {
+  const QTemporaryDir fresh_folder;
+  const QTemporaryDir full_folder;
+  std::atomic<int64_t> hours_on = 0;
+  const auto clock = [&] { return QDateTime::currentMSecsSinceEpoch() + hours_on * 3'600'000; };
+  GameServer fresh({.data_folder = fresh_folder.path(), .clock = clock});
+  GameServer full({.data_folder = full_folder.path(), .clock = clock});
+  const AnswerRoom room;
+  const auto sign_up = [](GameServer& server) {
+    return QByteArray::number(PruvelHelper::deserialize<dto::FacebookConnectResponseDto>(
+                                  server.Handle({.path = "/rest/facebook/connect/fbid"}).body)
+                                  ->id);
+  };
+  int64_t key = 0;
+  const auto act = [&](GameServer& server, const QByteArray& player) {
+    return server.Handle(
+        {.path = "/rest/player/start",
+         .parameters = {{"playerId", player}, {"requestKey", QByteArray::number(++key)}}});
+  };
+  QByteArray on_full;
+  for (int filled = 0; filled < room.in_all;) {
+    on_full = sign_up(full);
+    for (int i = 0; i < room.per_player && filled < room.in_all; ++i, ++filled) act(full, on_full);
+  }
+  ++hours_on;
+  const QByteArray on_fresh = sign_up(fresh);
+  std::vector<double> fresh_ms;
+  std::vector<double> full_ms;
+  const auto timed = [&](GameServer& server, const QByteArray& player, std::vector<double>& into) {
+    const auto start = std::chrono::steady_clock::now();
+    if (act(server, player).status != 200) state.SkipWithError("the act was refused");
+    into.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            .count());
+  };
+  for (auto _ : state) {
+    timed(fresh, on_fresh, fresh_ms);
+    timed(full, on_full, full_ms);
+  }
+  const auto median = [](std::vector<double>& values) {
+    const auto middle = values.begin() + std::ssize(values) / 2;
+    std::ranges::nth_element(values, middle);
+    return *middle;
+  };
+  state.counters["fresh_ms"] = median(fresh_ms);
+  state.counters["full_ms"] = median(full_ms);
+  state.counters["full_to_fresh"] = state.counters["full_ms"] / state.counters["fresh_ms"];
+}
+
 void StartAndStopWithIdleConnection(benchmark::State& state) {
   GameServer server({});
   for (auto _ : state) {
@@ -148,6 +201,7 @@ BENCHMARK_CAPTURE(AskBeside, ListBesideZippedBodies,
     ->Iterations(200)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(KeyedActBesideAFullPool)->Iterations(2000)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(StartAndStopWithIdleConnection)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
