@@ -23,6 +23,7 @@ import os
 import socket
 import sqlite3
 import subprocess
+import struct
 import sys
 import tempfile
 import threading
@@ -213,11 +214,23 @@ def games_list(player):
     return b"GET /rest/game/list?playerId=%d HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n" % player
 
 
+def noise_png(side):
+    """A PNG of random pixels, which no zipping makes smaller: about 3 bytes a pixel."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    rows = b"".join(b"\0" + os.urandom(side * 3) for _ in range(side))
+    head = struct.pack(">IIBBBBB", side, side, 8, 2, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", head) + chunk(b"IDAT", zlib.compress(rows))
+            + chunk(b"IEND", b""))
+
+
+PICTURE = noise_png(224)
+
+
 def picture_upload(player):
-    picture = b"\xFF\xD8\xFF" + b"\0" * 150_000
     return post(b"/rest/player/update/picture?playerId=%d" % player,
-                b"--B\r\nContent-Disposition: form-data; name=\"picture\"; filename=\"p.jpg\"\r\n"
-                b"Content-Type: image/jpeg\r\n\r\n" + picture + b"\r\n--B--\r\n",
+                b"--B\r\nContent-Disposition: form-data; name=\"picture\"; filename=\"p.png\"\r\n"
+                b"Content-Type: image/png\r\n\r\n" + PICTURE + b"\r\n--B--\r\n",
                 b"Content-Type: multipart/form-data; boundary=B\r\n")
 
 

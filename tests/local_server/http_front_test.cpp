@@ -5,6 +5,8 @@
 #include <httplib.h>
 #include <poll.h>
 
+#include <QBuffer>
+#include <QImage>
 #include <QScopeGuard>
 
 #include <condition_variable>
@@ -198,7 +200,14 @@ TEST_F(Front, CarriesFormsAndUploads) {
   const auto player = PruvelHelper::deserialize<dto::AuthenticationResponseDto>(signed_in->body);
   EXPECT_TRUE(player->username == "Zoé & Co");
 
-  const std::string jpeg("\xFF\xD8\xFF\0\r\n", 6);
+  // A file may hold any bytes, among them what begins a delimiter: here in the picture's comment.
+  QImage image(8, 8, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  image.setText("Comment", "\r\n--a");
+  QBuffer bytes;
+  image.save(&bytes, "JPEG");
+  const std::string jpeg = bytes.data().toStdString();
+  ASSERT_NE(jpeg.find("\r\n--a"), std::string::npos);
   const auto uploaded =
       client_.Post("/rest/player/update/picture",
                    httplib::MultipartFormDataItems{{"playerId", std::to_string(player->id)},
