@@ -25,7 +25,7 @@ constexpr auto kLongestPoll = 25s;
 // Some messages come of the clock and of no request, so a held poll also looks by itself
 // whether a game has fallen due.
 constexpr auto kPollStep = 500ms;
-// A body that takes a while to unzip or to read as a form goes to the heavy workers.
+// A body that takes a while to unzip, to read as a form or to check goes to the heavy workers.
 constexpr size_t kHeavyBody = 64 << 10;
 
 }  // namespace
@@ -45,7 +45,8 @@ void Connection::Answer(const error_code& error) {
   }
   keep_alive_ = message.keep_alive();
   head_only_ = message.method() == http::verb::head;
-  const bool heavy = static_cast<size_t>(message.body().size()) >= kHeavyBody || IsZipped(message);
+  const bool heavy = static_cast<size_t>(message.body().size()) >= kHeavyBody ||
+                     IsZipped(message) || IsMultipart(message);
   // Unzipped, it may have grown to the limit.
   heavy_ = heavy_ || IsZipped(message);
   Enter(Phase::kAnswering, std::nullopt);

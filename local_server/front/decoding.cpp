@@ -137,6 +137,12 @@ bool IsZipped(const Message& message) {
   return iequals(coding, "gzip") || iequals(coding, "deflate");
 }
 
+bool IsMultipart(const Message& message) {
+  constexpr std::string_view kMultipart = "multipart/form-data";
+  const std::string_view type = message[http::field::content_type];
+  return iequals(type.substr(0, kMultipart.size()), kMultipart);
+}
+
 std::variant<Request, int> Translate(Message& from) {
   const std::string_view target = from.target();
   const size_t question = target.find('?');
@@ -159,7 +165,7 @@ std::variant<Request, int> Translate(Message& from) {
   if (IsZipped(from)) {
     if (const int status = Inflate(to.body); status != 0) return status;
   }
-  if (to.content_type.toLower().startsWith("multipart/form-data")) {
+  if (IsMultipart(from)) {
     if (const int status = ReadForm(to.content_type, to.body, to.parameters); status != 0) {
       return status;
     }

@@ -13,6 +13,10 @@ namespace tavlin::server::front {
 /// Whether the body is zipped, and so may grow to the limit once unzipped.
 bool IsZipped(const Message& message);
 
+/// Whether the body is a multipart form, whose files the game server may take long to check: a
+/// picture of a few kilobytes can hold millions of pixels.
+bool IsMultipart(const Message& message);
+
 /// The request as the game server takes it, or the status to refuse it with. It takes time as the
 /// body grows, so it runs on a worker.
 std::variant<Request, int> Translate(Message& from);

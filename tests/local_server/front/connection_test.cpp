@@ -1,3 +1,9 @@
+#include <QBuffer>
+#include <QImage>
+#include <QScopeGuard>
+
+#include <atomic>
+
 #include "local_server/front/front_fixture.h"
 #include "protocol/dto/accounts.h"
 
@@ -143,6 +149,48 @@ TEST_F(Front, AnswersAnExpectedBody) {
   large.Send(Head("POST /rest/settings/global",
                   "Expect: 100-continue\r\nContent-Length: " + std::to_string(5 << 20) + "\r\n"));
   EXPECT_THAT(large.Receive(Clock::now() + 3s).first, testing::StartsWith("HTTP/1.1 413 "));
+}
+
+// A small upload may take long to check: a picture of few bytes can hold millions of pixels. A
+// crowd of them holds up no other player.
+TEST_F(Front, AnswersBesideSmallUploadsThatTakeLongToDecode) {
+  QImage image(2048, 2048, QImage::Format_ARGB32);
+  image.fill(QColor(10, 200, 30, 128));
+  QBuffer bytes;
+  image.save(&bytes, "PNG");
+  const std::string picture = bytes.data().toStdString();
+  ASSERT_LT(picture.size(), 32u << 10);
+  const std::string player = std::to_string(SignUp().id);
+
+  std::atomic<bool> done = false;
+  std::atomic<int> uploaded = 0;
+  std::vector<std::thread> uploaders;
+  for (int i = 0; i < 32; ++i) {
+    uploaders.emplace_back([&] {
+      httplib::Client client(url_);
+      while (!done) {
+        const auto reply =
+            client.Post("/rest/player/update/picture",
+                        httplib::MultipartFormDataItems{
+                            {"playerId", player}, {"picture", picture, "p.png", "image/png"}});
+        uploaded += reply && reply->status == 200;
+      }
+    });
+  }
+  const auto stop = qScopeGuard([&] {
+    done = true;
+    for (std::thread& uploader : uploaders) uploader.join();
+  });
+  std::this_thread::sleep_for(200ms);
+  auto worst = Clock::duration::zero();
+  for (int i = 0; i < 20; ++i) {
+    const auto start = Clock::now();
+    ASSERT_TRUE(NormalRequestIsAnswered());
+    worst = std::max(worst, Clock::now() - start);
+    std::this_thread::sleep_for(50ms);
+  }
+  EXPECT_LT(worst, 150ms);
+  EXPECT_GT(uploaded, 0);
 }
 
 // Polls past a few dozen are answered at once without messages, which the client asks again for.
