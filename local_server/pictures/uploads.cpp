@@ -32,8 +32,10 @@ void CheckPicture(const QByteArray& bytes) {
   reader.setAutoDetectImageFormat(false);
   // Of its head alone: the decoder would make room for as many as it claims.
   const QSize size = reader.size();
-  Require(size.isEmpty() || int64_t{size.width()} * size.height() <= kMostPicturePixels,
-          code::kBadRequest, "the picture has too many pixels");
+  Require(!size.isEmpty(), code::kBadRequest,
+          "the picture cannot be decoded: its head gives no size");
+  Require(int64_t{size.width()} * size.height() <= kMostPicturePixels, code::kBadRequest,
+          "the picture has too many pixels");
   QImage picture;
   if (!reader.read(&picture)) {
     throw Refusal(code::kBadRequest,
