@@ -215,24 +215,23 @@ def games_list(player):
     return b"GET /rest/game/list?playerId=%d HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n" % player
 
 
-def noise_png(side):
-    """A PNG of random pixels, which no zipping makes smaller: about 3 bytes a pixel."""
+def png(side, colour, rows):
+    """A PNG of side × side pixels, of the colour type given, whose rows come unfiltered."""
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-    rows = b"".join(b"\0" + os.urandom(side * 3) for _ in range(side))
-    head = struct.pack(">IIBBBBB", side, side, 8, 2, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", head) + chunk(b"IDAT", zlib.compress(rows))
+    head = struct.pack(">IIBBBBB", side, side, 8, colour, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", head) + chunk(b"IDAT", zlib.compress(rows, 9))
             + chunk(b"IEND", b""))
+
+
+def noise_png(side):
+    """Of random pixels, which no zipping makes smaller: about 3 bytes a pixel."""
+    return png(side, 2, b"".join(b"\0" + os.urandom(side * 3) for _ in range(side)))
 
 
 def plain_png(side):
-    """A PNG of one colour, which zips to a few kilobytes however many pixels it has."""
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-    rows = (b"\0" + b"\x0a\xc8\x1e\x80" * side) * side
-    head = struct.pack(">IIBBBBB", side, side, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", head) + chunk(b"IDAT", zlib.compress(rows, 9))
-            + chunk(b"IEND", b""))
+    """Of one colour, which zips to a few kilobytes however many pixels it has."""
+    return png(side, 6, (b"\0" + b"\x0a\xc8\x1e\x80" * side) * side)
 
 
 PICTURE = noise_png(224)
