@@ -8,9 +8,13 @@ namespace tavlin::server {
 
 class GameServer;
 
+namespace front {
+class Listener;
+}
+
 /// Serves a GameServer on a loopback port, on threads of its own, for as long as it lives. A push
 /// poll without messages is held for up to 25 seconds, or answered at once while many others are.
-/// Destroying it drops every connection at once.
+/// Destroying it drops every connection at once. Its parts are in front/.
 class HttpFront {
  public:
   /// Port 0 takes any free one. Throws a std::exception when the port cannot be had.
@@ -21,9 +25,7 @@ class HttpFront {
   const QString& Url() const { return url_; }
 
  private:
-  class Listener;
-
-  std::unique_ptr<Listener> listener_;
+  std::unique_ptr<front::Listener> listener_;
   QString url_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 
@@ -93,6 +94,9 @@ int main(int argc, char* argv[]) {
   const QCoreApplication application(argc, argv);
   QCoreApplication::setApplicationName("tavlin-server");
   QCoreApplication::setApplicationVersion(TAVLIN_VERSION);
+  // Qt's picture readers tell of every fault that they meet, and any program may upload a faulty
+  // picture: its refusal says why.
+  QLoggingCategory::setFilterRules("qt.gui.imageio*=false");
   try {
     tavlin::server::Run();
     return EXIT_SUCCESS;

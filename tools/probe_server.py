@@ -13,7 +13,8 @@ list, asked every 50 ms on a kept connection, while clients send, each on a kept
 again as soon as it is answered, requests that take work: 4 MB forms of empty fields, 4 KB deflated
 bodies that inflate to 4 MB, analytics batches that unzip to 8 MB, 4 MB forms whose one part has a
 head of newlines, 4 MB multipart bodies that never meet their long boundary (beside which a
-player's picture upload is timed), 4 MB forms with a request key, chunked bodies of one byte with a
+player's picture upload is timed), pictures of a few kilobytes and millions of pixels, 1 MB of noise
+with a JPEG's head as a picture, 4 MB forms with a request key, chunked bodies of one byte with a
 trailer of 15,000 fields, and pictures that the server draws (a cup's skyline or badge, avatars of
 ids that never repeat). A name runs only that part; loads=WORD only the loads whose name holds
 WORD.
@@ -23,6 +24,7 @@ import os
 import socket
 import sqlite3
 import subprocess
+import struct
 import sys
 import tempfile
 import threading
@@ -213,12 +215,38 @@ def games_list(player):
     return b"GET /rest/game/list?playerId=%d HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n" % player
 
 
-def picture_upload(player):
-    picture = b"\xFF\xD8\xFF" + b"\0" * 150_000
-    return post(b"/rest/player/update/picture?playerId=%d" % player,
-                b"--B\r\nContent-Disposition: form-data; name=\"picture\"; filename=\"p.jpg\"\r\n"
-                b"Content-Type: image/jpeg\r\n\r\n" + picture + b"\r\n--B--\r\n",
+def png(side, colour, rows):
+    """A PNG of side × side pixels, of the colour type given, whose rows come unfiltered."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    head = struct.pack(">IIBBBBB", side, side, 8, colour, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", head) + chunk(b"IDAT", zlib.compress(rows, 9))
+            + chunk(b"IEND", b""))
+
+
+def noise_png(side):
+    """Of random pixels, which no zipping makes smaller: about 3 bytes a pixel."""
+    return png(side, 2, b"".join(b"\0" + os.urandom(side * 3) for _ in range(side)))
+
+
+def plain_png(side):
+    """Of one colour, which zips to a few kilobytes however many pixels it has."""
+    return png(side, 6, (b"\0" + b"\x0a\xc8\x1e\x80" * side) * side)
+
+
+PICTURE = noise_png(224)
+
+
+def picture_post(picture, player=None):
+    """An upload, by nobody when there is no player: the server checks the picture first."""
+    return post(b"/rest/player/update/picture" + (b"?playerId=%d" % player if player else b""),
+                b"--B\r\nContent-Disposition: form-data; name=\"picture\"; filename=\"p.png\"\r\n"
+                b"Content-Type: image/png\r\n\r\n" + picture + b"\r\n--B--\r\n",
                 b"Content-Type: multipart/form-data; boundary=B\r\n")
+
+
+def picture_upload(player):
+    return picture_post(PICTURE, player)
 
 
 LIST = ("the games list", games_list)
@@ -248,6 +276,10 @@ def loads():
          16, post(b"/rest/player/update/picture", b"a" * 4_000_000,
                   b"Content-Type: multipart/form-data; boundary=" + b"a" * 200 + b"\r\n"),
          UPLOAD),
+        ("32 clients posting pictures of a few KB and 2048 × 2048 pixels", 32,
+         picture_post(plain_png(2048))),
+        ("16 clients posting 1 MB of noise with a JPEG's head as a picture", 16,
+         picture_post(b"\xFF\xD8\xFF" + os.urandom(1 << 20))),
         ("32 clients posting 4 MB keyed forms", 32,
          post(b"/rest/player/auth/google?id=probe&idToken=t&requestKey=k", b"x=" + b"a" * 4_000_000,
               b"Content-Type: application/x-www-form-urlencoded\r\n")),

@@ -5,6 +5,7 @@
 #include "local_server/leagues/cups.h"
 #include "local_server/operations/routes.h"
 #include "local_server/pictures/pictures.h"
+#include "local_server/pictures/uploads.h"
 #include "local_server/world/lists.h"
 #include "local_server/world/players.h"
 #include "protocol/dto/players.h"
@@ -12,8 +13,6 @@
 
 namespace tavlin::server {
 namespace {
-
-constexpr int kLargestPicture = 2 << 20;
 
 /// What one's own statistics and another player's profile have in common.
 template <class Dto>
@@ -101,10 +100,15 @@ dto::DefaultResponseDto RemovePicture(const Call& call) {
   return Done();
 }
 
+/// Before the lock, since decoding takes time as the picture grows. SetPicture refuses it missing.
+void CheckUpload(const Parameters& parameters) {
+  if (const auto picture = parameters.find("picture"); picture != parameters.end()) {
+    CheckPicture(picture->second);
+  }
+}
+
 dto::PlayerPictureDto SetPicture(const Call& call) {
   const QByteArray& bytes = call.Bytes("picture");
-  Require(bytes.size() <= kLargestPicture, code::kPictureTooLarge, "the picture is too large");
-  Require(bytes.startsWith("\xFF\xD8\xFF"), code::kBadRequest, "the picture is no JPEG");
   RemovePicture(call);
   // Each upload has an address of its own, so no cache shows the one before. Only those who are
   // shown the picture learn it: no number leads from one player's picture to the next.
@@ -121,7 +125,7 @@ Reply UploadedPicture(const Call& call) {
   const auto upload =
       token.isEmpty() ? std::nullopt : call.world.uploads.First("token = ?", {token});
   Require(upload.has_value(), code::kNotFound, "there is no such picture");
-  return {200, "image/jpeg", upload->bytes};
+  return {200, PictureType(upload->bytes), upload->bytes};
 }
 
 Reply Avatar(const Parameters& parameters) {
@@ -135,7 +139,7 @@ Routes ProfileRoutes() {
           {"/rest/player/profile", Profile},
           {"/rest/player/update/data", Rename},
           {"/rest/player/update/private/account", SetPrivate},
-          {"/rest/player/update/picture", SetPicture, Asked::kByPost},
+          {"/rest/player/update/picture", SetPicture, Asked::kByPost, {}, CheckUpload},
           {"/rest/player/picture/remove", RemovePicture},
           {"/pictures/upload", UploadedPicture, Asked::kToRead},
           {"/pictures/avatar", Avatar, Asked::kToRead}};

@@ -64,6 +64,7 @@ std::variant<Prepared, Reply> Prepare(const Request& request) {
       return Reply{.status = 413, .content_type = "text/plain", .body = "Too many parameters"};
     }
     if (route.alone) return route.alone(*parameters);
+    if (route.check) route.check(*parameters);
     QByteArray fingerprint =
         route.asked == Asked::kToRead ? QByteArray() : Fingerprint(*parameters);
     return Prepared{.route = &route,

@@ -28,8 +28,12 @@ enum class Asked {
 struct Route {
   /// An operation that takes the Parameters alone answers without the game server.
   Route(const char* its_path, auto operation, Asked its_asked = Asked::kToAct,
-        std::function<QByteArray(const Request&)> its_unpack = {})
-      : path(its_path), asked(its_asked), unpack(std::move(its_unpack)) {
+        std::function<QByteArray(const Request&)> its_unpack = {},
+        std::function<void(const Parameters&)> its_check = {})
+      : path(its_path),
+        asked(its_asked),
+        unpack(std::move(its_unpack)),
+        check(std::move(its_check)) {
     if constexpr (std::is_invocable_v<decltype(operation), const Parameters&>) {
       alone = [operation](const Parameters& parameters) { return Encode(operation(parameters)); };
     } else {
@@ -50,6 +54,9 @@ struct Route {
   /// Turns the body into what the operation reads, before the lock; it may refuse. Empty leaves the
   /// body as it came.
   std::function<QByteArray(const Request&)> unpack;
+  /// Refuses, before the lock, what takes work to find unsound in the parameters, such as an
+  /// upload that is no picture. It throws a Refusal.
+  std::function<void(const Parameters&)> check;
 };
 
 using Routes = std::vector<Route>;
@@ -96,8 +103,8 @@ struct Prepared {
 };
 
 /// The reply is a refusal (an unknown path, a method that the path does not take, too many
-/// parameters or a body that the route cannot unpack) or the whole answer of a route that the
-/// request alone decides. Any thread may call it at any time.
+/// parameters, or a body or parameters that the route cannot take) or the whole answer of a route
+/// that the request alone decides. Any thread may call it at any time.
 std::variant<Prepared, Reply> Prepare(const Request& request);
 
 Reply Dispatch(World& world, const Request& request, Prepared prepared);

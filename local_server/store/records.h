@@ -76,7 +76,7 @@ struct WrongWord {
   }
 };
 
-/// A profile picture, as JPEG.
+/// A profile picture, as JPEG or PNG.
 struct Upload {
   static constexpr auto kTable = "uploads";
   static constexpr auto kIndexes = "player token";

@@ -118,6 +118,13 @@ TEST_F(Profile, ChangesAndRemovesThePicture) {
   Save();
   AnswerPopup(app, "retry_Txt.Popup.Message.UpdatePlayerPictureError.TooMuch", "valid");
   EXPECT_THAT(announced_unknown, ElementsAre(false, true));
+  // As the server refuses bytes that are no picture.
+  app.Click("editProfile");
+  ChoosePicture("beach.png");
+  app.http().Script("/player/update/picture", RefusalWith("UK0000"));
+  Save();
+  AnswerPopup(app, "retry_Txt.Popup.Message.UpdatePlayerPictureError.General", "valid");
+  EXPECT_EQ(LocalPlayerOrEmpty()->PictureUrl(), "");
 
   app.Click("editProfile");
   ChoosePicture("beach.png");

@@ -176,7 +176,7 @@ TEST_F(Players, PicturesFollowTheServersAddress) {
     EXPECT_EQ(url.port(), 4242);
     return server_->Handle({.path = url.path(), .query = url.query().toUtf8()});
   };
-  const QByteArray jpeg("\xFF\xD8\xFF\0bytes", 9);
+  const QByteArray jpeg = Picture();
   EXPECT_EQ(Error(ann_, "/player/update/picture", {{"picture", "<svg>"}}), "UK0000");
   Ask<dto::PlayerPictureDto>(ann_, "/player/update/picture", {{"picture", jpeg}});
 
@@ -198,8 +198,8 @@ TEST_F(Players, APictureIsServedOnlyAtItsOwnAddressWhichNobodyCanCountTo) {
   const auto upload = [&](const Account& who, const QByteArray& jpeg) {
     return Ask<dto::PlayerPictureDto>(who, "/player/update/picture", {{"picture", jpeg}}).picture;
   };
-  const QByteArray ann_jpeg("\xFF\xD8\xFF ann", 7);
-  const QByteArray bob_jpeg("\xFF\xD8\xFF bob", 7);
+  const QByteArray ann_jpeg = Picture({16, 16}, "JPEG", Qt::red);
+  const QByteArray bob_jpeg = Picture({16, 16}, "JPEG", Qt::blue);
   const QString first = upload(ann_, ann_jpeg);
   Ask(bob_, "/player/update/private/account", {{"isPrivateAccount", true}});
   const QString bobs = upload(bob_, bob_jpeg);
@@ -230,7 +230,7 @@ TEST_F(Players, AnEarlierDatabaseLeadsNobodyToAPictureOrAGoogleLinkByGuessing) {
   Start({.data_folder = folder.path()});
   const Account ann = SignUp();
   const Account bob = SignUp();
-  const QByteArray jpeg("\xFF\xD8\xFF ann", 7);
+  const QByteArray jpeg = Picture();
   Ask<dto::PlayerPictureDto>(ann, "/player/update/picture", {{"picture", jpeg}});
   Google(ann, "local-alex-morgan");
   server_.reset();
@@ -281,8 +281,7 @@ TEST_F(Players, APrivateAccountsPictureIsInNobodyElsesListsButInItsGames) {
   };
   Ask<dto::AddFriendResponseDto>(bob_, "/friend/new", {{"opponentId", ann_.publicId}});
   const qint64 game = Meet(ann_, bob_);
-  Ask<dto::PlayerPictureDto>(ann_, "/player/update/picture",
-                             {{"picture", QByteArray("\xFF\xD8\xFF")}});
+  Ask<dto::PlayerPictureDto>(ann_, "/player/update/picture", {{"picture", Picture()}});
   league_row(ann_, ann_);
   for (const bool is_private : {true, false}) {
     Ask(ann_, "/player/update/private/account", {{"isPrivateAccount", is_private}});
@@ -300,8 +299,7 @@ TEST_F(Players, APrivateAccountsPictureIsInNobodyElsesListsButInItsGames) {
 // Its code is in league rows, so inviting it must not show a stranger the picture that its profile
 // keeps back: that comes with the game only once the private account has entered it.
 TEST_F(Players, AnInvitationShowsAPrivateAccountsPictureOnlyOnceItIsAccepted) {
-  Ask<dto::PlayerPictureDto>(bob_, "/player/update/picture",
-                             {{"picture", QByteArray("\xFF\xD8\xFF")}});
+  Ask<dto::PlayerPictureDto>(bob_, "/player/update/picture", {{"picture", Picture()}});
   Ask(bob_, "/player/update/private/account", {{"isPrivateAccount", true}});
   const auto created = Ask<dto::GameDataResponseDto>(ann_, "/game/new/friend_code",
                                                      {{"opponentPublicId", bob_.publicId}});

@@ -1,5 +1,8 @@
 #include "local_server/server_fixture.h"
 
+#include <QBuffer>
+#include <QImage>
+
 #include <set>
 
 namespace tavlin::test {
@@ -13,6 +16,16 @@ bool IsPosted(const QString& path) {
 }
 
 }  // namespace
+
+// A large one has one bit a pixel, which keeps it quick to make and small to send.
+QByteArray Picture(QSize size, const char* format, QColor colour) {
+  QImage image(
+      size, size.width() * size.height() > 1'000'000 ? QImage::Format_Mono : QImage::Format_RGB32);
+  image.fill(colour);
+  QBuffer bytes;
+  image.save(&bytes, format);
+  return bytes.data();
+}
 
 server::Position PositionOf(const LoadedGame& game) {
   const auto letter = [](const QString& text) { return text.at(0).toLatin1(); };

@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSize>
 #include <QVariant>
 
 #include <atomic>
@@ -30,6 +32,9 @@ using LoadedGame = dto::GameDataWithReplayResponseDto;
 inline constexpr int kStartingCoins = 1000;
 inline constexpr int kStartingJokers = 10;
 inline constexpr int kDay = 24 * 60 * 60;
+
+/// A picture of one colour in a format that Qt writes, such as "JPEG" or "PNG".
+QByteArray Picture(QSize size = {16, 16}, const char* format = "JPEG", QColor colour = Qt::red);
 
 /// The position that a client arrives at by applying a reply's delta to its old state.
 server::Position PositionOf(const LoadedGame& game);
