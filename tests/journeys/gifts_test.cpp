@@ -43,9 +43,15 @@ TEST_F(Gifts, TheDailyBonusIsClaimedOnceAndGivesWayToItsCountdown) {
   app.WaitFor("dailyBonus/amount");
   EXPECT_EQ(app.Text("dailyBonus/amount"), "+100");
   Inspect(app, "gifts_bonus_claimed");
-  app.WaitUntilGone("dailyBonus");
-
-  app.WaitFor("dailyBonus");
+  // The entry turns into its countdown where it stands: nothing below it moves under a finger,
+  // neither when it is claimed nor when the list is rebuilt.
+  const QRectF place = WorldRect(app.Find("dailyBonus"));
+  for (int step = 0; step < 100; ++step) {
+    app.Advance(0.1);
+    ASSERT_TRUE(app.Shows("dailyBonus")) << step;
+    ASSERT_EQ(WorldRect(app.Find("dailyBonus")), place) << step;
+  }
+  EXPECT_FALSE(app.Shows("dailyBonus/amount"));
   Inspect(app, "gifts_bonus_waiting");
   EXPECT_TRUE(app.Text("dailyBonus").contains("Next in"));
   EXPECT_EQ(app.http().Count(kClaim), 1);
@@ -60,8 +66,7 @@ TEST_F(Gifts, TheDailyBonusGivesWhatItAnnouncesAndNothingElse) {
   app.Click("dailyBonus/collect");
   app.WaitFor("dailyBonus/amount");
   const int announced = app.Text("dailyBonus/amount").remove('+').toInt();
-  app.WaitUntilGone("dailyBonus");
-  app.WaitFor("dailyBonus");
+  app.WaitUntilGone("dailyBonus/amount");
   const dto::UserInventoryResponseDto after = *SvcPlayerInventory::Instance().Data();
   EXPECT_EQ(after.coinsCount - before.coinsCount, announced);
   EXPECT_EQ(after.jokerCount, before.jokerCount);

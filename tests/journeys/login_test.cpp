@@ -311,6 +311,33 @@ TEST_F(SignedInGuest, RecoversAnEarlierAccount) {
   EXPECT_EQ(LocalPlayerOrEmpty()->Name(), "Noa 1987");
 }
 
+// The account machine is busy when the recovery is answered, so the logout cannot start: the player
+// hears so, and a later sign-out of their own leaves them on the login screen, not in the earlier
+// account.
+TEST_F(SignedInGuest, ARecoveryWhoseLogoutCannotStartSaysSoAndLeavesNothingBehind) {
+  constexpr auto kRecovery = "/player/account/recovery";
+  OpenSettings(app);
+  app.http().Hold(kRecovery);
+  app.Click("recovery");
+  AnswerPopup(app, "PopupRecoveryAccount", "valid");
+  AuthService::Registered().LoginToGoogle(/*forceReset=*/false);
+  app.Advance(1);
+  app.http().Release(kRecovery);
+  app.WaitForPopup("retry_Txt.Popup.Recovery.Account.NotNow");
+  EXPECT_EQ(PlayerId(), guest);
+  app.Back();
+  app.Settle();
+  app.Screenshot("recovery_not_now");
+  app.Click("retry_Txt.Popup.Recovery.Account.NotNow/valid");
+  app.Settle();
+
+  SignOut(app);
+  app.Advance(5);
+  app.Settle();
+  EXPECT_EQ(app.Level(), "Login");
+  EXPECT_FALSE(AuthService::Registered().IsUserLogged());
+}
+
 TEST_F(SignedInGuest, DeletesALinkedAccountOnlyWhenTheServerAgrees) {
   OpenSettings(app);
   EXPECT_FALSE(app.Shows("deleteAccount"));

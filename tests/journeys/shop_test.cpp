@@ -80,7 +80,8 @@ TEST(ShopJourney, APackIsBoughtOnceAfterAConfirmation) {
   const dto::UserInventoryResponseDto before = *SvcPlayerInventory::Instance().Data();
 
   app.Click("coins.3000/buy");
-  EXPECT_TRUE(app.Text().contains("Buy this pack of 3,000 for 40\u00a0rubies?")) << app.Text();
+  EXPECT_TRUE(app.Text().contains("Buy this pack of 3,000\u00a0coins for 40\u00a0rubies?"))
+      << app.Text();
   app.Click("cancel");
   app.Click("coins.1200/buy");
   Look(app, "shop_confirmation");
