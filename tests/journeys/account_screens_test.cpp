@@ -108,11 +108,13 @@ TEST_P(NameInLanguage, SaysAtOnceThatALetterWithAnAccentIsRefused) {
   EXPECT_EQ(app.Text("EditName/nameRefused"),
             LocaleUtils::Get("Txt.Popup.EditName.Refused", QString("\u00e3")));
   EXPECT_THAT(app.Text("EditName/nameRefused").toStdString(), HasSubstr(rule));
-  // The note names the character that was refused last.
-  app.Type("\u00fc");
+  // The note names every character refused so far, so that none is lost unnoticed.
+  app.Type(" Zo\u00eb M\u00fcller");
   app.Advance(0.5);
-  EXPECT_EQ(GetComponent<InputField>(app.Find("EditName/nameInput"))->text(), "Joo");
-  EXPECT_THAT(app.Text("EditName/nameRefused").toStdString(), HasSubstr("\u00fc"));
+  EXPECT_EQ(GetComponent<InputField>(app.Find("EditName/nameInput"))->text(), "Joo Zo Mller");
+  EXPECT_EQ(app.Text("EditName/nameRefused"),
+            LocaleUtils::Get("Txt.Popup.EditName.Refused.Many", QString("\u00e3 \u00eb \u00fc")));
+  EXPECT_THAT(app.Text("EditName/nameRefused").toStdString(), HasSubstr(rule));
   EXPECT_THAT(app.CutOffTexts(), IsEmpty());
   app.Screenshot(QString("name_refused_") + locale);
 }

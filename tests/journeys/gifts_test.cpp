@@ -2,6 +2,8 @@
 
 #include "ads/svc_incentive.h"
 #include "engine/scene/rect_transform.h"
+#include "foundation/preferences/user_preference_service.h"
+#include "home/news/svc_news_message.h"
 #include "home/rewards/svc_reward.h"
 #include "protocol/dto/rewards.h"
 #include "protocol/pruvel_helper.h"
@@ -123,6 +125,48 @@ TEST_F(Gifts, TheNewsIsReadOnce) {
   EXPECT_FALSE(app.Shows("news"));
   app.Back();
   app.WaitUntilGone("GiftsPanel");
+}
+
+// Each language has its story and its own last one read: a switch offers the new language's story,
+// and reading it leaves the other language's still to read.
+TEST(GiftNews, FollowsAChangeOfLanguage) {
+  constexpr auto kNews = "/news/current";
+  const auto chooseLanguage = [](App& app, const char* locale) {
+    app.Click("moreTab");
+    app.WaitFor("settings");
+    app.Settle();
+    app.Click("language");
+    app.Advance(0.5);
+    app.Click(locale);
+    app.Advance(0.5);
+    app.Settle();
+  };
+  App app({.scenario = "returning"});
+  ArriveHome(app);
+  app.Settle();
+  ASSERT_TRUE(SvcNewsMessage::Instance().HasStoryToShow().Value());
+  chooseLanguage(app, "fr_FR");
+  EXPECT_EQ(app.http().Last(kNews).Param("locale"), "fr_FR");
+  app.Click("gamesTab");
+  app.Settle();
+  OpenGifts(app);
+  app.Click("news/collect");
+  app.WaitForPopup("PopupNewsMessageController");
+  const QString french = app.Text("PopupNewsMessageController");
+  app.Click("PopupNewsMessageController/valid");
+  app.Settle();
+  EXPECT_FALSE(SvcNewsMessage::Instance().HasStoryToShow().Value());
+  EXPECT_EQ(UserPreferenceService::Registered().LoadValue<qint64>(
+                SvcNewsMessage::GetLastStoryKey("fr_FR")),
+            1);
+
+  app.Back();
+  app.WaitUntilGone("GiftsPanel");
+  chooseLanguage(app, "en_US");
+  EXPECT_TRUE(SvcNewsMessage::Instance().HasStoryToShow().Value());
+  SvcNewsMessage::Instance().ShowCurrentStory();
+  app.WaitForPopup("PopupNewsMessageController");
+  EXPECT_NE(app.Text("PopupNewsMessageController"), french);
 }
 
 TEST_F(Gifts, OnlyAVideoThatIsWatchedToItsEndEarnsItsReward) {

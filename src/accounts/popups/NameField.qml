@@ -12,13 +12,16 @@ Field {
     align: Text.AlignLeft
     // A refused character is said at once, so that a name does not lose letters unnoticed. The
     // note stays while the field is shown: it would move the buttons below away from a press.
+    // Every character refused so far is named, each in the quotes of the language.
     validator: PlayerNameValidator {
-        onRefused: character => {
-            refusal.LocalizeList([character])
+        id: rule
+        onRefused: characters => {
+            refusal.key = characters.length > 1 ? "Txt.Popup.EditName.Refused.Many" : "Txt.Popup.EditName.Refused"
+            refusal.LocalizeList([characters.join(" ")])
             field.note.visible = true
         }
     }
     note.objectName: "nameRefused"
-    onVisibleChanged: if (!visible) note.visible = false
+    onVisibleChanged: if (!visible) { note.visible = false; rule.Forget() }
     UiLocalize { id: refusal; target: field.note; key: "Txt.Popup.EditName.Refused" }
 }
