@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "accounts/local_player.h"
 #include "accounts/popups/popup_edit_name_controller.h"
 #include "accounts/profile/svc_profile.h"
 #include "engine/ui/input_field.h"
 #include "foundation/localization/locale_utils.h"
 #include "protocol/dto/friends.h"
+#include "protocol/guest_name.h"
 #include "server_client/player_data/svc_player_friends_stats.h"
 #include "shell/popups/svc_popup.h"
 #include "support/account_steps.h"
@@ -80,6 +82,26 @@ TEST(AccountScreens, CutNoTextOffInAnyLanguage) {
       app.Advance(1);
       EXPECT_THAT(app.CutOffTexts(), IsEmpty()) << locale << ", " << screen;
     });
+  }
+}
+
+// A guest's name stays on one line inside the sentence that names it.
+TEST(AccountScreens, TheLinkedPopupKeepsAGuestsNameWhole) {
+  for (const char* locale : {"fr_FR", "de_DE"}) {
+    App app({.scenario = "returning", .window_size = {360, 640}, .locale = locale});
+    app.SignInAsGuest();
+    app.WaitForLevel("Home");
+    app.Settle();
+    const QString number = *GuestNumber(LocalPlayerOrEmpty()->Name());
+    OpenSettings(app);
+    app.Click("settings/google");
+    app.Click("account0");
+    AnswerPopup(app, "PopupGoogleAssociateAskConfirmation", "valid");
+    app.WaitForPopup("PopupGoogleAssociateEnable");
+    const QString text = app.Text("PopupGoogleAssociateEnable");
+    EXPECT_TRUE(text.contains(QString("\u00a0") + number)) << locale << ": " << text;
+    EXPECT_FALSE(text.contains(QString(" ") + number)) << locale << ": " << text;
+    app.Screenshot(QString("account_linked_") + locale);
   }
 }
 
