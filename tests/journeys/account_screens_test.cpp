@@ -139,6 +139,13 @@ TEST_P(NameInLanguage, SaysAtOnceThatALetterWithAnAccentIsRefused) {
   EXPECT_THAT(app.Text("EditName/nameRefused").toStdString(), HasSubstr(rule));
   EXPECT_THAT(app.CutOffTexts(), IsEmpty());
   app.Screenshot(QString("name_refused_") + locale);
+
+  // Nor does a name lose its end unnoticed.
+  app.Type("abcdefghij");
+  app.Advance(0.5);
+  EXPECT_EQ(GetComponent<InputField>(app.Find("EditName/nameInput"))->text(),
+            "Joo Zo Mllerabcdefgh");
+  EXPECT_EQ(app.Text("EditName/nameRefused"), LocaleUtils::Get("Txt.Popup.EditName.TooLong", 20));
 }
 
 INSTANTIATE_TEST_SUITE_P(In, NameInLanguage,

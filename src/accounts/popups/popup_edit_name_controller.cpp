@@ -64,7 +64,12 @@ QValidator::State PlayerNameValidator::validate(QString& text, int& cursor) cons
   const auto refuses = [](QChar added) {
     return PopupEditNameController::OnNameValidateInput(added).isNull();
   };
-  if (std::ranges::none_of(text, refuses)) return Acceptable;
+  const auto fits = [this](const QString& name) {
+    if (longest_ <= 0 || name.size() <= longest_) return true;
+    emit tooLong(longest_);
+    return false;
+  };
+  if (std::ranges::none_of(text, refuses)) return fits(text) ? Acceptable : Invalid;
   for (qsizetype at = 0; at < text.size(); ++at) {
     if (!refuses(text[at])) continue;
     // A character beyond the first plane comes as two halves, both refused.
@@ -75,7 +80,7 @@ QValidator::State PlayerNameValidator::validate(QString& text, int& cursor) cons
   cursor -= static_cast<int>(std::ranges::count_if(QStringView(text).left(cursor), refuses));
   text.removeIf(refuses);
   emit refused(refused_);
-  return Acceptable;
+  return fits(text) ? Acceptable : Invalid;
 }
 
 }  // namespace tavlin

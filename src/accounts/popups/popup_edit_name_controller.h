@@ -35,6 +35,9 @@ class PopupEditNameController : public CanvasPopupController {
 /// has kept out since the field was opened, so that no letter of a name is lost unnoticed.
 class PlayerNameValidator : public QValidator {
   Q_OBJECT
+  /// The most characters a name may hold. An edit that would go beyond is refused whole, rather
+  /// than the name cut short.
+  Q_PROPERTY(int longest MEMBER longest_)
 
  public:
   State validate(QString& text, int& cursor) const override;
@@ -44,9 +47,11 @@ class PlayerNameValidator : public QValidator {
  signals:
   /// `characters` are the refused ones, each once, in the order they came.
   void refused(const QStringList& characters) const;
+  void tooLong(int longest) const;
 
  private:
   mutable QStringList refused_;
+  int longest_ = 0;
 };
 
 }  // namespace tavlin

@@ -59,7 +59,7 @@ void PopupProBetController::Start() {
   // Inside a sentence the time reads as the other counts of time left do, not as a chip's
   // "01h.59m.".
   timeLeftMessage_->SetText(LocaleUtils::Get(LabelKeyConstants::PRO_BET_POPUP_TIMING, bet->name,
-                                             DateTimeToStringUtils::DescTimer(left)));
+                                             DateTimeToStringUtils::DescTimer(left).trimmed()));
 }
 
 void PopupProBetController::OnNext() { SvcPopup::Instance().CloseProBetPopup(); }
