@@ -10,7 +10,7 @@ namespace {
 using LocaleUtils::Get;
 
 QString GameLine(const dto::ListGameItemDto& game) {
-  if (game.betGain <= 0) {
+  if (game.betPrice <= 0 && game.betGain <= 0) {
     return Get("Txt.Popup.BlackList.Block.Running.Free", game.yourScore, game.theirScore);
   }
   return Get("Txt.Popup.BlackList.Block.Running.Game", game.yourScore, game.theirScore,
