@@ -80,12 +80,12 @@ constexpr std::array kTexts{
           "ogni giorno qui ti aspetta un bonus."},
     Texts{"es", "¡Juega a Tavlin conmigo! Mi código de amigo es %1.",
           "¡Bienvenido a Tavlin! Cada partida que terminas suma puntos en la liga de la semana, y "
-          "cada día te espera aquí un bonus."},
+          "cada día te espera aquí un bono."},
     Texts{"de", "Spiel Tavlin mit mir! Mein Freundescode ist %1.",
           "Willkommen bei Tavlin! Jede beendete Partie bringt Punkte in der Liga dieser Woche, und "
           "jeden Tag wartet hier ein Bonus."},
     Texts{"pt", "Jogue Tavlin comigo! Meu código de amigo é %1.",
-          "Bem-vindo ao Tavlin! Cada partida concluída vale pontos na liga da semana, e todo dia "
+          "Boas-vindas ao Tavlin! Cada partida concluída vale pontos na liga da semana, e todo dia "
           "há um bônus aqui para você."},
 };
 

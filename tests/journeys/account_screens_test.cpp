@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "accounts/local_player.h"
 #include "accounts/popups/popup_edit_name_controller.h"
 #include "accounts/profile/svc_profile.h"
 #include "engine/ui/input_field.h"
 #include "foundation/localization/locale_utils.h"
 #include "protocol/dto/friends.h"
+#include "protocol/guest_name.h"
 #include "server_client/player_data/svc_player_friends_stats.h"
 #include "shell/popups/svc_popup.h"
 #include "support/account_steps.h"
@@ -83,6 +85,26 @@ TEST(AccountScreens, CutNoTextOffInAnyLanguage) {
   }
 }
 
+// A guest's name stays on one line inside the sentence that names it.
+TEST(AccountScreens, TheLinkedPopupKeepsAGuestsNameWhole) {
+  for (const char* locale : {"fr_FR", "de_DE"}) {
+    App app({.scenario = "returning", .window_size = {360, 640}, .locale = locale});
+    app.SignInAsGuest();
+    app.WaitForLevel("Home");
+    app.Settle();
+    const QString number = *GuestNumber(LocalPlayerOrEmpty()->Name());
+    OpenSettings(app);
+    app.Click("settings/google");
+    app.Click("account0");
+    AnswerPopup(app, "PopupGoogleAssociateAskConfirmation", "valid");
+    app.WaitForPopup("PopupGoogleAssociateEnable");
+    const QString text = app.Text("PopupGoogleAssociateEnable");
+    EXPECT_TRUE(text.contains(QString("\u00a0") + number)) << locale << ": " << text;
+    EXPECT_FALSE(text.contains(QString(" ") + number)) << locale << ": " << text;
+    app.Screenshot(QString("account_linked_") + locale);
+  }
+}
+
 class NameInLanguage : public testing::TestWithParam<std::pair<const char*, const char*>> {};
 
 // A name holds no accented letter: the hint says so, and so does the field the moment one is
@@ -108,13 +130,22 @@ TEST_P(NameInLanguage, SaysAtOnceThatALetterWithAnAccentIsRefused) {
   EXPECT_EQ(app.Text("EditName/nameRefused"),
             LocaleUtils::Get("Txt.Popup.EditName.Refused", QString("\u00e3")));
   EXPECT_THAT(app.Text("EditName/nameRefused").toStdString(), HasSubstr(rule));
-  // The note names the character that was refused last.
-  app.Type("\u00fc");
+  // The note names every character refused so far, so that none is lost unnoticed.
+  app.Type(" Zo\u00eb M\u00fcller");
   app.Advance(0.5);
-  EXPECT_EQ(GetComponent<InputField>(app.Find("EditName/nameInput"))->text(), "Joo");
-  EXPECT_THAT(app.Text("EditName/nameRefused").toStdString(), HasSubstr("\u00fc"));
+  EXPECT_EQ(GetComponent<InputField>(app.Find("EditName/nameInput"))->text(), "Joo Zo Mller");
+  EXPECT_EQ(app.Text("EditName/nameRefused"),
+            LocaleUtils::Get("Txt.Popup.EditName.Refused.Many", QString("\u00e3 \u00eb \u00fc")));
+  EXPECT_THAT(app.Text("EditName/nameRefused").toStdString(), HasSubstr(rule));
   EXPECT_THAT(app.CutOffTexts(), IsEmpty());
   app.Screenshot(QString("name_refused_") + locale);
+
+  // Nor does a name lose its end unnoticed.
+  app.Type("abcdefghij");
+  app.Advance(0.5);
+  EXPECT_EQ(GetComponent<InputField>(app.Find("EditName/nameInput"))->text(),
+            "Joo Zo Mllerabcdefgh");
+  EXPECT_EQ(app.Text("EditName/nameRefused"), LocaleUtils::Get("Txt.Popup.EditName.TooLong", 20));
 }
 
 INSTANTIATE_TEST_SUITE_P(In, NameInLanguage,

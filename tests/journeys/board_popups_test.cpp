@@ -51,7 +51,7 @@ TEST_F(BoardPopups, ARefusedWordOffersAJokerOrAVideoAndCannotBeDismissed) {
   show(Note("joker"), "ÉTO", false);
   Look("wrong_word");
   EXPECT_EQ(app.Text("refusedWord"), "É\nT\nO");
-  EXPECT_EQ(app.Text("jokersLeft"), "You have 0\u00a0\u2011 to spare");
+  EXPECT_EQ(app.Text("jokersLeft"), "You have no\u00a0\u2011 left");
   EXPECT_FALSE(app.Shows("watchVideo"));
   app.Back();
   Choose("useJoker");
@@ -69,16 +69,18 @@ TEST_F(BoardPopups, ARefusedWordOffersAJokerOrAVideoAndCannotBeDismissed) {
   EXPECT_EQ(chosen, (QStringList{"joker", "video", "pass", "buy"}));
 }
 
-// By each language's rule: none is plural in English and singular in French.
+// By each language's rule for one and more, and in words when none is left.
 TEST_F(BoardPopups, TheJokersLeftAreToldInTheLanguagesOwnSingularAndPlural) {
   app.SignInAsGuest();
   const std::tuple<const char*, int, const char*> kCases[] = {
-      {"en_US", 0, "You have 0\u00a0\u2011 to spare"},
+      {"en_US", 0, "You have no\u00a0\u2011 left"},
       {"en_US", 1, "You have 1\u00a0\u2011"},
       {"en_US", 2, "You have 2\u00a0\u2011 to spare"},
-      {"fr_FR", 0, "Tu as 0\u00a0\u2011"},
+      {"fr_FR", 0, "Il ne te reste aucun\u00a0\u2011"},
       {"fr_FR", 1, "Tu as 1\u00a0\u2011"},
-      {"fr_FR", 2, "Il te reste 2\u00a0\u2011"}};
+      {"fr_FR", 2, "Il te reste 2\u00a0\u2011"},
+      {"de_DE", 0, "Du hast keine\u00a0\u2011 mehr"},
+      {"it_IT", 0, "Non hai pi\u00f9\u00a0\u2011"}};
   for (const auto& [locale, count, text] : kCases) {
     Localization::instance().SetCurrentLanguage(locale);
     SvcPlayerInventory::Instance().SetJokerCount(count);

@@ -2,6 +2,8 @@
 
 #include "ads/svc_incentive.h"
 #include "engine/scene/rect_transform.h"
+#include "foundation/preferences/user_preference_service.h"
+#include "home/news/svc_news_message.h"
 #include "home/rewards/svc_reward.h"
 #include "protocol/dto/rewards.h"
 #include "protocol/pruvel_helper.h"
@@ -43,9 +45,15 @@ TEST_F(Gifts, TheDailyBonusIsClaimedOnceAndGivesWayToItsCountdown) {
   app.WaitFor("dailyBonus/amount");
   EXPECT_EQ(app.Text("dailyBonus/amount"), "+100");
   Inspect(app, "gifts_bonus_claimed");
-  app.WaitUntilGone("dailyBonus");
-
-  app.WaitFor("dailyBonus");
+  // The entry turns into its countdown where it stands: nothing below it moves under a finger,
+  // neither when it is claimed nor when the list is rebuilt.
+  const QRectF place = WorldRect(app.Find("dailyBonus"));
+  for (int step = 0; step < 100; ++step) {
+    app.Advance(0.1);
+    ASSERT_TRUE(app.Shows("dailyBonus")) << step;
+    ASSERT_EQ(WorldRect(app.Find("dailyBonus")), place) << step;
+  }
+  EXPECT_FALSE(app.Shows("dailyBonus/amount"));
   Inspect(app, "gifts_bonus_waiting");
   EXPECT_TRUE(app.Text("dailyBonus").contains("Next in"));
   EXPECT_EQ(app.http().Count(kClaim), 1);
@@ -60,8 +68,7 @@ TEST_F(Gifts, TheDailyBonusGivesWhatItAnnouncesAndNothingElse) {
   app.Click("dailyBonus/collect");
   app.WaitFor("dailyBonus/amount");
   const int announced = app.Text("dailyBonus/amount").remove('+').toInt();
-  app.WaitUntilGone("dailyBonus");
-  app.WaitFor("dailyBonus");
+  app.WaitUntilGone("dailyBonus/amount");
   const dto::UserInventoryResponseDto after = *SvcPlayerInventory::Instance().Data();
   EXPECT_EQ(after.coinsCount - before.coinsCount, announced);
   EXPECT_EQ(after.jokerCount, before.jokerCount);
@@ -118,6 +125,48 @@ TEST_F(Gifts, TheNewsIsReadOnce) {
   EXPECT_FALSE(app.Shows("news"));
   app.Back();
   app.WaitUntilGone("GiftsPanel");
+}
+
+// Each language has its story and its own last one read: a switch offers the new language's story,
+// and reading it leaves the other language's still to read.
+TEST(GiftNews, FollowsAChangeOfLanguage) {
+  constexpr auto kNews = "/news/current";
+  const auto chooseLanguage = [](App& app, const char* locale) {
+    app.Click("moreTab");
+    app.WaitFor("settings");
+    app.Settle();
+    app.Click("language");
+    app.Advance(0.5);
+    app.Click(locale);
+    app.Advance(0.5);
+    app.Settle();
+  };
+  App app({.scenario = "returning"});
+  ArriveHome(app);
+  app.Settle();
+  ASSERT_TRUE(SvcNewsMessage::Instance().HasStoryToShow().Value());
+  chooseLanguage(app, "fr_FR");
+  EXPECT_EQ(app.http().Last(kNews).Param("locale"), "fr_FR");
+  app.Click("gamesTab");
+  app.Settle();
+  OpenGifts(app);
+  app.Click("news/collect");
+  app.WaitForPopup("PopupNewsMessageController");
+  const QString french = app.Text("PopupNewsMessageController");
+  app.Click("PopupNewsMessageController/valid");
+  app.Settle();
+  EXPECT_FALSE(SvcNewsMessage::Instance().HasStoryToShow().Value());
+  EXPECT_EQ(UserPreferenceService::Registered().LoadValue<qint64>(
+                SvcNewsMessage::GetLastStoryKey("fr_FR")),
+            1);
+
+  app.Back();
+  app.WaitUntilGone("GiftsPanel");
+  chooseLanguage(app, "en_US");
+  EXPECT_TRUE(SvcNewsMessage::Instance().HasStoryToShow().Value());
+  SvcNewsMessage::Instance().ShowCurrentStory();
+  app.WaitForPopup("PopupNewsMessageController");
+  EXPECT_NE(app.Text("PopupNewsMessageController"), french);
 }
 
 TEST_F(Gifts, OnlyAVideoThatIsWatchedToItsEndEarnsItsReward) {

@@ -184,7 +184,8 @@ TEST(Languages, AGuestsGivenNameFollowsTheLanguage) {
   ArriveHomeUndisturbed(app);
   const QString given = AppContext::Instance().LocalPlayer()->Name();
   ASSERT_TRUE(given.startsWith("Guest ")) << given.toStdString();
-  const QString spanish = "Invitado " + given.sliced(6);
+  // A no-break space keeps the word and the number on one line.
+  const QString spanish = "Invitado\u00a0" + given.sliced(6);
 
   AppContext::Instance().UserSettings().SetLocale("es_ES");
   app.Advance(1);
@@ -243,13 +244,13 @@ TEST(Languages, AnOpponentsGuestNameReadsInThePlayersLanguageInEveryText) {
   SwipeGameRow(app, declined);
   app.Click("resign");
   app.Advance(0.5);
-  expect_named(app.PopupKey(), "Rifiutare la sfida di Ospite 4321?");
+  expect_named(app.PopupKey(), "Rifiutare la sfida di Ospite\u00a04321?");
   app.Click(app.PopupKey() + "/valid");
   app.WaitUntilGone(Format("game{0}", declined));
 
   OpenGameFromList(app, accepted);
   app.Advance(0.5);
-  expect_named(app.PopupKey(), "Ospite 4321 ti sfida in un'altra lingua");
+  expect_named(app.PopupKey(), "Ospite\u00a04321 ti sfida in un'altra lingua");
   app.Click(app.PopupKey() + "/valid");
   if (app.AdvanceUntil([&] { return app.PopupKey() == "HasToPayToPlay"; }, 2)) {
     app.Click("HasToPayToPlay/valid");
@@ -258,9 +259,9 @@ TEST(Languages, AnOpponentsGuestNameReadsInThePlayersLanguageInEveryText) {
   WaitForTurn(app);
   PlayBestMove(app);
   app.Settle();
-  expect_named("Gameboard", "Tocca a Ospite 4321");
+  expect_named("Gameboard", "Tocca a Ospite\u00a04321");
   switch_to("de_DE");
-  expect_named("Gameboard", "Gast 4321 ist am Zug");
+  expect_named("Gameboard", "Gast\u00a04321 ist am Zug");
 
   app.Click("gameMenu");
   app.Click("resign");
@@ -273,7 +274,7 @@ TEST(Languages, AnOpponentsGuestNameReadsInThePlayersLanguageInEveryText) {
   QString note;
   ASSERT_TRUE(app.AdvanceUntil(
       [&] { return (note = app.Text("ReplayGameboard")).contains("passa il turno"); }, 30));
-  EXPECT_TRUE(note.contains("Ospite 4321 passa il turno.")) << note.toStdString();
+  EXPECT_TRUE(note.contains("Ospite\u00a04321 passa il turno.")) << note.toStdString();
 }
 
 TEST(Languages, ALanguageNameInASentenceIsWrittenAsTheLanguageDoes) {

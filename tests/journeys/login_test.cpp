@@ -8,6 +8,7 @@
 #include "engine/core/wiring.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/label.h"
+#include "foundation/localization/locale_utils.h"
 #include "foundation/preferences/user_data.h"
 #include "local_server/words/word_list.h"
 #include "platform/sign_in/google_sign_in.h"
@@ -61,7 +62,8 @@ TEST(Login, WarnsANewGuestAndRemembersThem) {
   SignOut(app);
   app.Relaunch();
   app.WaitForLevel("Login");
-  EXPECT_THAT(app.Text("guest").toStdString(), HasSubstr(name.toStdString()));
+  EXPECT_THAT(app.Text("guest").toStdString(),
+              HasSubstr(LocaleUtils::GetPlayerName(name).toStdString()));
   app.Click("guest");
   app.WaitForLevel("Home");
   EXPECT_EQ(PlayerId(), guest);
@@ -259,7 +261,8 @@ TEST_F(SignedInGuest, FindsTheLinkedAccountAgainOnAnotherInstallation) {
 TEST_F(SignedInGuest, OffersTheLastGuestByNameOnlyWhileItCanComeBack) {
   const QString name = LocalPlayerOrEmpty()->Name();
   SignOut(app);
-  ASSERT_THAT(app.Text("guest").toStdString(), HasSubstr(name.toStdString()));
+  ASSERT_THAT(app.Text("guest").toStdString(),
+              HasSubstr(LocaleUtils::GetPlayerName(name).toStdString()));
   app.Click("guest");
   app.WaitForLevel("Home");
   ASSERT_EQ(PlayerId(), guest);
@@ -269,7 +272,8 @@ TEST_F(SignedInGuest, OffersTheLastGuestByNameOnlyWhileItCanComeBack) {
   SignOut(app);
   app.Advance(1);
   app.Screenshot("login_after_link");
-  EXPECT_THAT(app.Text("guest").toStdString(), Not(HasSubstr(name.toStdString())));
+  EXPECT_THAT(app.Text("guest").toStdString(),
+              Not(HasSubstr(LocaleUtils::GetPlayerName(name).toStdString())));
   app.Click("guest");
   app.WaitForPopup("AlertGuestPopup");
   EXPECT_EQ(app.http().Count(kGuestLogin), 2);
@@ -309,6 +313,33 @@ TEST_F(SignedInGuest, RecoversAnEarlierAccount) {
   ASSERT_TRUE(app.AdvanceUntil([&] { return PlayerId() != guest; }));
   app.WaitForLevel("Home");
   EXPECT_EQ(LocalPlayerOrEmpty()->Name(), "Noa 1987");
+}
+
+// The account machine is busy when the recovery is answered, so the logout cannot start: the player
+// hears so, and a later sign-out of their own leaves them on the login screen, not in the earlier
+// account.
+TEST_F(SignedInGuest, ARecoveryWhoseLogoutCannotStartSaysSoAndLeavesNothingBehind) {
+  constexpr auto kRecovery = "/player/account/recovery";
+  OpenSettings(app);
+  app.http().Hold(kRecovery);
+  app.Click("recovery");
+  AnswerPopup(app, "PopupRecoveryAccount", "valid");
+  AuthService::Registered().LoginToGoogle(/*forceReset=*/false);
+  app.Advance(1);
+  app.http().Release(kRecovery);
+  app.WaitForPopup("retry_Txt.Popup.Recovery.Account.NotNow");
+  EXPECT_EQ(PlayerId(), guest);
+  app.Back();
+  app.Settle();
+  app.Screenshot("recovery_not_now");
+  app.Click("retry_Txt.Popup.Recovery.Account.NotNow/valid");
+  app.Settle();
+
+  SignOut(app);
+  app.Advance(5);
+  app.Settle();
+  EXPECT_EQ(app.Level(), "Login");
+  EXPECT_FALSE(AuthService::Registered().IsUserLogged());
 }
 
 TEST_F(SignedInGuest, DeletesALinkedAccountOnlyWhenTheServerAgrees) {

@@ -4,12 +4,15 @@
 
 #include "accounts/local_player.h"
 #include "accounts/popups/popup_edit_name_controller.h"
+#include "accounts/profile/block_warning.h"
 #include "accounts/profile/svc_profile.h"
 #include "engine/core/wiring.h"
 #include "engine/ui/picture.h"
+#include "foundation/localization/locale_utils.h"
 #include "platform/pictures/desktop_picture_picker.h"
 #include "protocol/dto/friends.h"
 #include "server_client/player_data/svc_player_friends_stats.h"
+#include "server_client/player_data/svc_player_games.h"
 #include "shell/app_root/tavlin_app_root.h"
 #include "shell/blocking/svc_spinner.h"
 #include "shell/popups/svc_popup.h"
@@ -203,6 +206,63 @@ TEST_F(Profile, ReportsAndBlocksAPlayer) {
   EXPECT_FALSE(app.Shows("PopupProfileOther/play") || app.Shows("block"));
   app.Click("reportPanel/close");
   app.Screenshot("profile_blocked");
+}
+
+// Blocking resigns the running games against that player: the question says which, and what the
+// player loses and the other wins by it. The player leaves the Opponents screen's lists at once.
+TEST_F(Profile, TheBlockingQuestionNamesWhatItCostsAndTheBlockedLeaveTheOpponents) {
+  dto::Ref<dto::ListGameItemDto> running;
+  const auto& games = *SvcPlayerGames::Instance().Data();
+  for (const auto* list : {&games.yourMoves, &games.theirMoves}) {
+    for (const auto& game : list->NonNull()) {
+      if (game->type == dto::GameTypeDto::FRIEND_CODE && game->accepted && !game->haveToBet &&
+          !game->state->isFinished) {
+        running = game;
+      }
+    }
+  }
+  ASSERT_TRUE(running && running->betGain > 0);
+  const QString code = running->opponentPublicId;
+  if (!SvcPlayerFriendsStats::Instance().IsFriend(code)) {
+    SvcPlayerFriendsStats::Instance().AddFriend(code, {}, {});
+    app.Settle();
+  }
+  app.Click("moreTab");
+  app.Click("opponents");
+  app.WaitForLevel("Opponents");
+  ASSERT_TRUE(app.Shows("favorites/" + code));
+  app.Click("favorites/" + code + "/profile");
+  app.WaitFor("PopupProfileOther");
+  app.Advance(1);
+  app.Click("problem");
+  app.Click("block");
+  app.WaitForPopup("BlackListProfile");
+  const QString question = app.Text("BlackListProfile");
+  EXPECT_TRUE(question.contains(LocaleUtils::Get(
+      "Txt.Popup.BlackList.Block.Running.Game", running->yourScore, running->theirScore,
+      running->betPrice, LocaleUtils::GetPlayerName(running->opponentName), running->betGain)))
+      << question;
+  app.Screenshot("profile_block_cost");
+  AnswerPopup(app, "BlackListProfile", "valid");
+  app.WaitUntilGone("PopupProfileOther");
+  app.Settle();
+  EXPECT_FALSE(app.Shows("favorites/" + code));
+  EXPECT_FALSE(app.Shows("lastOpponents/" + code));
+
+  // Without a game under way, the question says only what the block itself does.
+  const auto other = Favourite();
+  SvcProfile::Instance().ShowProfile(other.publicId, other.opponentName, true);
+  app.WaitFor("PopupProfileOther");
+  app.Advance(1);
+  app.Click("problem");
+  app.Click("block");
+  app.WaitForPopup("BlackListProfile");
+  const bool playing =
+      !BlockWarning::RunningGamesAgainst(*SvcPlayerGames::Instance().Data(), other.publicId)
+           .empty();
+  EXPECT_EQ(
+      app.Text("BlackListProfile").contains(LocaleUtils::Get("Txt.Popup.BlackList.Block.Message")),
+      !playing);
 }
 
 TEST_F(Profile, ShowsOneProfileAtATimeUntilTheScreenChanges) {

@@ -80,7 +80,8 @@ TEST(ShopJourney, APackIsBoughtOnceAfterAConfirmation) {
   const dto::UserInventoryResponseDto before = *SvcPlayerInventory::Instance().Data();
 
   app.Click("coins.3000/buy");
-  EXPECT_TRUE(app.Text().contains("Buy this pack of 3,000 for 40\u00a0rubies?")) << app.Text();
+  EXPECT_TRUE(app.Text().contains("Buy this pack of 3,000\u00a0coins for 40\u00a0rubies?"))
+      << app.Text();
   app.Click("cancel");
   app.Click("coins.1200/buy");
   Look(app, "shop_confirmation");
@@ -504,6 +505,28 @@ TEST(FavoriteJourney, TheStarOfAProfileFollowsTheServer) {
   app.Click(kStar);
   app.Settle();
   EXPECT_TRUE(star->isFavorite());
+  app.Click("retry_Error_NET_500/valid");
+  app.Settle();
+
+  // Two clicks before either is answered: the first fails, the second removes nobody. The star
+  // shows what the server holds, not the first click's state turned over.
+  app.Click(kStar);
+  app.Settle();
+  ASSERT_FALSE(friends.IsFriend(code));
+  app.http().Hold("/friend/new");
+  app.http().Hold("/friend/delete");
+  app.Click(kStar);
+  app.Click(kStar);
+  EXPECT_FALSE(star->isFavorite());
+  app.http().Script("/friend/new", HttpReply({}, 500));
+  app.http().Release("/friend/new");
+  app.Advance(0.5);
+  app.http().Release("/friend/delete");
+  app.Settle();
+  app.Click("retry_Error_NET_500/valid");
+  app.Settle();
+  EXPECT_FALSE(star->isFavorite());
+  EXPECT_FALSE(friends.IsFriend(code));
 }
 
 TEST(SharingJourney, ATextIsFetchedOnceForEachLanguageAndAgainAfterAFailure) {

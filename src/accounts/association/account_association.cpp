@@ -29,6 +29,9 @@ Action CloseAtOnceThen(const QString& key, Action then) {
   };
 }
 
+/// A name that the sentence around it may not split over two lines.
+QString Unbroken(QString name) { return name.replace(u' ', u'\u00a0'); }
+
 }  // namespace
 
 void AccountAssociation::Begin(const QString& switchLevel) {
@@ -114,8 +117,8 @@ void AccountAssociation::ConfirmAssociation(const QString& oldName) {
   SvcPopup::Instance().ShowConfirmationMessagePopup(
       key, Get(POPUP_TITLE_INFO),
       Get(Key("Txt.Settings.Popup.ValidateAssociateSuccess.{0}"),
-          LocaleUtils::GetPlayerName(LocalPlayerOrEmpty()->Name()),
-          LocaleUtils::GetPlayerName(oldName)),
+          Unbroken(LocaleUtils::GetPlayerName(LocalPlayerOrEmpty()->Name())),
+          Unbroken(LocaleUtils::GetPlayerName(oldName))),
       CloseAtOnceThen(key, [this] { OpenLevel(); }));
 }
 

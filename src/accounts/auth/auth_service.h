@@ -51,7 +51,8 @@ class AuthService : public QObject, public Service, public IAppAccount {
   void LoginToApple(bool forceReset);
   void LoginToFakeFacebook();
 
-  void Logout();
+  /// False when another operation is under way: then nothing starts and no event is raised.
+  bool Logout();
   /// Without the server, and whatever is under way.
   void LogoutWithClear();
   /// Also wipes every stored preference.

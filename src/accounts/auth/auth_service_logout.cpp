@@ -35,11 +35,12 @@ void AuthService::MarkLoggedOut() {
   player->SetLoginFlag(false);
 }
 
-void AuthService::Logout() {
-  if (!SetState(WorkingState::LOGOUT_PENDING)) return;
+bool AuthService::Logout() {
+  if (!SetState(WorkingState::LOGOUT_PENDING)) return false;
   Log::Info("AuthService: Logout");
   SvcNetworkServices::DisconnectPlayer(Weak(this, &AuthService::OnDisconnectPlayerSuccess),
                                        Weak(this, &AuthService::OnDisconnectPlayerFailed));
+  return true;
 }
 
 void AuthService::OnDisconnectPlayerSuccess(

@@ -8,17 +8,25 @@ Field {
 
     objectName: "nameInput"
     width: parent.width
-    characterLimit: 20
     align: Text.AlignLeft
-    // A refused character is said at once, so that a name does not lose letters unnoticed. The
-    // note stays while the field is shown: it would move the buttons below away from a press.
+    // A refused character is said at once, so that a name does not lose letters unnoticed: every
+    // one refused so far is named. The note stays while the field is shown: it would move the
+    // buttons below away from a press.
     validator: PlayerNameValidator {
-        onRefused: character => {
-            refusal.LocalizeList([character])
+        id: rule
+        longest: 20
+        onTooLong: longest => {
+            refusal.key = "Txt.Popup.EditName.TooLong"
+            refusal.LocalizeList([String(longest)])
+            field.note.visible = true
+        }
+        onRefused: characters => {
+            refusal.key = characters.length > 1 ? "Txt.Popup.EditName.Refused.Many" : "Txt.Popup.EditName.Refused"
+            refusal.LocalizeList([characters.join(" ")])
             field.note.visible = true
         }
     }
     note.objectName: "nameRefused"
-    onVisibleChanged: if (!visible) note.visible = false
+    onVisibleChanged: if (!visible) { note.visible = false; rule.Forget() }
     UiLocalize { id: refusal; target: field.note; key: "Txt.Popup.EditName.Refused" }
 }

@@ -64,15 +64,23 @@ QValidator::State PlayerNameValidator::validate(QString& text, int& cursor) cons
   const auto refuses = [](QChar added) {
     return PopupEditNameController::OnNameValidateInput(added).isNull();
   };
-  const auto first = std::ranges::find_if(text, refuses);
-  if (first == text.end()) return Acceptable;
-  // A character beyond the first plane comes as two halves, both refused.
-  const qsizetype at = first - text.begin();
-  const QString character = text.mid(at, first->isHighSurrogate() ? 2 : 1);
+  const auto fits = [this](const QString& name) {
+    if (longest_ <= 0 || name.size() <= longest_) return true;
+    emit tooLong(longest_);
+    return false;
+  };
+  if (std::ranges::none_of(text, refuses)) return fits(text) ? Acceptable : Invalid;
+  for (qsizetype at = 0; at < text.size(); ++at) {
+    if (!refuses(text[at])) continue;
+    // A character beyond the first plane comes as two halves, both refused.
+    const QString character = text.mid(at, text[at].isHighSurrogate() ? 2 : 1);
+    at += character.size() - 1;
+    if (!refused_.contains(character)) refused_ << character;
+  }
   cursor -= static_cast<int>(std::ranges::count_if(QStringView(text).left(cursor), refuses));
   text.removeIf(refuses);
-  emit refused(character);
-  return Acceptable;
+  emit refused(refused_);
+  return fits(text) ? Acceptable : Invalid;
 }
 
 }  // namespace tavlin

@@ -31,16 +31,27 @@ class PopupEditNameController : public CanvasPopupController {
   InputField* nameInput_ = nullptr;
 };
 
-/// Keeps out of a text field whatever a player's name may not hold, and tells which character it
-/// kept out.
+/// Keeps out of a text field whatever a player's name may not hold, and tells every character it
+/// has kept out since the field was opened, so that no letter of a name is lost unnoticed.
 class PlayerNameValidator : public QValidator {
   Q_OBJECT
+  /// The most characters a name may hold. An edit that would go beyond is refused whole, rather
+  /// than the name cut short.
+  Q_PROPERTY(int longest MEMBER longest_)
 
  public:
   State validate(QString& text, int& cursor) const override;
+  /// For a field that is opened again.
+  Q_INVOKABLE void Forget() { refused_.clear(); }
 
  signals:
-  void refused(const QString& character) const;
+  /// `characters` are the refused ones, each once, in the order they came.
+  void refused(const QStringList& characters) const;
+  void tooLong(int longest) const;
+
+ private:
+  mutable QStringList refused_;
+  int longest_ = 0;
 };
 
 }  // namespace tavlin

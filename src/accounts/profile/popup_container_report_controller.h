@@ -13,10 +13,12 @@ class PopupContainerReportController : public Component {
   void Show(bool isOpponentBlocked, const QString& opponentFriendCode);
   Q_INVOKABLE void Close() { SetActive(object(), false); }
   Q_INVOKABLE void ReportProfile();
-  /// Asks first.
+  /// Asks first, naming what it costs.
   Q_INVOKABLE void BlackListProfile();
 
  private:
+  void AskToBlock(const QString& question);
+
   SceneObject* panelBlock_ = nullptr;
   QString opponentFriendCode_;
 };

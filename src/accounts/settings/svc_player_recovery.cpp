@@ -43,8 +43,13 @@ void SvcPlayerRecovery::OnRecovered() {
   StopListening();
   auth.OnLogoutSuccess.Add(this, &SvcPlayerRecovery::OnLogoutSuccess);
   auth.OnLogoutFailed.Add(this, &SvcPlayerRecovery::StopListening);
-  auth.Logout();
-  SvcPopup::Instance().ClosePopup(POPUP_RECOVERY_KEY, true);
+  if (auth.Logout()) return SvcPopup::Instance().ClosePopup(POPUP_RECOVERY_KEY, true);
+
+  // Left listening, a later sign-out of the player's own would enter the earlier account.
+  LogWarning("Player recovery: the logout cannot start now");
+  StopListening();
+  SvcPopup::Instance().ClosePopup(POPUP_RECOVERY_KEY, false);
+  SvcPopup::Instance().ShowErrorCanvasPopup(LabelKeyConstants::POPUP_RECOVERY_ACCOUNT_NOT_NOW);
 }
 
 void SvcPlayerRecovery::OnLogoutSuccess() {

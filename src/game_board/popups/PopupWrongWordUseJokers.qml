@@ -10,6 +10,7 @@ Popup {
         letterTemplate: word.tile
         remainingSingular: singular
         remainingPlural: plural
+        remainingNone: none
         refusedWordText: refused
         useJokerBlock: useJoker
         videoBonusBlock: video
@@ -25,6 +26,7 @@ Popup {
 
             Paragraph { objectName: "jokersLeft"; color: Theme.joker; visible: false; UiLocalize { id: singular; key: "Txt.Popup.WrongWord.Remaining.One" } }
             Paragraph { objectName: "jokersLeft"; color: Theme.joker; visible: false; UiLocalize { id: plural; key: "Txt.Popup.WrongWord.Remaining.Many" } }
+            Paragraph { objectName: "jokersLeft"; color: Theme.joker; visible: false; UiLocalize { id: none; key: "Txt.Popup.WrongWord.Remaining.None" } }
         }
         PopupButton {
             id: useJoker

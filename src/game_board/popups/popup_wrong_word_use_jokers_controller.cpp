@@ -18,10 +18,14 @@ void PopupWrongWordUseJokersController::Configure(Action onPass, Action onBuy, A
 }
 
 void PopupWrongWordUseJokersController::ConfigureRemainingJokersText(int jokerCount) {
-  const bool plural = !LocaleUtils::IsSingular(jokerCount);
-  SetActive(remainingSingular_->object(), !plural);
-  SetActive(remainingPlural_->object(), plural);
-  (plural ? remainingPlural_ : remainingSingular_)->Localize(jokerCount);
+  // "You have 0 jokers" reads as a slip in most languages: none left is said in words.
+  UiLocalize* shown = jokerCount <= 0                       ? remainingNone_
+                      : LocaleUtils::IsSingular(jokerCount) ? remainingSingular_
+                                                            : remainingPlural_;
+  for (UiLocalize* text : {remainingSingular_, remainingPlural_, remainingNone_}) {
+    SetActive(text->object(), text == shown);
+  }
+  if (shown != remainingNone_) shown->Localize(jokerCount);
 }
 
 void PopupWrongWordUseJokersController::ConfigureButtons(Action onPass, Action onBuy,

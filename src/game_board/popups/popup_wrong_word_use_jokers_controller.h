@@ -10,6 +10,7 @@ class PopupWrongWordUseJokersController : public PopupWrongWordController {
   Q_OBJECT
   Q_PROPERTY(tavlin::UiLocalize* remainingSingular MEMBER remainingSingular_)
   Q_PROPERTY(tavlin::UiLocalize* remainingPlural MEMBER remainingPlural_)
+  Q_PROPERTY(tavlin::UiLocalize* remainingNone MEMBER remainingNone_)
   Q_PROPERTY(QQuickItem* refusedWordText MEMBER refusedWordText_)
   Q_PROPERTY(QQuickItem* useJokerBlock MEMBER useJokerBlock_)
   Q_PROPERTY(QQuickItem* videoBonusBlock MEMBER videoBonusBlock_)
@@ -31,6 +32,7 @@ class PopupWrongWordUseJokersController : public PopupWrongWordController {
  private:
   UiLocalize* remainingSingular_ = nullptr;
   UiLocalize* remainingPlural_ = nullptr;
+  UiLocalize* remainingNone_ = nullptr;
   SceneObject* refusedWordText_ = nullptr;
   SceneObject* useJokerBlock_ = nullptr;
   SceneObject* videoBonusBlock_ = nullptr;

@@ -79,7 +79,7 @@ void CtrlerGiftsPanelRight::GiftListUpdated() {
 
   // The entry of a claim under way stays until the claim ends, and stands for the bonus meanwhile.
   const SvcDailyBonus& bonus = SvcDailyBonus::Instance();
-  if (bonus.State().Value() != DailyBonusState::None && !bonus.IsClaiming()) {
+  if (bonus.State().Value() != DailyBonusState::None && !bonus.IsClaiming() && !claimed_) {
     auto* entry = AddEntry<CtrlerListEntryDailyBonus>("prefabs/Home/ListEntryTplDailyBonus");
     entry->SetBtnAcceptHandle([this, entry] { HandleAcceptDailyBonus(entry); });
   }
@@ -101,14 +101,20 @@ void CtrlerGiftsPanelRight::AddVideoEntry(RewardAdsCategory category, const QStr
 void CtrlerGiftsPanelRight::HandleAcceptDailyBonus(CtrlerListEntryDailyBonus* entry) {
   if (SvcDailyBonus::Instance().IsClaiming()) return;
   TavlinEvents::GiftsAskDailyBonus();
-  // From now on the entry belongs to the claim: no rebuild destroys it or adds another.
+  // From now on the entry belongs to the claim: no rebuild destroys it or adds another. It stays
+  // where it is, so that nothing under the player's finger moves.
   entries_.removeOne(entry->object());
-  const auto celebrate = Weak(entry, [entry](int coins) {
-    entry->SetCoinsGain(coins);
-    entry->Remove();
+  claimed_ = WeakRef<SceneObject>(entry->object());
+  const auto celebrate = Weak(entry, [this, entry](int coins) {
+    // Then it is the countdown to the next bonus, in its place, as a rebuild would list it.
+    entry->Celebrate(coins, Weak(this, [this] {
+                       if (claimed_) entries_ << claimed_.get();
+                       claimed_ = {};
+                     }));
   });
-  const auto noGain = Weak(this, [this, entry = WeakRef<SceneObject>(entry->object())] {
-    if (entry) Destroy(entry);
+  const auto noGain = Weak(this, [this] {
+    if (claimed_) Destroy(claimed_.get());
+    claimed_ = {};
     GiftListUpdated();
   });
   SvcDailyBonus::Instance().TryToGainCoins(noGain, [celebrate](int coins) {

@@ -61,6 +61,8 @@ class CtrlerGiftsPanelRight : public Component, public ISidePanel {
   SceneObject* noAdsEntry_ = nullptr;
 
   QList<SceneObject*> entries_;
+  /// The daily bonus entry from its claim to the end of its celebration.
+  WeakRef<SceneObject> claimed_;
   /// From `Show` to `Hide`.
   Subscription subscriptions_;
 };

@@ -14,6 +14,16 @@ QString Locale() { return AppContext::Instance().UserSettings().Locale(); }
 
 }  // namespace
 
+SvcNewsMessage::SvcNewsMessage() {
+  // The story held is in the language it was asked in, and its id counts only there: the new
+  // language has a story and a last seen id of its own.
+  AppContext::Instance().UserSettings().OnChanged.Add(this, [this](UserSettings::SettingKind kind) {
+    if (kind != UserSettings::SettingKind::LOCALE || requests_ == 0) return;
+    SetStory(nullptr);
+    Refresh();
+  });
+}
+
 QString SvcNewsMessage::GetLastStoryKey(const QString& locale) {
   return Format("{0}-{1}", "lastStoryId", locale);
 }

@@ -15,6 +15,8 @@ class SvcNewsMessage : public QObject {
  public:
   using Story = dto::Ref<dto::CurrentStoryResponseDto>;
 
+  SvcNewsMessage();
+
   static SvcNewsMessage& Instance() { return Global<SvcNewsMessage>(); }
 
   /// The last story that was opened in the current language, or 0.

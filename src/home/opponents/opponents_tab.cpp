@@ -16,6 +16,18 @@ void OpponentsTab::Enter(OpponentEntry* row) {
   SetActive(emptyHint_, false);
 }
 
+void OpponentsTab::Remove(const QString& publicId) {
+  OpponentEntry* gone = rows_.take(publicId);
+  if (!gone) return;
+  const qreal y = gone->object()->y();
+  Destroy(gone->object());
+  for (OpponentEntry* row : std::as_const(rows_)) {
+    if (row->object()->y() > y) row->object()->setY(row->object()->y() - OpponentEntryHeight);
+  }
+  content_->setHeight(content_->height() - OpponentEntryHeight);
+  SetActive(emptyHint_, rows_.isEmpty());
+}
+
 void OpponentsTab::SetSelected(bool selected) {
   const QColor activeTabColor = QColor::fromRgbF(0.2F, 0.23F, 0.24F);
   const QColor inactiveTabColor = QColor::fromRgbF(0.57F, 0.56F, 0.56F);

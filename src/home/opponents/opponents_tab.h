@@ -32,6 +32,8 @@ class OpponentsTab : public Component {
   /// Null without such a row.
   OpponentEntry* Find(const QString& publicId) const { return rows_.value(publicId); }
   QList<OpponentEntry*> Rows() const { return rows_.values(); }
+  /// Closes the gap that the row leaves.
+  void Remove(const QString& publicId);
 
   void SetSelected(bool selected);
   /// Draws the rows that are in view, and their stars as their flags are.

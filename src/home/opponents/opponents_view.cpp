@@ -25,6 +25,12 @@ void OpponentsView::OnAwake() {
   for (OpponentsTab* tab : {favorites_, lastOpponents_}) {
     tab->FavoriteStatusChanged.Add(this, &OpponentsView::OnOpponentFavoriteStatusChanged);
   }
+  // Nobody can play a player blocked from a profile opened here, nor make them a favourite again.
+  SvcPlayerFriendsStats::Instance().OnPlayerBlocked.Add(this, [this](const QString& publicId) {
+    favorites_->Remove(publicId);
+    lastOpponents_->Remove(publicId);
+    RefreshCurrentTab();
+  });
 }
 
 void OpponentsView::OnStart() {

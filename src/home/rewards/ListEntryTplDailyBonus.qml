@@ -25,14 +25,9 @@ GiftRow {
     Animator {
         AnimState { name: "Listed" }
         AnimState {
-            name: "Celebrate"; when: "isRemoving"; duration: 1.4; next: "Leave"
+            name: "Celebrate"; when: "celebrate"; duration: 1.4; next: "Listed"
             Track { target: amount; property: "scale"; keys: [[0, 0.3], [0.25, 1, Easing.OutBack]] }
-        }
-        AnimState {
-            name: "Leave"; duration: 0.3
-            Track { property: "opacity"; keys: [[0.5, 0]] }
-            Track { property: "height"; keys: [[0.4, 184], [1, 1, Easing.InOutQuad]] }
-            Cue { onReached: controller.OnAnimRemovingDone() }
+            Cue { onReached: controller.OnCelebrated() }
         }
     }
 }

@@ -29,20 +29,16 @@ void CtrlerListEntryDailyBonus::Awake() {
       this, showTime, LogStreamError("CtrlerListEntryDailyBonus RemainingTime error")));
 }
 
-void CtrlerListEntryDailyBonus::SetCoinsGain(int coins) {
+void CtrlerListEntryDailyBonus::Celebrate(int coins, Action onDone) {
   ShowLocalized(amount_, [coins] { return '+' + LocaleUtils::Shown(coins); });
   SetActive(amount_, true);
+  onCelebrated_ = std::move(onDone);
+  GetComponent<Animator>()->SetTrigger("celebrate");
 }
 
-void CtrlerListEntryDailyBonus::Remove(Action onAnimRemovingDone) {
-  subscriptions_.Dispose();
-  onAnimRemovingDone_ = std::move(onAnimRemovingDone);
-  GetComponent<Animator>()->SetTrigger("isRemoving");
-}
-
-void CtrlerListEntryDailyBonus::OnAnimRemovingDone() {
-  Invoke(std::exchange(onAnimRemovingDone_, {}));
-  Destroy(object());
+void CtrlerListEntryDailyBonus::OnCelebrated() {
+  SetNoGain();
+  Invoke(std::exchange(onCelebrated_, {}));
 }
 
 }  // namespace tavlin

@@ -17,12 +17,11 @@ class CtrlerListEntryDailyBonus : public Component {
 
  public:
   void SetBtnAcceptHandle(Action action) { btnAccept_->OnClick.Add(this, std::move(action)); }
-  void SetCoinsGain(int coins);
   void SetNoGain() { SetActive(amount_, false); }
 
-  /// Plays the removal, at whose end the entry destroys itself.
-  void Remove(Action onAnimRemovingDone = {});
-  Q_INVOKABLE void OnAnimRemovingDone();
+  /// Shows the gain for a moment, and then the countdown to the next bonus.
+  void Celebrate(int coins, Action onDone);
+  Q_INVOKABLE void OnCelebrated();
 
  protected:
   void Awake() override;
@@ -31,7 +30,7 @@ class CtrlerListEntryDailyBonus : public Component {
   UiLocalize* description_ = nullptr;
   Label* amount_ = nullptr;
   Button* btnAccept_ = nullptr;
-  Action onAnimRemovingDone_;
+  Action onCelebrated_;
   Subscription subscriptions_;
 };
 

@@ -20,6 +20,7 @@ TAVLIN_QML_TYPE(FavoriteController)
 
 void FavoriteController::Init(bool isFavorite, const QString& friendCode) {
   friendCode_ = friendCode;
+  serverFavorite_ = isFavorite;
   SetIsFavorite(isFavorite);
   if (auto* animator = GetComponent<Animator>()) {
     animator->SetBool("added", isFavorite);
@@ -36,6 +37,7 @@ void FavoriteController::ToggleFavorite() {
   if (IsOn(AppGlobals::LEVEL_OPPONENTS)) TavlinEvents::OpponentProfileFavorite(isFavorite_);
   if (IsOn(AppGlobals::LEVEL_END_GAME)) TavlinEvents::EndOfGameAddFavorite(isFavorite_);
 
+  ++pending_;
   auto& friends = SvcPlayerFriendsStats::Instance();
   const auto onFailed = Weak(this, &FavoriteController::OnUpdateFailed);
   if (isFavorite_) {
@@ -49,18 +51,29 @@ void FavoriteController::ToggleFavorite() {
 }
 
 void FavoriteController::OnAddFriendSuccess() {
+  OnAnswered(true);
   TellOpponentsScreen(true);
   emit addedToFriends();
 }
 
 void FavoriteController::OnDeleteFriendSuccess() {
+  OnAnswered(false);
   TellOpponentsScreen(false);
   emit deletedFromFriends();
 }
 
 void FavoriteController::OnUpdateFailed() {
-  SetIsFavorite(!isFavorite_);
+  // A later click may already have flipped the star again: it goes back to the server's state,
+  // whatever it shows.
+  --pending_;
+  SetIsFavorite(serverFavorite_);
   emit updateFromFriendsFailed();
+}
+
+void FavoriteController::OnAnswered(bool isFavorite) {
+  serverFavorite_ = isFavorite;
+  // While a later click is unanswered, the star shows what it asked for.
+  if (--pending_ == 0) SetIsFavorite(serverFavorite_);
 }
 
 void FavoriteController::TellOpponentsScreen(bool isFavorite) {

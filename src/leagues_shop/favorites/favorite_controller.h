@@ -14,8 +14,8 @@ class IOpponentsScreen {
   virtual void RefreshCurrentTab() = 0;
 };
 
-/// Makes an opponent a favourite or no longer one; see `FavoriteToggle`. The change shows at once,
-/// and is taken back when the server refuses it.
+/// Makes an opponent a favourite or no longer one; see `FavoriteToggle`. The change shows at once;
+/// when the server refuses it, the star shows what the server holds.
 class FavoriteController : public Component {
   Q_OBJECT
   Q_PROPERTY(bool isFavorite READ isFavorite WRITE SetIsFavorite NOTIFY isFavoriteChanged)
@@ -39,12 +39,17 @@ class FavoriteController : public Component {
   void OnAddFriendSuccess();
   void OnDeleteFriendSuccess();
   void OnUpdateFailed();
+  void OnAnswered(bool isFavorite);
   void TellOpponentsScreen(bool isFavorite);
 
   AudioSource* favoriteAudio_ = nullptr;
   AudioSource* unfavoriteAudio_ = nullptr;
   QString friendCode_;
   bool isFavorite_ = false;
+  /// What the server held at its last answer.
+  bool serverFavorite_ = false;
+  /// Clicks whose request is unanswered.
+  int pending_ = 0;
 };
 
 }  // namespace tavlin

@@ -23,7 +23,7 @@ class InAppController : public Component, public IShopCatalogListener {
   const ProductList& JokerItems() const { return jokerItems_; }
   const ProductList& JokerOfferedItems() const { return jokerOfferedItems_; }
   const ProductList& FeatureItems() const { return featureItems_; }
-  /// Such as "Coins". Null for an offered pack.
+  /// Such as "Coins", offered packs included. Null for a feature.
   QString GetLocalizedItemCategory(const ProductPtr& item) const;
 
   void PurchaseItem(const ProductPtr& item);

@@ -34,8 +34,11 @@ QString InAppController::GetLocalizedItemCategory(const ProductPtr& item) const 
     return LocaleUtils::GetForCount(item->quantity, category + ".Singular", category);
   };
   if (std::ranges::count(rubyItems_, item)) return name(RubiesCategory);
-  if (std::ranges::count(coinItems_, item)) return name(CoinsCategory);
-  if (std::ranges::count(jokerItems_, item)) return name(JokersCategory);
+  // An offered pack holds coins or jokers too, and its question says so.
+  if (std::ranges::count(coinItems_, item) || std::ranges::count(coinOfferedItems_, item))
+    return name(CoinsCategory);
+  if (std::ranges::count(jokerItems_, item) || std::ranges::count(jokerOfferedItems_, item))
+    return name(JokersCategory);
   return {};
 }
 

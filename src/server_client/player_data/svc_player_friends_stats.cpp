@@ -141,10 +141,13 @@ void SvcPlayerFriendsStats::RemoveFriend(const QString& publicId) {
 
 void SvcPlayerFriendsStats::BlackListFriend(const QString& publicId, Action onBlackList,
                                             Action onFail) {
-  const auto onReply = [onBlackList = std::move(onBlackList)](
+  const auto onReply = [this, publicId, onBlackList = std::move(onBlackList)](
                            const std::shared_ptr<dto::BlockPlayerResponseDto>& reply) {
     Call(onBlackList);
     if (reply->success) {
+      // The server has ended the friendship both ways.
+      if (IsFriend(publicId)) RemoveFriend(publicId);
+      OnPlayerBlocked(publicId);
       OnBlocked();
     } else {
       ShowAlreadyBlocked();

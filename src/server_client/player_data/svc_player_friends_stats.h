@@ -26,6 +26,9 @@ class SvcPlayerFriendsStats
   /// Leaves the game board, if it is open. An error is not shown.
   void BlackListFriend(const QString& publicId, Action onBlackList, Action onFail);
 
+  /// The server has blocked the player of that public id, who is no favourite any more.
+  Event<QString> OnPlayerBlocked;
+
  private:
   RequestPtr CreateRequest() override;
   bool SpinsWhileAwaited() const override { return true; }

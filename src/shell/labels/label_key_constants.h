@@ -64,6 +64,7 @@ inline constexpr auto POPUP_BLOCK_PLAYER_CONFIRME_MESSAGE = "Txt.Popup.BlackList
 inline constexpr auto POPUP_BLOCK_PLAYER_CONFIRME_ERROR = "Txt.Popup.BlackList.Block.MessageError";
 inline constexpr auto POPUP_RECOVERY_ACCOUNT_TITLE = "Txt.Popup.Recovery.Account.Title";
 inline constexpr auto POPUP_RECOVERY_ACCOUNT_CONTENT = "Txt.Popup.Recovery.Account.Content";
+inline constexpr auto POPUP_RECOVERY_ACCOUNT_NOT_NOW = "Txt.Popup.Recovery.Account.NotNow";
 inline constexpr auto PROFILE_STATS_ME_TITLE = "Txt.Profile.Statistics.Me";
 inline constexpr auto PROFILE_STATS_OTHER_TITLE = "Txt.Profile.Statistics";
 inline constexpr auto PROFILE_STATS_TOTAL_GAMES = "Txt.Home.Stats.NbParty";

@@ -56,8 +56,10 @@ void PopupProBetController::Start() {
   SetTitle(LocaleUtils::Get(LabelKeyConstants::PRO_BET_POPUP_TITLE, bet->name));
   ShowNumber(betValue_, bet->bet);
   ShowNumber(gainValue_, bet->gain);
+  // Inside a sentence the time reads as the other counts of time left do, not as a chip's
+  // "01h.59m.".
   timeLeftMessage_->SetText(LocaleUtils::Get(LabelKeyConstants::PRO_BET_POPUP_TIMING, bet->name,
-                                             DateTimeToStringUtils::DescDurationTwoDigit(left)));
+                                             DateTimeToStringUtils::DescTimer(left).trimmed()));
 }
 
 void PopupProBetController::OnNext() { SvcPopup::Instance().CloseProBetPopup(); }
