@@ -144,6 +144,17 @@ TEST_F(GameReloadJourney, TheScorePanelsOpenBothProfiles) {
   EXPECT_EQ(app.Level(), "Gameboard");
 }
 
+// The chat's way out says what it costs, as the game stands now.
+TEST_F(GameReloadJourney, TheChatsWayOutFollowsTheRivalsAcceptance) {
+  app.Click("openChat");
+  app.Advance(0.5);
+  EXPECT_EQ(app.Text("chatResign"), "Leave and keep my stake");
+  rival.PlayBestMove(game);
+  ASSERT_TRUE(app.AdvanceUntil([] { return IsYourTurn(*CurrentGame()); }, 5));
+  app.Advance(2);
+  EXPECT_EQ(app.Text("chatResign"), "Resign and lose my stake");
+}
+
 TEST(ComputerJourney, ItsDelayIsCountedDownAndItsMoveFetchedThreeSecondsLater) {
   App app({.scenario = "returning"});
   EditReplies<dto::PropertiesDto>(app, "/settings/global", [](dto::PropertiesDto& settings) {
