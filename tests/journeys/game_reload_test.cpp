@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/clock.h"
 #include "game_board/game_data/current_game.h"
 #include "game_board/screen/gameboard_view.h"
 #include "home/bets/svc_game_bet.h"
@@ -144,6 +145,16 @@ TEST_F(GameReloadJourney, TheScorePanelsOpenBothProfiles) {
   EXPECT_EQ(app.Level(), "Gameboard");
 }
 
+// Nothing tells of a new name but the games list, which the board follows.
+TEST_F(GameReloadJourney, TheRivalsNewNameReachesTheBoardAndTheProfileOpenedFromIt) {
+  rival.Rename("Robyn");
+  app.Advance(125, 0.5);
+  EXPECT_THAT(app.Text("status").toStdString(), HasSubstr("Robyn"));
+  app.Click("opponentPanel");
+  app.WaitFor("PopupProfileOther");
+  EXPECT_EQ(app.Text("PopupProfileOther/playerName"), "Robyn");
+}
+
 // The chat's way out says what it costs, as the game stands now.
 TEST_F(GameReloadJourney, TheChatsWayOutFollowsTheRivalsAcceptance) {
   app.Click("openChat");
@@ -212,6 +223,40 @@ TEST(FlashBetJourney, TheTimerRunsOutAndTheTurnIsLost) {
   EXPECT_THAT(app.Text().toStdString(), HasSubstr("Your turn was skipped"));
   app.Advance(0.5);
   app.Screenshot("game_time_out");
+}
+
+// No push tells of a seat taken, and a server may offer no push at all: the board then asks for
+// what the opponent does, often enough for a turn of a minute.
+TEST(FlashBetJourney, TheOpponentsSeatAndQuickMoveAreSeenInTimeWithOrWithoutPush) {
+  for (const bool push : {false, true}) {
+    SCOPED_TRACE(push ? "push" : "no push");
+    App app({.scenario = "flash-bet"});
+    if (!push) app.http().Handle("/push/poll", HttpReply("no such path", 404));
+    app.SignInAsGuest();
+    RemotePlayer rival(app, "Robin");
+    SvcGameBet& bets = SvcGameBet::Instance();
+    ASSERT_TRUE(app.AdvanceUntil([&] { return bets.HasFlashBetConf(); }));
+    const QString bet = bets.GetFlashBetConf()->id;
+    StartGame(app, GameType::BET_AND_WIN, {}, bet);
+    PlayBestMove(app);
+    const QString looking = "Looking for an opponent…";
+    EXPECT_EQ(app.Text("status"), looking);
+
+    const qint64 game = rival.JoinBet(bet);
+    ASSERT_EQ(game, CurrentGame()->info->id);
+    // The rival's time runs from the moment they sit down.
+    app.Await(
+        "the rival at the table", [&] { return app.Text("status") != looking; }, 6);
+    EXPECT_EQ(Opponent(*CurrentGame()).name, "Robin");
+    EXPECT_THAT(app.Text("status").toStdString(), HasSubstr("s."));
+    rival.PlayBestMove(game);
+    app.Await(
+        "the rival's move", [&] { return IsYourTurn(*CurrentGame()); }, 6);
+    WaitForTurn(app);
+    const qint64 deadline = CurrentGame()->newState->playMoveTimeLimitUtcUnixTimestamp;
+    EXPECT_GE(deadline - Time::UtcNow().toSecsSinceEpoch(), 50) << "seen too late";
+    if (!push) app.Screenshot("game_flash_without_push");
+  }
 }
 
 }  // namespace
