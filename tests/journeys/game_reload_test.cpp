@@ -7,6 +7,8 @@
 #include "game_board/screen/gameboard_view.h"
 #include "home/bets/svc_game_bet.h"
 #include "protocol/dto/settings.h"
+#include "server_client/player_data/list_game_extensions.h"
+#include "server_client/player_data/svc_player_games.h"
 #include "shell/push/tavlin_push_notification.h"
 #include "support/account_steps.h"
 #include "support/edited_replies.h"
@@ -257,6 +259,33 @@ TEST(FlashBetJourney, TheOpponentsSeatAndQuickMoveAreSeenInTimeWithOrWithoutPush
     EXPECT_GE(deadline - Time::UtcNow().toSecsSinceEpoch(), 50) << "seen too late";
     if (!push) app.Screenshot("game_flash_without_push");
   }
+}
+
+// Away from the board, the games list is what tells of a seat taken or, without push, of a move.
+TEST(FlashBetJourney, WithoutPushTheHomeListTellsOfTheRivalsQuickMove) {
+  App app({.scenario = "flash-bet"});
+  app.http().Handle("/push/poll", HttpReply("no such path", 404));
+  app.SignInAsGuest();
+  RemotePlayer rival(app, "Robin");
+  SvcGameBet& bets = SvcGameBet::Instance();
+  ASSERT_TRUE(app.AdvanceUntil([&] { return bets.HasFlashBetConf(); }));
+  const QString bet = bets.GetFlashBetConf()->id;
+  StartGame(app, GameType::BET_AND_WIN, {}, bet);
+  PlayBestMove(app);
+  app.Back();
+  app.WaitForLevel("Home");
+  app.Advance(3);
+
+  const qint64 game = rival.JoinBet(bet);
+  rival.PlayBestMove(game);
+  const auto& games = SvcPlayerGames::Instance();
+  app.Await(
+      "the player's turn in the list",
+      [&] {
+        const auto found = ListGameExtensions::FindGame(games.Data(), game);
+        return found && found->YourMove && found->Item->opponentName == "Robin";
+      },
+      6);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "server_client/operations/svc_network_services.h"
 #include "server_client/player_data/svc_player_games.h"
 #include "server_client/player_data/svc_player_inventory.h"
+#include "server_client/player_data/unasked_pace.h"
 #include "shell/popups/svc_popup.h"
 #include "shell/push/svc_notification.h"
 
@@ -29,10 +30,7 @@ constexpr auto kMoveUnknown = "Txt.Popup.Message.MoveUnknown";
 /// Seconds that the computer is given beyond its announced delay.
 constexpr double kComputerGrace = 3;
 
-// Unasked, a board asks for its game about fifteen times in a turn: what the opponent does then
-// reaches a turn of a minute in four seconds, and a turn of a day is asked about twice a minute.
-constexpr double kLooksInATurn = 15;
-constexpr double kQuickestLook = 3;
+/// A board in view asks at least this often, whatever the length of its turns.
 constexpr double kSlowestLook = 30;
 
 /// How long the turns of the game last, in seconds; none when not known.
@@ -52,8 +50,7 @@ std::optional<qint64> TurnLength(const GameData& game) {
 std::optional<double> LookingPace(const GameData& game) {
   if (IsFinished(game) || IsLocal(game) || IsRemoteAi(game) || IsYourTurn(game)) return {};
   const auto turn = TurnLength(game);
-  if (!turn) return kSlowestLook;
-  return std::clamp(static_cast<double>(*turn) / kLooksInATurn, kQuickestLook, kSlowestLook);
+  return turn ? std::min(UnaskedPace(*turn), kSlowestLook) : kSlowestLook;
 }
 
 bool SamePlayer(const dto::PlayerInfoDto& a, const dto::PlayerInfoDto& b) {
