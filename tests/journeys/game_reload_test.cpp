@@ -227,6 +227,17 @@ TEST(FlashBetJourney, TheTimerRunsOutAndTheTurnIsLost) {
   app.Screenshot("game_time_out");
 }
 
+/// Starts a game of the flash bet, which waits for whoever comes, and plays its first move. Returns
+/// the bet's id.
+QString StartAFlashGame(App& app) {
+  SvcGameBet& bets = SvcGameBet::Instance();
+  app.Await("the flash bet", [&] { return bets.HasFlashBetConf(); });
+  const QString bet = bets.GetFlashBetConf()->id;
+  StartGame(app, GameType::BET_AND_WIN, {}, bet);
+  PlayBestMove(app);
+  return bet;
+}
+
 // No push tells of a seat taken, and a server may offer no push at all: the board then asks for
 // what the opponent does, often enough for a turn of a minute.
 TEST(FlashBetJourney, TheOpponentsSeatAndQuickMoveAreSeenInTimeWithOrWithoutPush) {
@@ -235,12 +246,9 @@ TEST(FlashBetJourney, TheOpponentsSeatAndQuickMoveAreSeenInTimeWithOrWithoutPush
     App app({.scenario = "flash-bet"});
     if (!push) app.http().Handle("/push/poll", HttpReply("no such path", 404));
     app.SignInAsGuest();
+    // A newcomer, to whom the same bet is offered.
     RemotePlayer rival(app, "Robin");
-    SvcGameBet& bets = SvcGameBet::Instance();
-    ASSERT_TRUE(app.AdvanceUntil([&] { return bets.HasFlashBetConf(); }));
-    const QString bet = bets.GetFlashBetConf()->id;
-    StartGame(app, GameType::BET_AND_WIN, {}, bet);
-    PlayBestMove(app);
+    const QString bet = StartAFlashGame(app);
     const QString looking = "Looking for an opponent…";
     EXPECT_EQ(app.Text("status"), looking);
 
@@ -267,11 +275,7 @@ TEST(FlashBetJourney, WithoutPushTheHomeListTellsOfTheRivalsQuickMove) {
   app.http().Handle("/push/poll", HttpReply("no such path", 404));
   app.SignInAsGuest();
   RemotePlayer rival(app, "Robin");
-  SvcGameBet& bets = SvcGameBet::Instance();
-  ASSERT_TRUE(app.AdvanceUntil([&] { return bets.HasFlashBetConf(); }));
-  const QString bet = bets.GetFlashBetConf()->id;
-  StartGame(app, GameType::BET_AND_WIN, {}, bet);
-  PlayBestMove(app);
+  const QString bet = StartAFlashGame(app);
   app.Back();
   app.WaitForLevel("Home");
   app.Advance(3);
