@@ -27,7 +27,7 @@ namespace {
 
 constexpr auto kServerSetting = "GAME_SERVER_URL";
 constexpr auto kPushSetting = "PUSH_URL";
-/// Stands for a push address that nobody has named, not even as empty, which turns push off.
+/// Stands for a push address that nobody has named. An empty one, named, turns push off.
 constexpr auto kPushUntold = "untold";
 constexpr auto kPushPath = "/push/poll";
 
