@@ -26,8 +26,8 @@ void ConnectFeatures() {
         std::make_shared<GameLauncherService>(Weak(root, &TavlinAppRoot::OnResponseError)));
   });
   events.OnChatBlocked.Add(&events, [](const ChatBlockedPushNotification& blocked) {
-    IChatRoom& room = ServiceRepository::GetService<ChatRoomService>()->Data();
-    if (room.RoomId() == blocked.RoomId) room.SetBlockers(blocked.BlockerIds, std::nullopt);
+    ServiceRepository::GetService<ChatRoomService>()->TellBlockers(blocked.RoomId,
+                                                                   blocked.BlockerIds);
   });
   events.OnOpenGame.Add(
       &events, [](qint64 game) { GameLauncherService::Instance().LoadGameAndStart(game); });

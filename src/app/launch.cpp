@@ -27,6 +27,9 @@ namespace {
 
 constexpr auto kServerSetting = "GAME_SERVER_URL";
 constexpr auto kPushSetting = "PUSH_URL";
+/// Stands for a push address that nobody has named. An empty one, named, turns push off.
+constexpr auto kPushUntold = "untold";
+constexpr auto kPushPath = "/push/poll";
 
 /// Numbers and dates are written and read alike on every device.
 void UseInvariantCulture() {
@@ -35,8 +38,9 @@ void UseInvariantCulture() {
 }
 
 void ApplySettings(const Options& options) {
-  // Emptied first, to tell afterwards whether the user has named a server.
+  // Set first, to tell afterwards whether the user has named a server or a push channel.
   ConfigManager::Override(kServerSetting, "");
+  ConfigManager::Override(kPushSetting, kPushUntold);
   ConfigManager::OverrideFromFile(Wiring::Get<IDataFolder>().FilePath("config.json"));
   try {
     for (const auto& [key, text] : options.settings) ConfigManager::Override(key, text);
@@ -46,13 +50,16 @@ void ApplySettings(const Options& options) {
   if (!options.server.isEmpty()) ConfigManager::Override(kServerSetting, options.server);
 }
 
+/// Unless told otherwise, the client listens where the game server offers its push channel.
+void ListenToServerUnlessTold() {
+  if (ConfigManager::Config().GetString(kPushSetting) != kPushUntold) return;
+  ConfigManager::Override(kPushSetting, ConfigManager::GAME_SERVER_URL() + kPushPath);
+}
+
 void StartLocalServer() {
   const QString& url = Global<BuiltInServer>().Url();
   Log::Info("[Launch] The local server listens on {0}", url);
   ConfigManager::Override(kServerSetting, url);
-  if (ConfigManager::Config().GetString(kPushSetting).isEmpty()) {
-    ConfigManager::Override(kPushSetting, url + "/push/poll");
-  }
 }
 
 }  // namespace
@@ -62,6 +69,7 @@ void Launch(const Options& options) {
   InstallPlatform(options.data_dir);
   ApplySettings(options);
   if (ConfigManager::GAME_SERVER_URL().isEmpty()) StartLocalServer();
+  ListenToServerUnlessTold();
 
   Global<TextTranslator>();
   InstallServerClient();

@@ -34,11 +34,17 @@ TEST(Launch, TheCommandLineWinsOverTheConfigurationFile) {
   EXPECT_EQ(Setting("GAME_SERVER_URL"), "http://127.0.0.1:3");
   EXPECT_EQ(Setting("PRODUCT_NAME"), "a=b");
   EXPECT_EQ(Setting("MAIL_DOMAIN"), "file");
+  // The server's own push channel, unless told otherwise.
+  EXPECT_EQ(Setting("PUSH_URL"), "http://127.0.0.1:3/push/poll");
+
+  platform.Relaunch();
+  Launch(Parse("--server http://127.0.0.1:3 --set PUSH_URL="));
   EXPECT_EQ(Setting("PUSH_URL"), "");
 
   platform.Relaunch();
   Launch({});
   EXPECT_EQ(Setting("GAME_SERVER_URL"), "http://127.0.0.1:2");
+  EXPECT_EQ(Setting("PUSH_URL"), "http://127.0.0.1:2/push/poll");
 
   platform.Relaunch();
   EXPECT_THROW(Launch(Parse("--set NO_SUCH_SETTING=1")), OptionError);

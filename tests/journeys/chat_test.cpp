@@ -182,7 +182,8 @@ TEST_F(ChatJourney, ThePlayersOwnBlockIsSaidToBeTheReasonWithoutASwitch) {
 }
 
 // Without the server's word the notice names no reason, and a reason found before is asked again
-// when the panel opens, since the opponent may have changed more than the switch.
+// when the server tells of the blockers anew, since the opponent may have changed more than the
+// switch.
 TEST_F(ChatJourney, TheReasonIsNeverGuessedNorKeptOnceStale) {
   Open();
   WaitForText("Hello again!");
@@ -197,6 +198,23 @@ TEST_F(ChatJourney, TheReasonIsNeverGuessedNorKeptOnceStale) {
   Open();
   WaitForText("account is private");
   EXPECT_FALSE(app.Text("chat").contains("This chat is off.")) << app.Text("chat").toStdString();
+}
+
+// The reason stands from one opening to the next, and is asked again only when the server tells of
+// a change.
+TEST_F(ChatJourney, AKnownReasonIsShownAtOnceWhenThePanelOpensAgain) {
+  margot.LockChat(game_id);
+  Open();
+  WaitForText("Your opponent has switched");
+  const int asked = app.http().Count("/player/profile");
+  app.Drag(QPointF(300, 900), QPointF(1070, 900));
+  app.WaitUntilGone("chat");
+  app.http().Hold("/player/profile");
+  Open();
+  EXPECT_TRUE(app.Text("chat").contains("Your opponent has switched")) << app.Text().toStdString();
+  app.Advance(2);
+  EXPECT_EQ(app.http().Count("/player/profile"), asked);
+  app.Screenshot("chat_opened_again_off");
 }
 
 TEST_F(ChatJourney, TheUnreadCountHoldsAMessageOnceWhateverComesFirst) {

@@ -2,10 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/clock.h"
 #include "game_board/game_data/current_game.h"
 #include "game_board/screen/gameboard_view.h"
 #include "home/bets/svc_game_bet.h"
 #include "protocol/dto/settings.h"
+#include "server_client/player_data/list_game_extensions.h"
+#include "server_client/player_data/svc_player_games.h"
 #include "shell/push/tavlin_push_notification.h"
 #include "support/account_steps.h"
 #include "support/edited_replies.h"
@@ -192,6 +195,27 @@ TEST_F(GameReloadJourney, TheScorePanelsOpenBothProfiles) {
   EXPECT_EQ(app.Level(), "Gameboard");
 }
 
+// Nothing tells of a new name but the games list, which the board follows.
+TEST_F(GameReloadJourney, TheRivalsNewNameReachesTheBoardAndTheProfileOpenedFromIt) {
+  rival.Rename("Robyn");
+  app.Advance(125, 0.5);
+  EXPECT_THAT(app.Text("status").toStdString(), HasSubstr("Robyn"));
+  app.Click("opponentPanel");
+  app.WaitFor("PopupProfileOther");
+  EXPECT_EQ(app.Text("PopupProfileOther/playerName"), "Robyn");
+}
+
+// The chat's way out says what it costs, as the game stands now.
+TEST_F(GameReloadJourney, TheChatsWayOutFollowsTheRivalsAcceptance) {
+  app.Click("openChat");
+  app.Advance(0.5);
+  EXPECT_EQ(app.Text("chatResign"), "Leave and keep my stake");
+  rival.PlayBestMove(game);
+  ASSERT_TRUE(app.AdvanceUntil([] { return IsYourTurn(*CurrentGame()); }, 5));
+  app.Advance(2);
+  EXPECT_EQ(app.Text("chatResign"), "Resign and lose my stake");
+}
+
 TEST(ComputerJourney, ItsDelayIsCountedDownAndItsMoveFetchedThreeSecondsLater) {
   App app({.scenario = "returning"});
   EditReplies<dto::PropertiesDto>(app, "/settings/global", [](dto::PropertiesDto& settings) {
@@ -249,6 +273,71 @@ TEST(FlashBetJourney, TheTimerRunsOutAndTheTurnIsLost) {
   EXPECT_THAT(app.Text().toStdString(), HasSubstr("Your turn was skipped"));
   app.Advance(0.5);
   app.Screenshot("game_time_out");
+}
+
+/// Starts a game of the flash bet, which waits for whoever comes, and plays its first move. Returns
+/// the bet's id.
+QString StartAFlashGame(App& app) {
+  SvcGameBet& bets = SvcGameBet::Instance();
+  app.Await("the flash bet", [&] { return bets.HasFlashBetConf(); });
+  const QString bet = bets.GetFlashBetConf()->id;
+  StartGame(app, GameType::BET_AND_WIN, {}, bet);
+  PlayBestMove(app);
+  return bet;
+}
+
+// No push tells of a seat taken, and a server may offer no push at all: the board then asks for
+// what the opponent does, often enough for a turn of a minute.
+TEST(FlashBetJourney, TheOpponentsSeatAndQuickMoveAreSeenInTimeWithOrWithoutPush) {
+  for (const bool push : {false, true}) {
+    SCOPED_TRACE(push ? "push" : "no push");
+    App app({.scenario = "flash-bet"});
+    if (!push) app.http().Handle("/push/poll", HttpReply("no such path", 404));
+    app.SignInAsGuest();
+    // A newcomer, to whom the same bet is offered.
+    RemotePlayer rival(app, "Robin");
+    const QString bet = StartAFlashGame(app);
+    const QString looking = "Looking for an opponent…";
+    EXPECT_EQ(app.Text("status"), looking);
+
+    const qint64 game = rival.JoinBet(bet);
+    ASSERT_EQ(game, CurrentGame()->info->id);
+    // The rival's time runs from the moment they sit down.
+    app.Await(
+        "the rival at the table", [&] { return app.Text("status") != looking; }, 6);
+    EXPECT_EQ(Opponent(*CurrentGame()).name, "Robin");
+    EXPECT_THAT(app.Text("status").toStdString(), HasSubstr("s."));
+    rival.PlayBestMove(game);
+    app.Await(
+        "the rival's move", [&] { return IsYourTurn(*CurrentGame()); }, 6);
+    WaitForTurn(app);
+    const qint64 deadline = CurrentGame()->newState->playMoveTimeLimitUtcUnixTimestamp;
+    EXPECT_GE(deadline - Time::UtcNow().toSecsSinceEpoch(), 50) << "seen too late";
+    if (!push) app.Screenshot("game_flash_without_push");
+  }
+}
+
+// Away from the board, the games list is what tells of a seat taken or, without push, of a move.
+TEST(FlashBetJourney, WithoutPushTheHomeListTellsOfTheRivalsQuickMove) {
+  App app({.scenario = "flash-bet"});
+  app.http().Handle("/push/poll", HttpReply("no such path", 404));
+  app.SignInAsGuest();
+  RemotePlayer rival(app, "Robin");
+  const QString bet = StartAFlashGame(app);
+  app.Back();
+  app.WaitForLevel("Home");
+  app.Advance(3);
+
+  const qint64 game = rival.JoinBet(bet);
+  rival.PlayBestMove(game);
+  const auto& games = SvcPlayerGames::Instance();
+  app.Await(
+      "the player's turn in the list",
+      [&] {
+        const auto found = ListGameExtensions::FindGame(games.Data(), game);
+        return found && found->YourMove && found->Item->opponentName == "Robin";
+      },
+      6);
 }
 
 }  // namespace

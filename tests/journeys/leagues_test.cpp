@@ -402,6 +402,64 @@ TEST(LeaguesJourney, AWonCupIsSharedInItsTheme) {
   app.WaitUntilGone(SvcPopup::POPUP_TAVLIN_CUP_END_KEY);
 }
 
+// The server tells of a finished cup once. Its result waits for the player all the same, through a
+// relaunch or a second status that no longer carries it, and its prizes come with a word.
+TEST(LeaguesJourney, AWonCupIsToldHoweverOftenTheStatusComes) {
+  constexpr auto kCupEnd = SvcPopup::POPUP_TAVLIN_CUP_END_KEY;
+  constexpr auto kStatus = "/league/player/status";
+  for (const bool relaunch : {true, false}) {
+    SCOPED_TRACE(relaunch ? "relaunch" : "second status");
+    App app({.scenario = "cup-won"});
+    // Without the player's record the home screen tells no result yet.
+    app.http().Hold("/player/stats/user");
+    app.WaitForLevel("Login");
+    app.Click("guest");
+    app.Step();
+    if (app.PopupKey() == "AlertGuestPopup") app.Click("stayGuest");
+    app.Await("the cup's result", [] { return SvcLeagues::HasRewardsToShow(); });
+    if (relaunch) {
+      app.Relaunch();
+      app.http().Hold("/player/stats/user");
+    }
+    const int statuses = app.http().Count(kStatus);
+    const auto& leagues = SvcLeagues::Instance();
+    app.Await(
+        "a new status",
+        [&] { return app.http().Count(kStatus) > statuses && !leagues.HasActiveRequest(); }, 200);
+    ASSERT_TRUE(leagues.Data());
+    EXPECT_FALSE(leagues.Data()->finishedDto);
+    app.http().Release("/player/stats/user");
+    app.WaitForLevel("Home");
+    DismissPopups(app, kCupEnd);
+    EXPECT_EQ(app.PopupKey(), kCupEnd);
+    if (app.PopupKey() != kCupEnd) continue;
+    EXPECT_TRUE(app.Text(kCupEnd).contains("#1")) << app.Text(kCupEnd).toStdString();
+    EXPECT_TRUE(app.Text(kCupEnd).contains("Lisbon")) << app.Text(kCupEnd).toStdString();
+    Look(app, relaunch ? "cup_end_relaunched" : "cup_end_second_status");
+    app.Click(QString(kCupEnd) + "/valid");
+    app.WaitUntilGone(kCupEnd);
+    EXPECT_FALSE(SvcLeagues::HasRewardsToShow());
+  }
+}
+
+TEST(LeaguesJourney, ACupThatEndsWithoutItsThemeIsToldInTheDefaultLook) {
+  using Status = dto::LeagueClientPlayerStatusDto;
+  constexpr auto kCupEnd = SvcPopup::POPUP_TAVLIN_CUP_END_KEY;
+  for (const auto& [locale, rank, cup] :
+       {std::tuple("en_US", "Final rank: #1", "in the Tavlin Cup"),
+        std::tuple("fr_FR", "Rang final\u00a0: 1", "à la Coupe Tavlin")}) {
+    App app({.scenario = "cup-won", .locale = locale});
+    EditReplies<Status>(app, "/league/player/status", [](Status& status) {
+      if (status.finishedDto) status.finishedDto->theme = nullptr;
+    });
+    ArriveAtPopup(app, kCupEnd);
+    Look(app, QString("cup_end_plain_") + locale);
+    // Nothing stands where the city would.
+    EXPECT_THAT(Lines(app, kCupEnd), testing::IsSupersetOf({QString(rank), QString(cup)}));
+    EXPECT_TRUE(app.Shows("reward") && app.Shows("bonus"));
+  }
+}
+
 TEST(LeaguesJourney, ACupWithABrokenThemeKeepsTheDefaultLook) {
   App app({.scenario = "cup"});
   EditReplies<dto::LeagueClientPlayerStatusDto>(app, "/league/player/status", [](auto& status) {

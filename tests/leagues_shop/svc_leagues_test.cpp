@@ -139,8 +139,11 @@ TEST_F(Leagues, TakesItsRankFromALaterRankingOfTheSameLeagueOnly) {
 }
 
 TEST_F(Leagues, ReadsADamagedValueAsItsDefault) {
-  UserPreferenceService::Registered().SaveValue("rewardsRankKey", "first");
+  auto& store = UserPreferenceService::Registered();
+  store.SaveValue("rewardsRankKey", "first");
   EXPECT_EQ(SvcLeagues::RewardsRank(), 0);
+  store.SaveValue("rewardsTheme", QByteArray("not a theme"));
+  EXPECT_FALSE(SvcLeagues::RewardsTheme());
 }
 
 }  // namespace

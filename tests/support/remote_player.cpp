@@ -33,7 +33,7 @@ Reply RemotePlayer::Ask(const QString& path, const QString& query) {
 
 RemotePlayer::RemotePlayer(App& app, const QString& name) : app_(app) {
   account_ = Ask<dto::FacebookConnectResponseDto>("/facebook/connect/fbid", "udid=" + name);
-  Ask<dto::DefaultResponseDto>("/player/update/data", "name=" + name);
+  Rename(name);
   Ask<dto::DefaultResponseDto>("/settings/push/android",
                                "accept=True&registrationId=" + public_id());
 }
@@ -50,6 +50,15 @@ qint64 RemotePlayer::Invite(const QString& locale) {
   const qint64 game_id = Ask<dto::GameDataResponseDto>("/game/new/friend_code", query).id;
   Pass(game_id);
   return game_id;
+}
+
+void RemotePlayer::Rename(const QString& name) {
+  Ask<dto::DefaultResponseDto>("/player/update/data", "name=" + name);
+}
+
+qint64 RemotePlayer::JoinBet(const QString& bet_id, const QString& locale) {
+  const QString query = Format("betId={0}&locale={1}", bet_id, locale);
+  return Ask<dto::GameDataResponseDto>("/game/new/bet_and_win", query).id;
 }
 
 GameData RemotePlayer::Load(qint64 game_id) {

@@ -18,6 +18,8 @@ class RemotePlayer {
 
   /// Challenges the app's player and passes the first turn, which delivers the invitation.
   qint64 Invite(const QString& locale = "en_US");
+  /// Takes the empty seat of a game of that bet, as a stranger who chose the same; returns its id.
+  qint64 JoinBet(const QString& bet_id, const QString& locale = "en_US");
   /// Pays the stake if that is still due, and passes the turn.
   void Pass(qint64 game_id);
   void PlayBestMove(qint64 game_id);
@@ -25,6 +27,7 @@ class RemotePlayer {
   void Say(qint64 game_id, const QString& message);
   void LockChat(qint64 game_id);
   void SetPrivateAccount(bool is_private);
+  void Rename(const QString& name);
   /// Blocks the player of that code, which ends their games together.
   void Block(const QString& public_id);
 

@@ -48,6 +48,7 @@ bool GameContext::PushNewData(const dto::PlayWord2ResponseDto& answer) {
   GameDto->info->amountSkipAvailable = answer.info->amountSkipAvailable;
   GameDto->jokerAdsAmount = answer.jokerAdsAmount;
   TakeStates(*GameDto, answer);
+  OnDataChanged();
   return true;
 }
 
@@ -55,6 +56,7 @@ bool GameContext::PushNewData(const dto::GameDataWithReplayResponseDto& answer) 
   if (!IsWhole(answer) || !GameDto) return false;
   GameDto->info = answer.info;
   TakeStates(*GameDto, answer);
+  OnDataChanged();
   return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/event.h"
 #include "foundation/colors/player_color.h"
 #include "protocol/dto/game.h"
 
@@ -22,6 +23,8 @@ class GameContext {
   bool PushNewData(const dto::GameDataWithReplayResponseDto& answer);
 
   dto::Ref<dto::GameDataWithReplayResponseDto> GameDto;
+  /// An answer was taken: whatever shows the game's state may have to say something else.
+  Event<> OnDataChanged;
 
  private:
   dto::Ref<dto::PlayerInfoDto> player_;

@@ -16,13 +16,14 @@ bool ChatRoom::IsBlockedByOpponent() const {
   return std::ranges::any_of(blockerUserIds_, [&](qint64 id) { return id != 0 && id != userId_; });
 }
 
-void ChatRoom::SetBlockers(const QList<qint64>& blockerIds,
+bool ChatRoom::SetBlockers(const QList<qint64>& blockerIds,
                            const std::optional<QList<qint64>>& byAdminBlockedIds) {
   const QList<qint64> byAdmin = byAdminBlockedIds.value_or(blockedByAdmin_);
-  if (blockerIds == blockerUserIds_ && byAdmin == blockedByAdmin_) return;
+  if (blockerIds == blockerUserIds_ && byAdmin == blockedByAdmin_) return false;
   blockerUserIds_ = blockerIds;
   blockedByAdmin_ = byAdmin;
   onBlockedStatusChanged(*this, IsBlocked());
+  return true;
 }
 
 qint64 ChatRoom::LastMessageId() const {

@@ -19,7 +19,7 @@ class ChatRoom final : public IChatRoom {
   bool IsBlockedByOpponent() const override;
   bool IsBlockedByAdmin() const override { return !blockedByAdmin_.isEmpty(); }
   bool AmIBlockedByAdmin() const override { return blockedByAdmin_.contains(userId_); }
-  void SetBlockers(const QList<qint64>& blockerIds,
+  bool SetBlockers(const QList<qint64>& blockerIds,
                    const std::optional<QList<qint64>>& byAdminBlockedIds) override;
 
   qint64 LastMessageId() const override;

@@ -96,6 +96,12 @@ void ChatRoomService::OnFetched(const Room& room, const dto::ChatMessageListResp
   if (room == chatRoom_) OnChatMessagesLoaded();
 }
 
+void ChatRoomService::TellBlockers(const QString& roomId, const QList<qint64>& blockerIds) {
+  if (chatRoom_->RoomId() != roomId) return;
+  // A change has its own event, which starts afresh.
+  if (!chatRoom_->SetBlockers(blockerIds, std::nullopt)) OnBlockersTold();
+}
+
 void ChatRoomService::MarkAsRead(const Room& room) {
   const qint64 id = room->LastMessageId();
   if (id == idLastRequestedAsRead_) {

@@ -30,6 +30,10 @@ class ChatRoomService : public QObject, public Service {
   void RequestSendMsg(const ChatMessagePtr& message);
   void RequestTrashHistoric(Action onSuccess, Action onFail);
 
+  /// The server has told who blocks a room, as it does after a change of account or of a block
+  /// between the players: why it is off may have changed even when who blocks it has not.
+  void TellBlockers(const QString& roomId, const QList<qint64>& blockerIds);
+
   /// Forgets the oldest rooms.
   void Purge(size_t count);
 
@@ -39,6 +43,8 @@ class ChatRoomService : public QObject, public Service {
   Event<> OnChatMessagesLoaded;
   /// With the game's id.
   Event<qint64> OnChatMessageRead;
+  /// For the current room, after `TellBlockers` has told the blockers that it had.
+  Event<> OnBlockersTold;
   /// With the code of a failed fetch, mark or lock.
   Event<IChatRoom&, const QString&> OnUpdateError;
 

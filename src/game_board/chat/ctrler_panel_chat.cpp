@@ -15,6 +15,7 @@
 #include "shell/app_root/tavlin_app_root.h"
 #include "shell/drag/kes_h_drag_animated.h"
 #include "shell/labels/label_key_constants.h"
+#include "shell/labels/localized_text.h"
 #include "shell/popups/svc_popup.h"
 #include "shell/sound/svc_sound.h"
 
@@ -25,10 +26,9 @@ using LocaleUtils::Get;
 
 constexpr auto kOpen = "isChatActive";
 
-QString ResignText() {
-  const bool keepsBet = CurrentGame()
-                            .OrEmpty()
-                            .newState.OrEmpty()
+/// What leaving the game costs, as it stands now.
+QString ResignText(const GameData& game) {
+  const bool keepsBet = game.newState.OrEmpty()
                             .state.OrEmpty()
                             .value.Is<dto::WaitingForOpponentState, dto::WaitingForAcceptanceState,
                                       dto::WaitingForInitialMoveState>();
@@ -41,10 +41,12 @@ QString ResignText() {
 TAVLIN_QML_TYPE(CtrlerPanelChat)
 
 void CtrlerPanelChat::Start() {
-  const auto context = AppContext::Instance().GameContext();
+  context_ = AppContext::Instance().GameContext();
   gameInfo_ = CurrentGame().OrEmpty().info;
-  colPlayer_ = ColorUtil::GetRealColor(context ? context->PlayerColor() : EPlayerColor::GREY);
-  colOpponent_ = ColorUtil::GetRealColor(context ? context->OpponentColor() : EPlayerColor::GREY);
+  colPlayer_ = ColorUtil::GetRealColor(context_ ? context_->PlayerColor() : EPlayerColor::GREY);
+  colOpponent_ = ColorUtil::GetRealColor(context_ ? context_->OpponentColor() : EPlayerColor::GREY);
+  // An opponent may sit down or accept while the panel is open.
+  if (context_) context_->OnDataChanged.Add(this, &CtrlerPanelChat::ShowResignText);
 
   svcChatRoom_ = ServiceRepository::GetService<ChatRoomService>();
   svcChatRoom_->SetChatRoom(gameInfo_.get());
@@ -52,7 +54,7 @@ void CtrlerPanelChat::Start() {
   SetBlockedStatus();
   DisplayMessages();
   Log::Info("Chat Popup Started");
-  textAbandon_->SetText(ResignText());
+  ShowResignText();
   SetActive(trash_, SvcConfigManager::Instance().ChatHistoric());
 
   auto* drag = GetComponent<KesHDragAnimated>();
@@ -73,7 +75,12 @@ void CtrlerPanelChat::Show() {
 void CtrlerPanelChat::Shown() {
   svcChatRoom_->Invalidate();
   footerManager_->SetChatCount(0);
-  textAbandon_->SetText(ResignText());
+  ShowResignText();
+}
+
+void CtrlerPanelChat::ShowResignText() {
+  const auto game = context_ ? context_->GameDto : CurrentGame();
+  ShowLocalized(textAbandon_, [game] { return ResignText(game.OrEmpty()); });
 }
 
 void CtrlerPanelChat::Hide() {

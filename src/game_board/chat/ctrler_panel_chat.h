@@ -15,6 +15,7 @@
 namespace tavlin {
 
 class ChatRoomService;
+class GameContext;
 class GameboardFooterManager;
 
 /// The side panel in which the two players of the open game write to each other. While it is shown,
@@ -56,6 +57,7 @@ class CtrlerPanelChat : public Component, public ISidePanel {
 
  private:
   void Shown();
+  void ShowResignText();
   void Subscribe(IChatRoom& room);
 
   void OnNewMessage(IChatRoom&, const ChatMessagePtr& message);
@@ -66,7 +68,7 @@ class CtrlerPanelChat : public Component, public ISidePanel {
 
   void SetBlockedStatus();
   /// A switch, the opponent's private account or a block of one player by the other: only the
-  /// server knows which, so the notice waits for its answer.
+  /// server knows which, so until its answer the notice names no reason.
   void AskWhyBlocked();
   /// After a change of the blockers or of the room, the reason found before may no longer hold.
   void ForgetWhyBlocked();
@@ -92,6 +94,8 @@ class CtrlerPanelChat : public Component, public ISidePanel {
   Label* textAbandon_ = nullptr;
   AudioSource* sendSound_ = nullptr;
 
+  /// That of the game on the board, which outlives the app's moving on to another.
+  std::shared_ptr<GameContext> context_;
   dto::Ref<dto::GameInfo> gameInfo_;
   ChatRoomService* svcChatRoom_ = nullptr;
   QColor colPlayer_;
@@ -99,6 +103,8 @@ class CtrlerPanelChat : public Component, public ISidePanel {
   /// The notice for a block by a player, once the server has said which it is.
   const char* blockReason_ = nullptr;
   bool askingBlockReason_ = false;
+  /// The server has told of the blockers again: the reason is asked anew, and shown until then.
+  bool reasonStale_ = false;
   /// Counts the questions, so that an answer given for an earlier state is left aside.
   int blockReasonQuestion_ = 0;
 };

@@ -45,6 +45,10 @@ void CtrlerPanelChat::Subscribe(IChatRoom& room) {
   });
   // After a failed lock the switch would show what the player wanted, not what holds.
   svcChatRoom_->OnUpdateError.Add(this, &CtrlerPanelChat::SetBlockedStatus);
+  svcChatRoom_->OnBlockersTold.Add(this, [this] {
+    reasonStale_ = true;
+    SetBlockedStatus();
+  });
 }
 
 void CtrlerPanelChat::OnNewMessage(IChatRoom&, const ChatMessagePtr& message) {
@@ -66,8 +70,11 @@ void CtrlerPanelChat::OnBlockedStatusChanged() {
   DisplayMessages();
 }
 
+// The blockers that a fetch brings have raised their own event when they changed, so what is known
+// of why the chat is off still holds.
 void CtrlerPanelChat::OnChatMessagesLoaded() {
-  OnBlockedStatusChanged();
+  SetBlockedStatus();
+  DisplayMessages();
   if (IsShown()) svcChatRoom_->RequestSetAsRead();
 }
 
@@ -97,14 +104,18 @@ void CtrlerPanelChat::SetBlockedStatus() {
   ShowLocalized(textBlockedByAdmin_, [notice] { return LocaleUtils::Get(notice); });
   SetActive(input_, !room.IsBlocked());
 
-  if (byPlayer && blockReason_) return ShowBlockedByPlayer(blockReason_);
-  animatorBlockedByPlayer_->SetBool("isActive", false);
-  if (byPlayer) AskWhyBlocked();
+  if (!byPlayer) return animatorBlockedByPlayer_->SetBool("isActive", false);
+  // Until the server has said why, the notice names no reason; a reason that may be stale stays
+  // until the new answer.
+  ShowBlockedByPlayer(blockReason_ ? blockReason_ : LabelKeyConstants::CHAT_OFF);
+  if (!blockReason_ || reasonStale_) AskWhyBlocked();
 }
 
 void CtrlerPanelChat::AskWhyBlocked() {
-  if (askingBlockReason_) return;
-  const auto answered = [this, question = blockReasonQuestion_](const char* reason) {
+  if (askingBlockReason_ && !reasonStale_) return;
+  reasonStale_ = false;
+  const int question = ++blockReasonQuestion_;
+  const auto answered = [this, question](const char* reason) {
     if (question != blockReasonQuestion_) return;
     askingBlockReason_ = false;
     blockReason_ = reason;
@@ -131,6 +142,7 @@ void CtrlerPanelChat::AskWhyBlocked() {
 void CtrlerPanelChat::ForgetWhyBlocked() {
   blockReason_ = nullptr;
   askingBlockReason_ = false;
+  reasonStale_ = false;
   ++blockReasonQuestion_;
 }
 

@@ -36,8 +36,8 @@ class IChatRoom {
   virtual const ChatMessages& Messages() const = 0;
 
   virtual void SortMessages() = 0;
-  /// Without the second list, the moderation's stays as it is.
-  virtual void SetBlockers(const QList<qint64>& blockerIds,
+  /// Without the second list, the moderation's stays as it is. Whether either list changed.
+  virtual bool SetBlockers(const QList<qint64>& blockerIds,
                            const std::optional<QList<qint64>>& byAdminBlockedIds) = 0;
 };
 

@@ -20,6 +20,14 @@ bool ShowsLevel(const dto::GameInfo& gameInfo, const dto::PlayerInfoDto& player)
 void PlayerScoreBuilder::Init(const dto::PlayerScoreDto& playerScoreDto,
                               const dto::PlayerInfoDto& playerInfoDto,
                               const dto::GameInfo& gameInfo, bool hidelevel) {
+  ShowPlayer(playerInfoDto, gameInfo, hidelevel);
+  SetScore(playerScoreDto.score);
+  SetStar(playerScoreDto.star);
+  playerTargetText_->SetText(ToText(gameInfo.totalPoints));
+}
+
+void PlayerScoreBuilder::ShowPlayer(const dto::PlayerInfoDto& playerInfoDto,
+                                    const dto::GameInfo& gameInfo, bool hidelevel) {
   playerAvatar_->SetWithDto(gameInfo.type, playerInfoDto, !hidelevel);
   // The badge follows what the caller asks, whatever kind of game it is.
   if (hidelevel) {
@@ -27,9 +35,6 @@ void PlayerScoreBuilder::Init(const dto::PlayerScoreDto& playerScoreDto,
   } else {
     playerAvatar_->SetLevelAndMedal(playerInfoDto.level, dto::MedalTypeDto::UNKNOWN);
   }
-  SetScore(playerScoreDto.score);
-  SetStar(playerScoreDto.star);
-  playerTargetText_->SetText(ToText(gameInfo.totalPoints));
   // A colour name that is none would give a transparent score.
   const QColor color = ColorUtil::GetRealColor(ColorUtil::GetPlayerColor(playerInfoDto.color));
   playerScoreText_->SetColor(color);

@@ -26,6 +26,10 @@ class PlayerScoreBuilder : public Component {
  public:
   void Init(const dto::PlayerScoreDto& playerScoreDto, const dto::PlayerInfoDto& playerInfoDto,
             const dto::GameInfo& gameInfo, bool hidelevel);
+  /// Who sits there, leaving the score as it stands: for a player who has just come to the table,
+  /// or changed name or picture.
+  void ShowPlayer(const dto::PlayerInfoDto& playerInfoDto, const dto::GameInfo& gameInfo,
+                  bool hidelevel);
   void SetScore(int score);
   void SetStar(int star);
   void AddScore(int points) { SetScore(score_ + points); }

@@ -66,6 +66,12 @@ bool ShowInterstitial(const QString& placement_suffix) {
                                              placement_suffix);
 }
 
+/// Passing the device on, nobody's level is shown; nor is that of the computer or of an empty seat.
+bool HidesLevel(const GameData& game, bool local_seat) {
+  if (IsLocal(game)) return true;
+  return !local_seat && (IsRemoteAi(game) || !HasOpponent(game));
+}
+
 }  // namespace
 
 TAVLIN_QML_TYPE(GameboardController)
@@ -87,6 +93,7 @@ void GameboardController::Start() {
   SvcPlayerGames::Instance().OnPlayerDataUpdated.Add(this, &GameboardController::GamesUpdated);
   RefreshFriendsIfNew();
   ScheduleGameRefreshIfNecessary();
+  lookedAt_ = Time::RealTime();
 }
 
 void GameboardController::OnDestroy() {
@@ -123,6 +130,7 @@ void GameboardController::UpdateNewState(bool showDragAndDrop) {
 
 void GameboardController::Update() {
   CheckTiming();
+  LookUnasked();
   if (!dataToUpdate_ || playingGameboardAnim_) return;
 
   InitOldState();
@@ -150,10 +158,17 @@ void GameboardController::InitOldState() {
                             OldActivePlayer(game), word);
   boardLettersBuilder_->Init(state.board, players, word);
   playerScoreBuilder_->Init(ScoresOf(game, /*local_seat=*/true).before, Me(game), info,
-                            /*hidelevel=*/IsLocal(game));
-  opponentScoreBuilder_->Init(
-      ScoresOf(game, /*local_seat=*/false).before, Opponent(game), info,
-      /*hidelevel=*/IsLocal(game) || IsRemoteAi(game) || !HasOpponent(game));
+                            HidesLevel(game, /*local_seat=*/true));
+  opponentScoreBuilder_->Init(ScoresOf(game, /*local_seat=*/false).before, Opponent(game), info,
+                              HidesLevel(game, /*local_seat=*/false));
+}
+
+void GameboardController::ShowPlayers() {
+  const GameData& game = Game();
+  const dto::GameInfo& info = game.info.OrEmpty();
+  playerScoreBuilder_->ShowPlayer(Me(game), info, HidesLevel(game, /*local_seat=*/true));
+  opponentScoreBuilder_->ShowPlayer(Opponent(game), info, HidesLevel(game, /*local_seat=*/false));
+  footerManager_->Invalidate();
 }
 
 Routine GameboardController::FakeDragAndDrop() {

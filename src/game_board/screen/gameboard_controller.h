@@ -77,6 +77,8 @@ class GameboardController : public Component {
   // The update cycle: gameboard_controller.cpp.
   void Redraw() { UpdateNewState(/*showDragAndDrop=*/false); }
   void InitOldState();
+  /// Names, pictures and levels of both seats, and whom the footer says the player waits for.
+  void ShowPlayers();
   Routine FakeDragAndDrop();
   void AnimateDelta();
   void LaunchGameboardAnim(Action endCallback, double delay = 0.1, bool keepDisable = false);
@@ -136,6 +138,11 @@ class GameboardController : public Component {
   }
   void GamesUpdated();
   void CheckTiming();
+  /// Nothing tells the board that an opponent has sat down, nor, without push, of their moves: it
+  /// asks.
+  void LookUnasked();
+  /// A reload without a spinner, which leaves the letters alone unless there is a move to draw.
+  void LookAtGame();
   void ScheduleGameRefreshIfNecessary();
   void UnscheduleGameRefresh() { waitAndUpdateAiGame_.Stop(); }
 
@@ -172,6 +179,10 @@ class GameboardController : public Component {
   /// Held, since the app's context moves on to the next game while this screen still stands.
   std::shared_ptr<GameContext> context_;
   RoutineHandle waitAndUpdateAiGame_;
+  /// When the board last asked for its game or heard of it, in real time.
+  double lookedAt_ = 0;
+  /// The opponent that the games list told of when the board last looked for them.
+  QString listedOpponentLookedFor_;
   Action afterAd_;
   /// The version of the game that the server sent in answer to the player's own move, whose gain
   /// is still to be counted. A game shown again or loaded has its gain in the purse already.

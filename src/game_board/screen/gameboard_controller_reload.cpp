@@ -1,5 +1,8 @@
 // The opponent's moves reach an open game only by loading it again.
 
+#include "engine/core/clock.h"
+#include "engine/core/frame_loop.h"
+#include "foundation/localization/locale_utils.h"
 #include "foundation/model/app_context.h"
 #include "foundation/model/game_context.h"
 #include "game_board/game_data/current_game.h"
@@ -15,7 +18,9 @@
 #include "server_client/operations/svc_network_services.h"
 #include "server_client/player_data/svc_player_games.h"
 #include "server_client/player_data/svc_player_inventory.h"
+#include "server_client/player_data/unasked_pace.h"
 #include "shell/popups/svc_popup.h"
+#include "shell/push/svc_notification.h"
 
 namespace tavlin {
 namespace {
@@ -24,6 +29,51 @@ constexpr auto kMoveUnknown = "Txt.Popup.Message.MoveUnknown";
 
 /// Seconds that the computer is given beyond its announced delay.
 constexpr double kComputerGrace = 3;
+
+/// A board in view asks at least this often, whatever the length of its turns.
+constexpr double kSlowestLook = 30;
+
+/// How long the turns of the game last, in seconds; none when not known.
+std::optional<qint64> TurnLength(const GameData& game) {
+  const dto::NewGameState& state = game.newState.OrEmpty();
+  if (state.playMoveTimeLimitUtcUnixTimestamp > 0) {
+    return state.playMoveTimeLimitUtcUnixTimestamp - state.lastPlayedTimestamp;
+  }
+  // The list knows it also while the game waits for its opponent, whose first turn is timed.
+  const int listed = SvcPlayerGames::Instance().GetGameTurnDuration(game.info.OrEmpty().id);
+  if (listed > 0) return listed;
+  return std::nullopt;
+}
+
+/// Seconds between two looks; none when the board waits for nobody but the player, or for the
+/// computer, whose move it fetches by its own timer.
+std::optional<double> LookingPace(const GameData& game) {
+  if (IsFinished(game) || IsLocal(game) || IsRemoteAi(game) || IsYourTurn(game)) return {};
+  const auto turn = TurnLength(game);
+  return turn ? std::min(UnaskedPace(*turn), kSlowestLook) : kSlowestLook;
+}
+
+bool SamePlayer(const dto::PlayerInfoDto& a, const dto::PlayerInfoDto& b) {
+  return a.publicId == b.publicId && a.name == b.name && a.picture == b.picture &&
+         a.level == b.level;
+}
+
+/// Who sits there as the player reads it, whatever the language of a guest's name.
+QString Identity(const QString& publicId, const QString& name, const QString& picture) {
+  return publicId + '\n' + LocaleUtils::GetPlayerName(name) + '\n' + picture;
+}
+
+/// The opponent as the games list tells of them, when that is not whom the board shows: one who
+/// has just come to the table, or has a new name or picture. Empty otherwise.
+QString ListedNewOpponent(const GameData& game) {
+  if (IsLocal(game) || IsRemoteAi(game)) return {};
+  const auto listed = SvcPlayerGames::Instance().Find(game.info.OrEmpty().id);
+  if (!listed) return {};
+  const dto::PlayerInfoDto& shown = Opponent(game);
+  const QString told =
+      Identity(listed->opponentPublicId, listed->opponentName, listed->opponentPicture);
+  return told == Identity(shown.publicId, shown.name, shown.picture) ? QString() : told;
+}
 
 /// The answer to the tutorial's first word waits until the player has read the explanation.
 bool TutorialHoldsReloads() {
@@ -37,6 +87,7 @@ void GameboardController::ReloadGame() {
   if (isReloading_ || IsFinished(Game())) return;
 
   isReloading_ = true;
+  lookedAt_ = Time::RealTime();
   CancelActiveDragginLetters();
   boardLettersBuilder_->CancelCurrentLetters();
   HideScoreIconOverlays();
@@ -53,6 +104,7 @@ void GameboardController::LoadGameSuccess(const std::shared_ptr<GameData>& respo
     SvcTutorial::Instance().BackButtonShown();
   }
   isReloading_ = false;
+  lookedAt_ = Time::RealTime();
 
   const GameData before = Clone(Game());
   if (!context_->PushNewData(*responseDto)) return;
@@ -66,10 +118,15 @@ void GameboardController::LoadGameSuccess(const std::shared_ptr<GameData>& respo
       Version() > state_before.version && TablePosition::Of(game) != TablePosition::Of(before);
 
   if (turn_passed || table_changed) {
+    // A look of the board's own accord leaves the letters until there is something to draw.
+    CancelActiveDragginLetters();
+    boardLettersBuilder_->CancelCurrentLetters();
     game.gameAutoPlay = nullptr;
     UpdateNewState(/*showDragAndDrop=*/OldActivePlayer(game) != game.info->playerIndex);
   } else if (IsFinished(game)) {
     ShowMessagesThenEnd(Clone(game));
+  } else if (!SamePlayer(Me(game), Me(before)) || !SamePlayer(Opponent(game), Opponent(before))) {
+    ShowPlayers();
   }
 }
 
@@ -94,7 +151,14 @@ void GameboardController::OnActError(const QString& unknown,
 }
 
 void GameboardController::GamesUpdated() {
-  if (!SvcPlayerGames::Instance().IsGameUpToDate(Game()) && !TutorialHoldsReloads()) ReloadGame();
+  if (TutorialHoldsReloads()) return;
+  if (!SvcPlayerGames::Instance().IsGameUpToDate(Game())) return ReloadGame();
+  // A new name or a seat taken changes no version. The look leaves a word being laid alone, and
+  // a list that words a name otherwise than the game does is looked into once.
+  const QString opponent = ListedNewOpponent(Game());
+  if (opponent.isEmpty() || opponent == listedOpponentLookedFor_ || isReloading_) return;
+  listedOpponentLookedFor_ = opponent;
+  LookAtGame();
 }
 
 void GameboardController::CheckTiming() {
@@ -103,6 +167,27 @@ void GameboardController::CheckTiming() {
   if (limit < 1 || limit > ServerUnixTime() || TutorialHoldsReloads()) return;
   inCheckProcess_ = true;
   ReloadGame();
+}
+
+void GameboardController::LookUnasked() {
+  if (isReloading_ || IsAnimating() || FrameLoop::Instance().paused() || TutorialHoldsReloads()) {
+    return;
+  }
+  // A push tells of a move, never of a seat taken.
+  if (HasOpponent(Game()) && SvcNotification::Instance().IsReceiving()) return;
+  const auto pace = LookingPace(Game());
+  if (!pace || Time::RealTime() - lookedAt_ < *pace) return;
+  LookAtGame();
+}
+
+void GameboardController::LookAtGame() {
+  isReloading_ = true;
+  lookedAt_ = Time::RealTime();
+  // A failure is not the player's concern: the next look comes all the same.
+  SvcNetworkServices::LookAtGame(
+      AppContext::Instance().LocalPlayerId(), GameId(),
+      Weak(this, &GameboardController::LoadGameSuccess),
+      Weak(this, [this](const std::shared_ptr<dto::ErrorResponseDto>&) { isReloading_ = false; }));
 }
 
 void GameboardController::ScheduleGameRefreshIfNecessary() {

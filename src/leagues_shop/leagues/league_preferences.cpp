@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "protocol/pruvel_helper.h"
+
 namespace tavlin {
 namespace {
 
@@ -11,13 +13,37 @@ constexpr StoredValue<int> kPresentation{"isMyFirstLeague"};
 constexpr int kPresentationNeeded = 1;
 constexpr int kPresentationSeen = 2;
 
+constexpr auto kRewardsThemeKey = "rewardsTheme";
+
 }  // namespace
 
 std::span<const char* const> NamesOf(TournamentType) { return kTournamentTypeNames; }
 QString ToString(TournamentType type) { return kTournamentTypeNames.at(static_cast<size_t>(type)); }
 
+dto::Ref<dto::LeagueClientLeagueTheme> LeaguePreferences::RewardsTheme() {
+  const auto& store = UserPreferenceService::Registered();
+  const auto stored = store.LoadBinaryValue(kRewardsThemeKey);
+  if (!stored) return nullptr;
+  try {
+    return PruvelHelper::deserialize<dto::LeagueClientLeagueTheme>(*stored);
+  } catch (const PruvelError&) {
+    store.SetAsideDamaged(kRewardsThemeKey);
+    return nullptr;
+  }
+}
+
+void LeaguePreferences::SetRewardsTheme(const dto::Ref<dto::LeagueClientLeagueTheme>& theme) {
+  auto& store = UserPreferenceService::Registered();
+  if (theme) {
+    store.SaveValue(kRewardsThemeKey, PruvelHelper::serialize(*theme));
+  } else {
+    store.DeleteKey(kRewardsThemeKey);
+  }
+}
+
 void LeaguePreferences::ResetRewards() {
   CupTournamentFinished.Set(false);
+  SetRewardsTheme(nullptr);
   HasRewardsToShow.Set(false);
   RewardsRank.Set(0);
   PoolRewardsCoins.Set(0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/preferences/user_preference_service.h"
+#include "protocol/dto/leagues.h"
 
 namespace tavlin {
 
@@ -44,6 +45,10 @@ struct LeaguePreferences {
   /// Above 0 for a promotion, below for a relegation.
   static constexpr StoredValue<qint64> REWARDS_DIRECTION{"rewardsDirection"};
   static constexpr StoredValue<bool> CupTournamentFinished{"cupTournamentFinished"};
+  /// The finished cup's look, which the server tells only with the result. Null when there was
+  /// none or what is stored cannot be read: the result is then shown in the default look.
+  static dto::Ref<dto::LeagueClientLeagueTheme> RewardsTheme();
+  static void SetRewardsTheme(const dto::Ref<dto::LeagueClientLeagueTheme>& theme);
   static void ResetRewards();
 
   // A change of league while the player was away, until it has been shown.

@@ -60,9 +60,8 @@ bool SvcLeagues::CheckEndOfLeague() {
 }
 
 void SvcLeagues::ShowCupEnd() {
-  const auto& theme = Finished().OrEmpty().theme;
-  if (!theme) return;
-  SvcPopup::Instance().ShowTavlinCupEnd(TournamentThemeDecorator(theme), RewardsRank(),
+  // The theme was kept with the result: the status that brought both may be long gone.
+  SvcPopup::Instance().ShowTavlinCupEnd(TournamentThemeDecorator(RewardsTheme()), RewardsRank(),
                                         PoolRewardsCoins(), PoolRewardsJokers(),
                                         TopScoresRewardsCoins(), TopScoresRewardsJokers());
   SvcPlayerInventory::Refresh();

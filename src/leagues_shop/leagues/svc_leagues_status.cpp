@@ -36,7 +36,9 @@ void SvcLeagues::NoteFinished(const dto::LeagueClientFinishedDto& finished) {
   REWARDS_LEVELLEAGUE.Set(finished.level);
   RewardsPoolMaxCount.Set(SvcConfigManager::Instance().LeaguesPoolMaxCount());
   REWARDS_DIRECTION.Set(qint64{finished.nextLevel} - finished.level);
-  CupTournamentFinished.Set(finished.tournamentType == dto::TournamentTypeDto::CUP);
+  const bool cup = finished.tournamentType == dto::TournamentTypeDto::CUP;
+  CupTournamentFinished.Set(cup);
+  SetRewardsTheme(cup ? finished.theme : nullptr);
   ResetWaitRewards();
   // Last, so that half a result is never shown.
   HasRewardsToShow.Set(true);

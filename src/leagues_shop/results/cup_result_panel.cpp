@@ -9,6 +9,13 @@ namespace tavlin {
 
 using namespace LabelKeyConstants;
 
+namespace {
+
+/// For a cup whose look, and so whose city, is not known.
+constexpr auto kUnnamedCup = "Txt.Popup.TavlinCup.End.Position.TavlinCup.Unnamed";
+
+}  // namespace
+
 TAVLIN_QML_TYPE(CupResultPanel)
 
 void CupResultPanel::Show(const TournamentThemeDecorator& theme, const CupResult& result) {
@@ -19,8 +26,11 @@ void CupResultPanel::Show(const TournamentThemeDecorator& theme, const CupResult
   // A theme without their colour must not cost the player the result itself.
   textPosition_->SetText(
       LocaleUtils::Get(TAVLIN_CUP_END_POSITION, RankHelper::TruncateRank(result.position)));
-  textTavlinCup_->SetText(LocaleUtils::Get(TAVLIN_CUP_END_POSITION_TAVLIN_CUP));
-  textCityName_->SetText(theme.GetCityName());
+  const QString city = theme.GetCityName();
+  textTavlinCup_->SetText(
+      LocaleUtils::Get(city.isEmpty() ? kUnnamedCup : TAVLIN_CUP_END_POSITION_TAVLIN_CUP));
+  textCityName_->SetText(city);
+  textCityName_->setVisible(!city.isEmpty());
   const auto description = theme.GetPopupEndDescriptionTextColor();
   for (Label* text : {textPosition_, textTavlinCup_, textCityName_}) Tint(text, description);
 

@@ -33,12 +33,12 @@ Routine LongPollPushMessaging::Poll() {
   co_await NextFrame();
   OnTokenReceived(token_);
 
-  for (bool was_working = true; !url_.isEmpty();) {
+  while (!url_.isEmpty()) {
     const Completion<HttpResponse> answer;
     Wiring::Get<IHttpClient>().Send(PollRequest(url_, token_, last_id_), answer);
     const HttpResponse response = co_await answer;
     const bool working = response.IsSuccess() && Deliver(response);
-    if (std::exchange(was_working, working) && !working) {
+    if (!std::exchange(failing_, !working) && !working) {
       Log::Warning("[Push] No usable answer (status {0}); trying again", response.status);
     }
     co_await Seconds(working ? kPauseAfterAnswer : kPauseAfterFailure);

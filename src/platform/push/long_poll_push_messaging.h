@@ -16,6 +16,8 @@ class LongPollPushMessaging final : public QObject, public IPushMessaging {
       : url_(std::move(url)), token_(std::move(token)) {}
 
   void Start() override { StartRoutine(this, Poll()); }
+  /// A poll that the server holds counts as delivering until it fails.
+  bool IsDelivering() const override { return !url_.isEmpty() && !failing_; }
 
  private:
   Routine Poll();
@@ -25,6 +27,7 @@ class LongPollPushMessaging final : public QObject, public IPushMessaging {
   QString url_;
   QString token_;
   qint64 last_id_ = 0;
+  bool failing_ = false;
 };
 
 }  // namespace tavlin

@@ -19,6 +19,9 @@ class IPushMessaging {
 
   /// Nothing is raised before this.
   virtual void Start() = 0;
+  /// False when there is no channel, or it has failed since it last delivered: whoever waits for
+  /// news must then ask for it.
+  virtual bool IsDelivering() const = 0;
 
   /// The address that a server needs in order to push to this installation.
   Event<const QString&> OnTokenReceived;

@@ -80,6 +80,12 @@ void SvcNetworkServices::LoadGame(qint64 player_id, qint64 game_id, OnGame on_su
       std::move(on_success), std::move(on_error), kSpinnerAtOnce);
 }
 
+void SvcNetworkServices::LookAtGame(qint64 player_id, qint64 game_id, OnGame on_success,
+                                    OnServiceError on_error) {
+  Get(CC::LOAD_GAME_PATH, {PlayerId(player_id), {CC::GAME_ID_PARAMETER_KEY, game_id}},
+      std::move(on_success), std::move(on_error));
+}
+
 void SvcNetworkServices::EnterGame(qint64 player_id, qint64 game_id, OnGame on_success,
                                    OnServiceError on_error) {
   Get(CC::LOAD_GAME_PATH, Once({PlayerId(player_id), {CC::GAME_ID_PARAMETER_KEY, game_id}}),

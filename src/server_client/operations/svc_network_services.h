@@ -91,6 +91,8 @@ class SvcNetworkServices {
   static void CreateGameRemoteAi(qint64 player_id, bool show_spinner, OnGame, OnServiceError);
   static void CreateGameTutorial(qint64 player_id, OnGame, OnServiceError);
   static void LoadGame(qint64 player_id, qint64 game_id, OnGame, OnServiceError);
+  /// The same without a spinner, for a screen that asks of its own accord.
+  static void LookAtGame(qint64 player_id, qint64 game_id, OnGame, OnServiceError);
   /// The same load, by which the player takes a seat and pays its stake if it is still due: the
   /// server does so once however often it is sent.
   static void EnterGame(qint64 player_id, qint64 game_id, OnGame, OnServiceError);

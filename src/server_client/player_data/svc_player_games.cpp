@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/core/wiring.h"
+#include "platform/push/push_messaging.h"
 #include "protocol/dto/game.h"
 #include "protocol/dto/moves.h"
 #include "server_client/config/svc_config_manager.h"
 #include "server_client/operations/svc_network_services.h"
 #include "server_client/player_data/list_game_extensions.h"
+#include "server_client/player_data/unasked_pace.h"
 
 namespace tavlin {
 namespace {
@@ -35,7 +38,18 @@ RequestPtr SvcPlayerGames::CreateRequest() {
 }
 
 double SvcPlayerGames::ExpirationTime() const {
-  return SvcConfigManager::Instance().PlayerGamesRefreshTimeNotif();
+  double expiration = SvcConfigManager::Instance().PlayerGamesRefreshTimeNotif();
+  // Nothing else tells of a seat taken, nor, without push, of an opponent's move: a short turn
+  // that waits for somebody else is asked about at its pace.
+  const auto* push = Wiring::Find<IPushMessaging>();
+  const bool pushed = push && push->IsDelivering();
+  for (const auto& game : Data().OrEmpty().theirMoves.NonNull()) {
+    const bool untold = !pushed || ListGameExtensions::IsWaiting(game->state);
+    if (untold && game->turnDuration > 0 && !ListGameExtensions::IsFinished(*game)) {
+      expiration = std::min(expiration, UnaskedPace(game->turnDuration));
+    }
+  }
+  return expiration;
 }
 
 void SvcPlayerGames::OnDataUpdated() {

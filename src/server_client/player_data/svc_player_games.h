@@ -21,6 +21,8 @@ class SvcPlayerGames : public SvcPlayerDataDtoBase<SvcPlayerGames, dto::ListGame
   void LoadData() override;
 
   bool ContainsGame(qint64 gameId) const;
+  /// Null when it is not listed.
+  Game Find(qint64 gameId) const;
   /// The stake that is still to be paid.
   int GetGamePriceToPlay(qint64 gameId) const;
   int GetGameTurnDuration(qint64 gameId) const;
@@ -54,8 +56,6 @@ class SvcPlayerGames : public SvcPlayerDataDtoBase<SvcPlayerGames, dto::ListGame
   void OnDataUpdated() override;
   void ClearData() override;
 
-  /// Null when it is not listed.
-  Game Find(qint64 gameId) const;
   void UpdateFromState(const dto::Ref<dto::GameInfo>& info,
                        const dto::Ref<dto::NewGameState>& state);
   void EndResignation();

@@ -6,6 +6,7 @@
 #include "analytics/firebase_app_stream.h"
 #include "analytics/tavlin_events.h"
 #include "engine/core/log.h"
+#include "engine/core/weak.h"
 #include "engine/core/wiring.h"
 #include "platform/push/notification_center.h"
 #include "platform/push/push_messaging.h"
@@ -80,10 +81,21 @@ void SvcNotification::OnTokenReceived(const QString& token) {
 void SvcNotification::UpdatePushSettings() {
   if (lastKnownPlayerId_ == -1 || registrationId_.isEmpty()) return;
   TavlinEvents::Registration(registrationId_);
+  const qint64 player = lastKnownPlayerId_;
   SvcNetworkServices::UpdateAndroidPushSettings(
-      lastKnownPlayerId_, registrationId_, /*accepted=*/true,
-      [](const auto&) { Log::Info("[SvcNotification] push settings updated."); },
+      player, registrationId_, /*accepted=*/true,
+      Weak(this,
+           [this, player](const std::shared_ptr<dto::DefaultResponseDto>&) {
+             registeredPlayerId_ = player;
+             Log::Info("[SvcNotification] push settings updated.");
+           }),
       [](const auto& error) { Log::Error("[SvcNotification] {0}", ErrorText(error.get())); });
+}
+
+bool SvcNotification::IsReceiving() const {
+  const auto* messaging = Wiring::Find<IPushMessaging>();
+  return messaging && messaging->IsDelivering() && registeredPlayerId_ == lastKnownPlayerId_ &&
+         registeredPlayerId_ != -1;
 }
 
 void SvcNotification::Raise(const QVariantMap& payload, bool isWakeup) {

@@ -31,6 +31,10 @@ class SvcNotification : public QObject {
   /// Empty for no text and for null, and with a warning for anything else that is no JSON object.
   static QVariantMap ParsePayload(const QString& json);
 
+  /// Whether the server can reach this player by push now: the channel works and the server has
+  /// accepted where to send. Without that, a screen that waits for news must ask for it.
+  bool IsReceiving() const;
+
   /// Never raised for an unknown type.
   Event<const TavlinPushNotification&> OnNotificationReceived;
 
@@ -42,6 +46,8 @@ class SvcNotification : public QObject {
 
   QString registrationId_;
   qint64 lastKnownPlayerId_ = -1;
+  /// The player whose registration the server has accepted last.
+  qint64 registeredPlayerId_ = -1;
 };
 
 }  // namespace tavlin
