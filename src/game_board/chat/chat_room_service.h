@@ -30,6 +30,9 @@ class ChatRoomService : public QObject, public Service {
   void RequestSendMsg(const ChatMessagePtr& message);
   void RequestTrashHistoric(Action onSuccess, Action onFail);
 
+  /// A line whose answer was awaited shows what became of it, when its room is still known.
+  void TellNewsOfLines();
+
   /// Forgets the oldest rooms.
   void Purge(size_t count);
 

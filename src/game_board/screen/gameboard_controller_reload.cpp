@@ -1,5 +1,6 @@
 // The opponent's moves reach an open game only by loading it again.
 
+#include "foundation/localization/locale_utils.h"
 #include "foundation/model/app_context.h"
 #include "foundation/model/game_context.h"
 #include "game_board/game_data/current_game.h"
@@ -19,8 +20,6 @@
 
 namespace tavlin {
 namespace {
-
-constexpr auto kMoveUnknown = "Txt.Popup.Message.MoveUnknown";
 
 /// Seconds that the computer is given beyond its announced delay.
 constexpr double kComputerGrace = 3;
@@ -55,7 +54,8 @@ void GameboardController::LoadGameSuccess(const std::shared_ptr<GameData>& respo
   isReloading_ = false;
 
   const GameData before = Clone(Game());
-  if (!context_->PushNewData(*responseDto)) return;
+  if (!context_->PushNewData(*responseDto)) return TellAwaitedAct();
+  TellAwaitedAct();
   SvcPlayerGames::Instance().UpdateGameData(*responseDto);
 
   GameData& game = Game();
@@ -76,6 +76,7 @@ void GameboardController::LoadGameSuccess(const std::shared_ptr<GameData>& respo
 void GameboardController::OnResponseError(
     const std::shared_ptr<dto::ErrorResponseDto>& errRespDto) {
   const bool was_reloading = std::exchange(isReloading_, false);
+  if (was_reloading && !awaitedAct_.isEmpty()) return TellAwaitedAct();
   view_->OnResponseError(errRespDto);
   // The server's game is not the one on the screen. A reload that fails must not loop.
   if (errRespDto && errRespDto->code.startsWith("GA") && !was_reloading) ReloadGame();
@@ -84,13 +85,24 @@ void GameboardController::OnResponseError(
 void GameboardController::OnActError(const QString& unknown,
                                      const std::shared_ptr<dto::ErrorResponseDto>& error) {
   if (!error || !ErrorCodes::MayHaveActed(error->code)) return OnResponseError(error);
-  SvcPopup::Instance().ShowErrorCanvasPopup(unknown);
-  // The letters stay where they are: played again, the move is the same request, which the
-  // server answers as it did the first, or plays now.
-  if (unknown == kMoveUnknown) return;
-  // Whatever the server made of it shows in the purse and on the board.
+  // Whatever the server made of it shows in the purse and on the board, and the player is told
+  // what the board then shows.
+  awaitedAct_ = unknown;
+  awaitedVersion_ = Version();
   SvcPlayerInventory::Refresh();
   ReloadGame();
+  if (!isReloading_) TellAwaitedAct();
+}
+
+void GameboardController::TellAwaitedAct() {
+  const QString unknown = std::exchange(awaitedAct_, {});
+  if (unknown.isEmpty()) return;
+  // Each act's words when it is done: "…MoveUnknown" and "…MoveDoneLater".
+  if (Version() > awaitedVersion_) {
+    return SvcPopup::Instance().ShowInformationCanvasPopup(
+        LocaleUtils::Get(QString(unknown).replace("Unknown", "DoneLater")));
+  }
+  SvcPopup::Instance().ShowErrorCanvasPopup(unknown);
 }
 
 void GameboardController::GamesUpdated() {

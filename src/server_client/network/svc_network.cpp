@@ -18,10 +18,10 @@
 namespace tavlin {
 namespace {
 
-using ErrorPtr = std::shared_ptr<dto::ErrorResponseDto>;
-
 constexpr int kNoAnswer = 0;
 constexpr int kNotFound = 404;
+/// How early a timer may fire.
+constexpr double kEarly = 0.01;
 
 QString Stamped(const QString& pattern, const auto&... arguments) {
   return Format("{0} - realtimeSinceStartup: {1} sec", Format(pattern, arguments...),
@@ -61,75 +61,52 @@ RequestPtr SvcNetwork::CreateRequest(const QString& service, RequestParameters p
                                      SpinnerOptions spinner) {
   const int number = ++requests_created_;
   if (!on_error) on_error = [](const ErrorPtr&) {};
+  using enum KeyedAct::Asker;
 
-  QString key = parameters.Text(CC::REQUEST_KEY_PARAMETER_KEY);
-  const QString act = key.isNull() ? QString() : Act(service, parameters, form);
-  const QString target = Target(service, parameters);
-  if (const auto known = KnownKey(act); !known.isNull()) {
-    key = known;
-    parameters.Replace(CC::REQUEST_KEY_PARAMETER_KEY, key);
-  } else if (!act.isEmpty()) {
-    act_keys_[act] = {.key = key, .target = target};
-  }
-  // An answer ends the act; without one its key is kept, for a while, for the same act again.
-  const auto ended = [this, act, key, target](bool answered) {
-    if (act.isEmpty()) return;
-    if (answered) return Answered(act, key, target);
-    if (const auto known = act_keys_.find(act);
-        known != act_keys_.end() && known->second.key == key && !known->second.kept_since) {
-      known->second.kept_since = Time::RealTime();
+  if (parameters.Contains(CC::REQUEST_KEY_PARAMETER_KEY)) {
+    const QString name = Act(service, parameters, form);
+    ActPtr& act = acts_[name];
+    if (act && act->State() == KeyedAct::Fate::kTrying) {
+      // Its first answer goes to whoever asked first; a second outcome would tell it twice.
+      LogWarning(Stamped("already asked for, url: {0}, hash: {1}", service, number));
+      return std::make_shared<Request>(service, std::move(parameters), std::move(form), reply_type,
+                                       Unheard());
     }
-  };
-  auto resends = std::make_shared<int>(0);
-  // Whether a try may have reached the server; one that could not connect did not.
-  auto reached = std::make_shared<bool>(false);
+    const KeyedAct::Asker asker = act ? kPlayerAgain : kCaller;
+    if (!act) {
+      const QString target = Target(service, parameters);
+      act = std::make_shared<KeyedAct>(service, std::move(parameters), std::move(form), reply_type,
+                                       target);
+    }
+    const ActPtr held = act;
+    return held->Try(asker, KeyedRoutes(name, held, asker, on_success, on_error, number), spinner,
+                     Time::RealTime());
+  }
 
   const auto sent = [this](Request& request) {
     if (!IsPending(request)) pending_requests_.push_back(request.shared_from_this());
   };
-  const auto withdrawn = [this, ended](Request& request) {
+  const auto withdrawn = [this](Request& request) { Unlist(request); };
+  const auto success = [this, on_success](Request& request, const std::shared_ptr<void>& result) {
     Unlist(request);
-    ended(false);
-  };
-  const auto success = [this, on_success, ended](Request& request,
-                                                 const std::shared_ptr<void>& result) {
-    Unlist(request);
-    ended(true);
     on_success(result);
+    SettleDueActs();
   };
   const auto service_error = [=, this](Request& request, const ErrorPtr& error) {
     Unlist(request);
-    ended(true);
     LogWarning(Stamped("service error, url: {0}, hash: {1}, code: {2}, message: '{3}'", service,
                        number, error->code, error->message));
     on_error(error);
+    SettleDueActs();
   };
   const auto network_error = [=, this](Request& request, int status, const QString& message) {
     LogError(Stamped("network error, url: {0}, hash: {1}, code: {2}, message: '{3}'", service,
                      number, status, message));
-    const bool unanswered = !act.isEmpty() && ErrorCodes::IsUnanswered(status);
-    if (status != ErrorCodes::CONNECTION_TIMEOUT_CODE) *reached = true;
-    if (NetworkError(request, status)) {
-      if (!IsPending(request)) ended(false);
-      return;
-    }
-    // The server may have acted on it, and answers it again as it first did.
-    if (unanswered && *resends < SvcConfigManager::Instance().KeyedResendCount()) {
-      return ResendLater(request, ++*resends, spinner.show);
-    }
+    if (NetworkError(request, status)) return;
     Unlist(request);
-    if (unanswered && !*reached) {
-      act_keys_.erase(act);
-    } else {
-      ended(!unanswered);
-    }
-    // The last try's failure does not tell whether an earlier one reached the server.
-    const bool acted = unanswered && *reached && status == ErrorCodes::CONNECTION_TIMEOUT_CODE;
-    on_error(dto::Ref<dto::ErrorResponseDto>(dto::ErrorResponseDto{
-        .message = acted ? "TimedOut" : message,
-        .code = QString::number(acted ? ErrorCodes::REQUEST_TIMEOUT_CODE : status)}));
+    on_error(dto::Ref<dto::ErrorResponseDto>(
+        dto::ErrorResponseDto{.message = message, .code = QString::number(status)}));
   };
-
   const auto request =
       std::make_shared<Request>(service, std::move(parameters), std::move(form), reply_type,
                                 Request::Routes{.sent = Weak(this, sent),
@@ -137,9 +114,182 @@ RequestPtr SvcNetwork::CreateRequest(const QString& service, RequestParameters p
                                                 .success = Weak(this, success),
                                                 .service_error = Weak(this, service_error),
                                                 .network_error = Weak(this, network_error)});
-  if (spinner.show && !act.isEmpty()) request->KeepSpinner();
   request->Send(spinner);
   return request;
+}
+
+Request::Routes SvcNetwork::KeyedRoutes(const QString& act_name, const ActPtr& act,
+                                        KeyedAct::Asker asker, const OnSuccess<void>& on_success,
+                                        const OnServiceError& on_error, int number) {
+  using enum KeyedAct::Asker;
+  const QString service = act->Service();
+  const auto ended = [act](Request&) { act->TryEnded(Time::RealTime()); };
+  const auto sent = [this, asker](Request& request) {
+    if (asker != kNobody && !IsPending(request)) {
+      pending_requests_.push_back(request.shared_from_this());
+    }
+  };
+  // Taken back by its caller, or ended by a forced logout: nobody hears of it any more.
+  const auto withdrawn = [this, act_name, act, ended](Request& request) {
+    ended(request);
+    Unlist(request);
+    if (act->State() == KeyedAct::Fate::kTrying) Forget(act_name, act);
+  };
+  const auto success = [=, this](Request& request, const std::shared_ptr<void>& result) {
+    ended(request);
+    Unlist(request);
+    if (asker == kCaller) {
+      Settle(act_name, act, std::nullopt);
+      on_success(result);
+    } else {
+      Settle(act_name, act, News(*act, result, nullptr));
+    }
+    SettleDueActs();
+  };
+  const auto service_error = [=, this](Request& request, const ErrorPtr& error) {
+    ended(request);
+    Unlist(request);
+    LogWarning(Stamped("service error, url: {0}, hash: {1}, code: {2}, message: '{3}'", service,
+                       number, error->code, error->message));
+    if (asker == kCaller) {
+      Settle(act_name, act, std::nullopt);
+      on_error(error);
+    } else {
+      Settle(act_name, act, News(*act, nullptr, error));
+    }
+    SettleDueActs();
+  };
+  const auto network_error = [=, this](Request& request, int status, const QString& message) {
+    LogError(Stamped("network error, url: {0}, hash: {1}, code: {2}, message: '{3}'", service,
+                     number, status, message));
+    // Nobody waits for a quiet try: no popup is shown for it, and it is tried again later.
+    const bool parks = status == kNoAnswer || status == ErrorCodes::MAINTENANCE_STATUS_CODE;
+    if (!(asker == kNobody && parks) && NetworkError(request, status)) {
+      if (status == ErrorCodes::CONNECTION_ABORTED) withdrawn(request);
+      return ended(request);
+    }
+    ended(request);
+    Unlist(request);
+    switch (KeyedAct::Judge(status, asker)) {
+      case KeyedAct::Verdict::kAnswered:
+        Settle(act_name, act, std::nullopt);
+        return on_error(dto::Ref<dto::ErrorResponseDto>(
+            dto::ErrorResponseDto{.message = message, .code = QString::number(status)}));
+      case KeyedAct::Verdict::kNotMade:
+        Forget(act_name, act);
+        return on_error(dto::Ref<dto::ErrorResponseDto>(
+            dto::ErrorResponseDto{.message = message, .code = QString::number(status)}));
+      case KeyedAct::Verdict::kUnknown:
+        ActUnanswered(act_name, act);
+        if (asker == kNobody) return;
+        // The screen is released: the answer is awaited, and will be told as news.
+        return on_error(dto::Ref<dto::ErrorResponseDto>(dto::ErrorResponseDto{
+            .message = "TimedOut", .code = QString::number(ErrorCodes::REQUEST_TIMEOUT_CODE)}));
+    }
+  };
+  return {.sent = Weak(this, sent),
+          .withdrawn = Weak(this, withdrawn),
+          .success = Weak(this, success),
+          .service_error = Weak(this, service_error),
+          .network_error = Weak(this, network_error)};
+}
+
+ActNews SvcNetwork::News(const KeyedAct& act, const std::shared_ptr<void>& result,
+                         const ErrorPtr& refusal) {
+  return {.service = act.Service(),
+          .parameters = act.Parameters(),
+          .reply_type = act.ReplyType(),
+          .result = result,
+          .refusal = refusal,
+          .given_up = !result && !refusal};
+}
+
+Request::Routes SvcNetwork::Unheard() {
+  return {.sent = [](Request&) {},
+          .withdrawn = [](Request&) {},
+          .success = [](Request&, const std::shared_ptr<void>&) {},
+          .service_error = [](Request&, const ErrorPtr&) {},
+          .network_error = [](Request&, int, const QString&) {}};
+}
+
+void SvcNetwork::Forget(const QString& act_name, const ActPtr& act) {
+  if (const auto found = acts_.find(act_name); found != acts_.end() && found->second == act) {
+    acts_.erase(found);
+  }
+}
+
+void SvcNetwork::ActUnanswered(const QString& act_name, const ActPtr& act) {
+  act->Unanswered(Time::RealTime());
+  SettleLater(act_name, act);
+}
+
+void SvcNetwork::Settle(const QString& act_name, const ActPtr& act,
+                        const std::optional<ActNews>& news) {
+  const auto found = acts_.find(act_name);
+  if (found == acts_.end() || found->second != act) return;
+  acts_.erase(found);
+  if (news) {
+    if (const auto teller = tellers_.find(act->Service()); teller != tellers_.end()) {
+      teller->second(*news);
+    }
+  }
+  // A later answer on the same thing may have changed what an awaited act would do now: it is not
+  // sent again, and only what the server shows now tells what became of it.
+  if (news && news->given_up) return;
+  std::vector<QString> overtaken;
+  for (const auto& [name, other] : acts_) {
+    if (other->Target() == act->Target() && !other->Distinct() && !other->InFlight() &&
+        other->State() == KeyedAct::Fate::kAwaited) {
+      overtaken.push_back(name);
+    }
+  }
+  for (const QString& name : overtaken) {
+    const ActPtr other = acts_.at(name);
+    Settle(name, other, News(*other, nullptr, nullptr));
+  }
+}
+
+void SvcNetwork::SettleLater(const QString& act_name, const ActPtr& act) {
+  const KeyedAct::Pace pace = Pace();
+  if (act->Expired(Time::RealTime(), pace)) {
+    return Settle(act_name, act, News(*act, nullptr, nullptr));
+  }
+  CallAfter(this, std::max(act->DueAt(pace) - Time::RealTime(), 0.0),
+            [this, act_name, waiting = std::weak_ptr(act)] {
+              const auto act = waiting.lock();
+              if (act && acts_.contains(act_name) && acts_.at(act_name) == act) {
+                TrySettling(act_name);
+              }
+            });
+}
+
+void SvcNetwork::SettleDueActs() {
+  const double now = Time::RealTime();
+  std::vector<QString> due;
+  for (const auto& [name, act] : acts_) {
+    if (act->State() == KeyedAct::Fate::kAwaited && !act->InFlight() && act->DueAt(Pace()) <= now) {
+      due.push_back(name);
+    }
+  }
+  for (const QString& name : due) TrySettling(name);
+}
+
+void SvcNetwork::TrySettling(const QString& act_name) {
+  const auto found = acts_.find(act_name);
+  if (found == acts_.end() || found->second->InFlight()) return;
+  const ActPtr act = found->second;
+  // Each try that got no answer asks for a later one; an earlier call finds it not yet due.
+  if (act->DueAt(Pace()) > Time::RealTime() + kEarly) return;
+  act->Try(KeyedAct::Asker::kNobody,
+           KeyedRoutes(act_name, act, KeyedAct::Asker::kNobody, {}, {}, ++requests_created_),
+           kNoSpinner, Time::RealTime());
+}
+
+KeyedAct::Pace SvcNetwork::Pace() {
+  const SvcConfigManager& config = SvcConfigManager::Instance();
+  return {.first_pause = config.KeyedResendPause(),
+          .between_tries = config.KeyedSettlePace(),
+          .keep_time = config.KeyedKeepTime()};
 }
 
 QString SvcNetwork::Act(const QString& service, const RequestParameters& parameters,
@@ -169,27 +319,6 @@ QString SvcNetwork::Target(const QString& service, const RequestParameters& para
   return target;
 }
 
-QString SvcNetwork::KnownKey(const QString& act) {
-  const auto known = act_keys_.find(act);
-  if (known == act_keys_.end()) return {};
-  // The server keeps its answers far longer; within this time the same act is a repeat of it.
-  if (known->second.kept_since &&
-      Time::RealTime() - *known->second.kept_since > SvcConfigManager::Instance().KeyedKeepTime()) {
-    act_keys_.erase(known);
-    return {};
-  }
-  return known->second.key;
-}
-
-void SvcNetwork::Answered(const QString& act, const QString& key, const QString& target) {
-  // A later answer on the same thing may have changed what an unknown act would do now.
-  std::erase_if(act_keys_, [&](const auto& entry) {
-    const auto& [known_act, known] = entry;
-    if (known_act == act) return known.key == key;
-    return known.target == target && known.kept_since.has_value();
-  });
-}
-
 void SvcNetwork::ShowSpinnersOfPendingActs() {
   auto* shell = Wiring::Find<INetworkShell>();
   if (!shell) return;
@@ -199,17 +328,6 @@ void SvcNetwork::ShowSpinnersOfPendingActs() {
       shell->ShowSpinner(pending->Service(), /*immediately=*/true);
     }
   }
-}
-
-void SvcNetwork::ResendLater(Request& request, int resend, bool spinner) {
-  auto* shell = Wiring::Find<INetworkShell>();
-  // The player waits for the act as long as it is tried.
-  if (shell && spinner) shell->ShowSpinner(request.Service(), /*immediately=*/true);
-  const double pause = SvcConfigManager::Instance().KeyedResendPause() * std::pow(2.0, resend - 1);
-  CallAfter(this, pause, [this, waiting = request.weak_from_this()] {
-    const auto request = waiting.lock();
-    if (request && IsPending(*request) && !request->InFlight()) request->Retry();
-  });
 }
 
 bool SvcNetwork::IsPending(const IRequest& request) const {
