@@ -80,9 +80,9 @@ void Claim(const RewardedVideo& video) {
 }  // namespace
 
 void ShowRewardAwaited() {
-  SvcPopup::Instance().ShowErrorMessagePopup(kAwaitedPopupKey, Get(kTitle),
-                                             Get("Txt.Popup.Shop.VideoRewarded.ContentAwaited"),
-                                             CloseAtOnce(kAwaitedPopupKey));
+  SvcPopup::Instance().ShowConfirmationMessagePopup(
+      kAwaitedPopupKey, Get(kTitle), Get("Txt.Popup.Shop.VideoRewarded.ContentAwaited"),
+      CloseAtOnce(kAwaitedPopupKey));
 }
 
 void TellNewsOfVideoRewards() {

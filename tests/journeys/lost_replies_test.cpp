@@ -7,6 +7,8 @@
 #include "accounts/local_player.h"
 #include "accounts/popups/popup_edit_name_controller.h"
 #include "engine/core/clock.h"
+#include "foundation/app_globals.h"
+#include "foundation/localization/locale_utils.h"
 #include "foundation/model/app_context.h"
 #include "game_board/game_data/current_game.h"
 #include "game_board/tutorial/svc_tutorial.h"
@@ -90,7 +92,8 @@ Account OnServer(App& app, qint64 room) {
 
 class Journey {
  public:
-  explicit Journey(const QString& scenario) : app({.scenario = scenario}) {}
+  explicit Journey(const QString& scenario, const QString& locale = "en_US")
+      : app({.scenario = scenario, .locale = locale}) {}
 
   void OpenChat() {
     app.SignInAsGuest();
@@ -761,6 +764,84 @@ TEST(TimedOutGameCreation, IsToldAsUnknownWhateverTheGamesListSays) {
   app.Await("the news", [&] { return app.Text().contains("waiting to hear whether"); });
   EXPECT_FALSE(app.Text().contains("try again")) << app.Text().toStdString();
   EXPECT_EQ(Ask<dto::ListGameResponseDto>(app, "/game/list").yourMoves.size(), games + 1);
+}
+
+// The word that the answer is awaited and the news after it are the player's language's own.
+TEST(AwaitedPurchase, IsToldInEveryLanguage) {
+  for (const QString& locale : AppGlobals::SUPPORTED_LOCALES) {
+    SCOPED_TRACE(locale.toStdString());
+    Journey journey("returning", locale);
+    App& app = journey.app;
+    Prepare(journey, kActions[0], /*acts=*/false);
+    auto lost = std::make_shared<bool>(true);
+    app.http().Handle("/shop/virtual/purchase", [&app, lost](const SentRequest& request) {
+      const HttpResponse reply = app.Serve(request);
+      return std::exchange(*lost, false) ? HttpFailure(HttpState::kTimedOut) : reply;
+    });
+    kActions[0].act(journey);
+    const QString awaited = LocaleUtils::Get("Txt.Popup.Message.PurchaseUnknown");
+    app.Await("the word", [&] { return app.Text().contains(awaited); });
+    AnswerPopup(app, app.PopupKey(), "awaited_purchase_" + locale);
+    const QString news = LocaleUtils::Get("Txt.Popup.Message.PurchaseArrivedLater");
+    app.Await("the news", [&] { return app.Text().contains(news); }, kSettling);
+    AnswerPopup(app, app.PopupKey(), "news_purchase_" + locale);
+  }
+}
+
+// Entered again while the answer of its paid entry is awaited, a game is settled first, and then
+// shown as the server holds it now, not as the stored answer had it then; the stake is paid once.
+TEST(PaidEntryAgain, ShowsTheGameAsItStandsNow) {
+  Journey journey("returning");
+  App& app = journey.app;
+  Prepare(journey, kKeyedActs[7].action, /*acts=*/false);
+  const int coins = OnServer(app, 0).coins;
+  auto lost = std::make_shared<bool>(true);
+  app.http().Handle("/game/load2", [&app, lost](const SentRequest& request) {
+    const HttpResponse reply = app.Serve(request);
+    if (!request.Params().contains("requestKey")) return reply;
+    return std::exchange(*lost, false) ? HttpFailure(HttpState::kTimedOut) : reply;
+  });
+  AcceptInvitation(journey);
+  app.Await("the word", [&] { return app.Text().contains("whether your game was created"); });
+  AnswerPopup(app, app.PopupKey());
+  app.Settle();
+  const int keyed = static_cast<int>(app.http().Requests("/game/load2").size());
+  AcceptInvitation(journey);
+  app.WaitForLevel("Gameboard");
+  app.Settle();
+  EXPECT_EQ(CurrentGame()->info->id, journey.invitation);
+  const auto loads = app.http().Requests("/game/load2");
+  ASSERT_GT(loads.size(), keyed);
+  EXPECT_FALSE(loads.back().Params().contains("requestKey")) << "loaded as it stands now";
+  EXPECT_EQ(OnServer(app, 0).coins, coins - 20);
+  EXPECT_EQ(SvcPlayerInventory::Instance().CoinsCount(), coins - 20);
+}
+
+// Confirmed a second time while the first is being tried, a decline is not asked for twice: its
+// stake comes back once, on the screen as on the server.
+TEST(DeclineConfirmedTwice, CreditsItsStakeOnce) {
+  Journey journey("returning");
+  App& app = journey.app;
+  OpenFriendCode(journey);
+  EnterFriendCode(app, journey.margot->public_id());
+  app.WaitForLevel("Gameboard");
+  const qint64 game = CurrentGame()->info->id;
+  SvcPlayerGames::Refresh();
+  app.Settle();
+  const int coins = OnServer(app, 0).coins;
+  ASSERT_EQ(SvcPlayerInventory::Instance().CoinsCount(), coins);
+  app.http().Hold("/play/resign");
+  for (int confirmed = 0; confirmed < 2; ++confirmed) {
+    SvcPlayerGames::Instance().ResignOrDeclineGame(game, {});
+    app.WaitForPopup("PopupCancelGame");
+    app.Click("PopupCancelGame/valid");
+    app.WaitUntilGone("PopupCancelGame");
+  }
+  app.http().Release("/play/resign");
+  app.Settle();
+  EXPECT_EQ(app.http().Count("/play/resign"), 1);
+  EXPECT_EQ(OnServer(app, 0).coins, coins + 20);
+  EXPECT_EQ(SvcPlayerInventory::Instance().CoinsCount(), coins + 20);
 }
 
 }  // namespace

@@ -49,10 +49,10 @@ void PopupEditNameController::SendName() {
       },
       [](const auto& error) {
         Close();
-        SvcPopup::Instance().ShowErrorCanvasPopup(
-            ErrorCodes::MayHaveActed(error->code)
-                ? LabelKeyConstants::POPUP_UPDATE_PLAYER_NAME_UNKNOWN
-                : LabelKeyConstants::POPUP_UPDATE_PLAYER_NAME_ERROR);
+        if (ErrorCodes::MayHaveActed(error->code)) {
+          return ShowAwaited(LabelKeyConstants::POPUP_UPDATE_PLAYER_NAME_UNKNOWN);
+        }
+        SvcPopup::Instance().ShowErrorCanvasPopup(LabelKeyConstants::POPUP_UPDATE_PLAYER_NAME_ERROR);
       });
 }
 

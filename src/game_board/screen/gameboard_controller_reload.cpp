@@ -16,6 +16,7 @@
 #include "server_client/operations/svc_network_services.h"
 #include "server_client/player_data/svc_player_games.h"
 #include "server_client/player_data/svc_player_inventory.h"
+#include "shell/popups/act_news.h"
 #include "shell/popups/svc_popup.h"
 
 namespace tavlin {
@@ -102,7 +103,7 @@ void GameboardController::TellAwaitedAct() {
     return SvcPopup::Instance().ShowInformationCanvasPopup(
         LocaleUtils::Get(QString(unknown).replace("Unknown", "DoneLater")));
   }
-  SvcPopup::Instance().ShowErrorCanvasPopup(unknown);
+  ShowAwaited(unknown);
 }
 
 void GameboardController::GamesUpdated() {

@@ -66,7 +66,7 @@ OnServiceError UnlessUnanswered(const OnServiceError& onError) {
     }
     SvcPlayerInventory::Refresh();
     SvcPlayerGames::Refresh();
-    SvcPopup::Instance().ShowErrorCanvasPopup(kCreationUnknown);
+    ShowAwaited(kCreationUnknown);
   };
 }
 
@@ -172,11 +172,15 @@ void GameLauncherService::TellNewsOfGames() {
       CC::LOAD_GAME_PATH, [](const ActNews& news, const auto*) {
         bool number = false;
         const qint64 game = news.parameters.Text(CC::GAME_ID_PARAMETER_KEY).toLongLong(&number);
-        if (number && TavlinAppRoot::Root() && TavlinAppRoot::Root()->GameLauncher()) {
-          Instance().unsettledEntries_.erase(game);
-        }
+        const bool launcher = TavlinAppRoot::Root() && TavlinAppRoot::Root()->GameLauncher();
+        if (number && launcher) Instance().unsettledEntries_.erase(game);
         SvcPlayerInventory::Refresh();
         SvcPlayerGames::Refresh();
+        // The player entering it again sees the game as it stands now, not as the stored answer
+        // had it then; the seat is paid.
+        if (news.asked_again && news.result && number && launcher) {
+          return Instance().LoadGameAndStartNoConfirmation(game, 0);
+        }
         ShowActNews(news, "Txt.Popup.Message.GameEnteredLater", "Txt.Popup.Message.ActNotMade");
       });
 }

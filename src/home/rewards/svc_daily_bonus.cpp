@@ -107,7 +107,7 @@ void SvcDailyBonus::TryToGainCoins(std::function<void()> actionIfNoGain,
                  error->message);
     // The bonus may have been granted: the answer is awaited, and will be told.
     if (ErrorCodes::MayHaveActed(error->code)) {
-      return SvcPopup::Instance().ShowErrorCanvasPopup("Txt.Popup.Message.DailyBonusAwaited");
+      return ShowAwaited("Txt.Popup.Message.DailyBonusAwaited");
     }
     Wiring::Get<IErrorResponseHandler>().HandleError(error);
   };

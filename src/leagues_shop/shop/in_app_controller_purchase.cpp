@@ -79,9 +79,13 @@ void InAppController::DoPurchaseVirtualItem(const ProductPtr& item) {
 void InAppController::ShowPurchaseOutcome(const QString& textKey, const ProductPtr& item,
                                           const std::shared_ptr<dto::ErrorResponseDto>& error) {
   SvcPlayerInventory::Refresh();
-  SvcPopup::Instance().ShowErrorCanvasPopup(textKey, Weak(this, [this, item, error] {
-                                              OnInAppPurchaseFailed(item, {}, error, OK_DISMISSED);
-                                            }));
+  const auto dismissed =
+      Weak(this, [this, item, error] { OnInAppPurchaseFailed(item, {}, error, OK_DISMISSED); });
+  if (ErrorCodes::MayHaveActed(error->code)) {
+    SvcPopup::Instance().ShowInformationCanvasPopup(Get(textKey), dismissed);
+  } else {
+    SvcPopup::Instance().ShowErrorCanvasPopup(textKey, dismissed);
+  }
   OnInAppPurchaseFailed(item, {}, error, PENDING);
 }
 

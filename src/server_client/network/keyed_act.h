@@ -23,6 +23,8 @@ struct ActNews {
   std::shared_ptr<dto::ErrorResponseDto> refusal;
   /// No answer came within the keep time: only what the server shows now can tell.
   bool given_up = false;
+  /// The answer came to the player's asking for the same act again, who waits for it.
+  bool asked_again = false;
 };
 using NewsTeller = std::function<void(const ActNews&)>;
 

@@ -49,6 +49,8 @@ void SvcNetwork::Kill(const RequestPtr& request) {
 
 void SvcNetwork::Flush() {
   for (const RequestPtr& request : std::vector(pending_requests_)) Kill(request);
+  // The player leaves: what became of their acts is no news for whoever comes next.
+  acts_.clear();
 }
 
 void SvcNetwork::FlushAndRetry() {
@@ -123,6 +125,8 @@ Request::Routes SvcNetwork::KeyedRoutes(const QString& act_name, const ActPtr& a
                                         const OnServiceError& on_error, int number) {
   using enum KeyedAct::Asker;
   const QString service = act->Service();
+  // Without a teller of its news, the answer is the outcome of whoever asks for the act again.
+  const bool to_caller = asker == kCaller || (asker == kPlayerAgain && !tellers_.contains(service));
   const auto ended = [act](Request&) { act->TryEnded(Time::RealTime()); };
   const auto sent = [this, asker](Request& request) {
     if (asker != kNobody && !IsPending(request)) {
@@ -138,11 +142,13 @@ Request::Routes SvcNetwork::KeyedRoutes(const QString& act_name, const ActPtr& a
   const auto success = [=, this](Request& request, const std::shared_ptr<void>& result) {
     ended(request);
     Unlist(request);
-    if (asker == kCaller) {
+    if (to_caller) {
       Settle(act_name, act, std::nullopt);
       on_success(result);
     } else {
-      Settle(act_name, act, News(*act, result, nullptr));
+      ActNews news = News(*act, result, nullptr);
+      news.asked_again = asker == kPlayerAgain;
+      Settle(act_name, act, news);
     }
     SettleDueActs();
   };
@@ -151,11 +157,13 @@ Request::Routes SvcNetwork::KeyedRoutes(const QString& act_name, const ActPtr& a
     Unlist(request);
     LogWarning(Stamped("service error, url: {0}, hash: {1}, code: {2}, message: '{3}'", service,
                        number, error->code, error->message));
-    if (asker == kCaller) {
+    if (to_caller) {
       Settle(act_name, act, std::nullopt);
       on_error(error);
     } else {
-      Settle(act_name, act, News(*act, nullptr, error));
+      ActNews news = News(*act, nullptr, error);
+      news.asked_again = asker == kPlayerAgain;
+      Settle(act_name, act, news);
     }
     SettleDueActs();
   };

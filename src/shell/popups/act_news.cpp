@@ -12,4 +12,8 @@ void ShowActNews(const ActNews& news, const QString& doneKey, const QString& not
   popups.ShowInformationCanvasPopup(LocaleUtils::Get(doneKey));
 }
 
+void ShowAwaited(const QString& textKey) {
+  SvcPopup::Instance().ShowInformationCanvasPopup(LocaleUtils::Get(textKey));
+}
+
 }  // namespace tavlin
