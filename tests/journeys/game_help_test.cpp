@@ -197,13 +197,13 @@ TEST_P(UnansweredHelpJourney, TellsWhatTheServerMadeOfItOnceItAnswersAgain) {
   });
   const int loads = app.http().Count("/game/load2");
   help.act(*this);
-  app.Await("a word", [&] {
-    return app.Text().contains(help.awaited) || app.Text().contains(help.done);
-  });
+  app.Await("a word",
+            [&] { return app.Text().contains(help.awaited) || app.Text().contains(help.done); });
   EXPECT_FALSE(app.Text().contains("Not sent")) << app.Text().toStdString();
   if (app.Text().contains(help.awaited)) {
     AnswerPopup(app, app.PopupKey(), QString("awaited_") + help.name);
-    app.Await("the news", [&] { return app.Text().contains(help.done); }, 300);
+    app.Await(
+        "the news", [&] { return app.Text().contains(help.done); }, 300);
   }
   AnswerPopup(app, app.PopupKey(), QString("done_") + help.name);
   EXPECT_TRUE(app.AdvanceUntil([&] { return *lost < 0; }, 300)) << "settled by asking";
@@ -225,37 +225,34 @@ TEST_P(UnansweredHelpJourney, TellsWhatTheServerMadeOfItOnceItAnswersAgain) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachHelp, UnansweredHelpJourney,
-                         testing::Values(UnansweredHelp{"Skip", "/play/skip2",
-                                                        [](UnansweredHelpJourney& j) {
-                                                          j.app.Click("skip");
-                                                          j.app.Click("SkipConfirm/valid");
-                                                        },
-                                                        "whether your turn was skipped",
-                                                        "Your turn was skipped."},
-                                         UnansweredHelp{"Joker", "/play/joker",
-                                                        [](UnansweredHelpJourney& j) {
-                                                          j.PlayGibberish(kFirstWrongWord);
-                                                          j.app.Click("useJoker");
-                                                        },
-                                                        "whether your joker was used",
-                                                        "Your joker was used."},
-                                         UnansweredHelp{"Hint", "/play/hint",
-                                                        [](UnansweredHelpJourney& j) {
-                                                          j.app.Click("hint");
-                                                          j.app.Click("PopupHintNotFreeKey/valid");
-                                                        },
-                                                        "whether you got your hint",
-                                                        "You got your hint."},
-                                         UnansweredHelp{"Autoplay", "/play/autoplay",
-                                                        [](UnansweredHelpJourney& j) {
-                                                          j.app.Click("autoplay");
-                                                          j.app.Click(
-                                                              "PopupAutoplayNotFreeKey/valid");
-                                                        },
-                                                        "whether the wand laid a word",
-                                                        "The wand laid a word for you."}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    EachHelp, UnansweredHelpJourney,
+    testing::Values(UnansweredHelp{"Skip", "/play/skip2",
+                                   [](UnansweredHelpJourney& j) {
+                                     j.app.Click("skip");
+                                     j.app.Click("SkipConfirm/valid");
+                                   },
+                                   "whether your turn was skipped", "Your turn was skipped."},
+                    UnansweredHelp{"Joker", "/play/joker",
+                                   [](UnansweredHelpJourney& j) {
+                                     j.PlayGibberish(kFirstWrongWord);
+                                     j.app.Click("useJoker");
+                                   },
+                                   "whether your joker was used", "Your joker was used."},
+                    UnansweredHelp{"Hint", "/play/hint",
+                                   [](UnansweredHelpJourney& j) {
+                                     j.app.Click("hint");
+                                     j.app.Click("PopupHintNotFreeKey/valid");
+                                   },
+                                   "whether you got your hint", "You got your hint."},
+                    UnansweredHelp{"Autoplay", "/play/autoplay",
+                                   [](UnansweredHelpJourney& j) {
+                                     j.app.Click("autoplay");
+                                     j.app.Click("PopupAutoplayNotFreeKey/valid");
+                                   },
+                                   "whether the wand laid a word",
+                                   "The wand laid a word for you."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A reload changes nothing, and says what any failed request says.
 TEST_F(GameHelpJourney, AReloadWithoutAnAnswerIsNotTakenForAMove) {

@@ -783,7 +783,8 @@ TEST(AwaitedPurchase, IsToldInEveryLanguage) {
     app.Await("the word", [&] { return app.Text().contains(awaited); });
     AnswerPopup(app, app.PopupKey(), "awaited_purchase_" + locale);
     const QString news = LocaleUtils::Get("Txt.Popup.Message.PurchaseArrivedLater");
-    app.Await("the news", [&] { return app.Text().contains(news); }, kSettling);
+    app.Await(
+        "the news", [&] { return app.Text().contains(news); }, kSettling);
     AnswerPopup(app, app.PopupKey(), "news_purchase_" + locale);
   }
 }

@@ -52,7 +52,8 @@ void PopupEditNameController::SendName() {
         if (ErrorCodes::MayHaveActed(error->code)) {
           return ShowAwaited(LabelKeyConstants::POPUP_UPDATE_PLAYER_NAME_UNKNOWN);
         }
-        SvcPopup::Instance().ShowErrorCanvasPopup(LabelKeyConstants::POPUP_UPDATE_PLAYER_NAME_ERROR);
+        SvcPopup::Instance().ShowErrorCanvasPopup(
+            LabelKeyConstants::POPUP_UPDATE_PLAYER_NAME_ERROR);
       });
 }
 

@@ -14,6 +14,8 @@ inline constexpr int CONNECTION_ABORTED = -406;
 inline constexpr int REQUEST_TIMEOUT_CODE = -408;
 inline constexpr int UNSUPPORTED_VERSION_ERROR_CODE = -410;
 inline constexpr int MAINTENANCE_STATUS_CODE = 503;
+/// The status of a transfer that got no answer at all.
+inline constexpr int NO_ANSWER_STATUS_CODE = 0;
 
 inline constexpr int BAD_GATEWAY_STATUS_CODE = 502;
 inline constexpr int GATEWAY_TIMEOUT_STATUS_CODE = 504;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "foundation/services/svc.h"
 #include "platform/http/http_message.h"
@@ -96,6 +97,12 @@ class SvcNetwork : public Svc<SvcNetwork> {
     return [on_success = std::move(on_success)](const std::shared_ptr<void>& result) {
       if (on_success) on_success(std::static_pointer_cast<TResult>(result));
     };
+  }
+
+  /// A log line, with the time since the start.
+  static QString Stamped(const QString& pattern, const auto&... arguments) {
+    return Format("{0} - realtimeSinceStartup: {1} sec", Format(pattern, arguments...),
+                  Time::RealTime());
   }
 
   RequestPtr CreateRequest(const QString& service, RequestParameters parameters,
