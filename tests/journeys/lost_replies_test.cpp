@@ -566,6 +566,8 @@ TEST_P(Awaited, ThePlayerIsToldWhatBecameOfTheActAndTheSameActAgainIsANewOne) {
   EXPECT_FALSE(app.Text().contains("Not sent")) << app.Text().toStdString();
   EXPECT_FALSE(app.Text().contains("could not")) << app.Text().toStdString();
   EXPECT_NE(app.Level() == "Gameboard", journey.room == 0) << "no game may open";
+  EXPECT_FALSE(path == "/player/dailybonus" && app.Text("dailyBonus").contains("Collect"))
+      << "a bonus whose claim is awaited is not offered meanwhile";
   if (app.Text().contains(keyed.awaited)) {
     const QString picture = QString("awaited_") + action.name;
     if (const QString popup = app.PopupKey(); !popup.isEmpty()) {

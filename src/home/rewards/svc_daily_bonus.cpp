@@ -99,16 +99,18 @@ void SvcDailyBonus::TryToGainCoins(std::function<void()> actionIfNoGain,
     RequestRemainingTime(/*afterClaim=*/true);
   };
   const auto onError = [this, actionIfNoGain = std::move(actionIfNoGain)](const auto& error) {
-    actionIfNoGain();
-    // Only the server knows whether the bonus was granted.
-    SvcPlayerInventory::Refresh();
-    RequestRemainingTime(/*afterClaim=*/true);
     Log::Warning("[SvcDailyBonus] error when trying to retrieve dailybonus: {0} - {1}", error->code,
                  error->message);
-    // The bonus may have been granted: the answer is awaited, and will be told.
+    // Only the server knows whether the bonus was granted.
+    SvcPlayerInventory::Refresh();
+    // It may have been: the answer is awaited and will be told, and no bonus is offered meanwhile.
     if (ErrorCodes::MayHaveActed(error->code)) {
+      ResetDate();
+      actionIfNoGain();
       return ShowAwaited("Txt.Popup.Message.DailyBonusAwaited");
     }
+    actionIfNoGain();
+    RequestRemainingTime(/*afterClaim=*/true);
     Wiring::Get<IErrorResponseHandler>().HandleError(error);
   };
   claim_ = SvcNetworkServices::GetDailyBonusGained(Weak(this, onGain), Weak(this, onError));
