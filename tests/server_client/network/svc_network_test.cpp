@@ -11,6 +11,7 @@
 #include "protocol/dto/inventory.h"
 #include "protocol/pruvel_helper.h"
 #include "server_client/config/svc_config_manager.h"
+#include "support/fake_http_client.h"
 #include "support/fake_network_shell.h"
 #include "support/fake_platform.h"
 #include "support/loopback_server.h"
@@ -266,40 +267,40 @@ TEST_F(Network, TheSameActAskedForWhileItIsTriedIsNotSentTwice) {
 }
 
 // Settling asks at a modest pace, and an act that no answer settles within the keep time is given
-// up: the news says only that what the server shows now is all there is to know.
+// up: the news says only that what the server shows now is all there is to know. Told on the test
+// clock, by a transport whose time-outs come at once.
 TEST_F(Network, AnAwaitedActIsAskedForAtAModestPaceAndGivenUpAfterTheKeepTime) {
   network();
-  client->Configure({.request_timeout = 0.3});
-  SvcConfigManager& config = SvcConfigManager::Instance();
+  const auto fake = std::make_shared<FakeHttpClient>();
+  Wiring::Provide<IHttpClient>(fake);
+  fake->Attach();
+  fake->Handle("/buy", HttpFailure(HttpState::kTimedOut));
+  const SvcConfigManager& config = SvcConfigManager::Instance();
   std::vector<bool> given_up;
   network().TellNewsOf<Inventory>(
       "/buy", [&](const ActNews& told, const Inventory*) { given_up.push_back(told.given_up); });
-  for (int tries = 0; tries < 20; ++tries) server.Ignore();
   Send("/buy", {{"productId", 5}, {"requestKey", "k1"}});
-  server.RunUntil([&] { return !outcomes.isEmpty(); });
-  Advance(config.KeyedResendPause());
-  AwaitArrivals(2);
-  Settle();
+  Step();
+  EXPECT_THAT(outcomes, ElementsAre("-408:TimedOut"));
+  Advance(config.KeyedSettlePace() - 1);
+  EXPECT_EQ(fake->Count("/buy"), 1) << "not before a minute";
+  Advance(2);
+  EXPECT_EQ(fake->Count("/buy"), 2);
   Advance(config.KeyedSettlePace() / 2);
-  Settle();
-  EXPECT_EQ(server.requests().size(), 2) << "not twice a minute";
-  Advance(config.KeyedSettlePace() / 2);
-  AwaitArrivals(3);
-  Settle();
+  EXPECT_EQ(fake->Count("/buy"), 2) << "not twice a minute";
   EXPECT_TRUE(given_up.empty());
 
   Advance(config.KeyedKeepTime());
-  server.RunUntil([&] { return !given_up.empty(); });
   EXPECT_THAT(given_up, ElementsAre(true));
-  const qsizetype tries = server.requests().size();
-  EXPECT_LE(tries, 3 + config.KeyedKeepTime() / config.KeyedSettlePace() + 1);
+  const int tries = fake->Count("/buy");
+  EXPECT_LE(tries, 1 + config.KeyedKeepTime() / config.KeyedSettlePace() + 1);
   Advance(config.KeyedKeepTime());
-  Settle();
-  EXPECT_EQ(server.requests().size(), tries) << "let go";
-  server.Reply(Coins(1));
+  EXPECT_EQ(fake->Count("/buy"), tries) << "let go";
+  fake->Handle("/buy", HttpReply(Coins(1)));
   Send("/buy", {{"productId", 5}, {"requestKey", "k2"}});
-  AwaitArrivals(static_cast<int>(tries) + 1);
-  EXPECT_TRUE(server.requests().last().contains("requestKey=k2"));
+  Step();
+  EXPECT_EQ(fake->Last("/buy").Param("requestKey"), "k2");
+  EXPECT_THAT(outcomes, ElementsAre("-408:TimedOut", "1 coins"));
 }
 
 // An answer on the same thing may have changed what an awaited act would do now, such as a setting
