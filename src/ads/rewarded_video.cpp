@@ -5,11 +5,15 @@
 #include "foundation/localization/locale_utils.h"
 #include "protocol/dto/error.h"
 #include "protocol/dto/rewards.h"
+#include "server_client/network/cc.h"
+#include "server_client/network/error_codes.h"
+#include "server_client/network/svc_network.h"
 #include "server_client/operations/svc_network_services.h"
 #include "server_client/player_data/svc_player_inventory.h"
 #include "shell/app_root/tavlin_app_root.h"
 #include "shell/blocking/svc_spinner.h"
 #include "shell/labels/label_key_constants.h"
+#include "shell/popups/act_news.h"
 #include "shell/popups/svc_popup.h"
 
 namespace tavlin {
@@ -18,6 +22,9 @@ namespace {
 using LocaleUtils::Get;
 
 constexpr auto kTitle = "Txt.Popup.Shop.VideoRewarded.Title";
+constexpr auto kAwaitedPopupKey = "RewardAwaited";
+/// Of a reward whose answer had been awaited.
+constexpr auto kNewsPopupKey = "RewardNews";
 
 Action CloseAtOnce(const QString& key, Action then = {}) {
   return [key, then = std::move(then)] {
@@ -36,6 +43,12 @@ void ShowError(const QString& key) {
       key, Get(kTitle), Get(LabelKeyConstants::ADS_VIDEO_ERROR), CloseAtOnce(key));
 }
 
+QString RewardText(const dto::RewardAdsResponseDto& reward) {
+  return reward.coinsAmount > 0
+             ? Get("Txt.Popup.Shop.VideoRewarded.ContentCoins", reward.coinsAmount)
+             : Get("Txt.Popup.Shop.VideoRewarded.ContentJokers", reward.jokersAmount);
+}
+
 void OnAnswer(const RewardedVideo& video, const dto::RewardAdsResponseDto& reward) {
   const bool coins = reward.coinsAmount > 0;
   if (coins == (reward.jokersAmount > 0)) {
@@ -47,10 +60,7 @@ void OnAnswer(const RewardedVideo& video, const dto::RewardAdsResponseDto& rewar
   SvcIncentive::Instance().AddAmount(video.countsAsGift ? gift : video.category, -1);
   Invoke(video.onAnswered);
   SvcPopup::Instance().ShowConfirmationMessagePopup(
-      video.successPopupKey, Get(kTitle),
-      coins ? Get("Txt.Popup.Shop.VideoRewarded.ContentCoins", reward.coinsAmount)
-            : Get("Txt.Popup.Shop.VideoRewarded.ContentJokers", reward.jokersAmount),
-      CloseAtOnce(video.successPopupKey));
+      video.successPopupKey, Get(kTitle), RewardText(reward), CloseAtOnce(video.successPopupKey));
   SvcPlayerInventory::Refresh();
   SvcIncentive::Refresh();
 }
@@ -62,11 +72,32 @@ void Claim(const RewardedVideo& video) {
         Log::Error("Rewarded video error, code: {0}, message: {1}", error->code, error->message);
         // The server may have paid for it all the same.
         SvcPlayerInventory::Refresh();
+        if (ErrorCodes::MayHaveActed(error->code)) return ShowRewardAwaited();
         ShowError(key);
       });
 }
 
 }  // namespace
+
+void ShowRewardAwaited() {
+  SvcPopup::Instance().ShowConfirmationMessagePopup(
+      kAwaitedPopupKey, Get(kTitle), Get("Txt.Popup.Shop.VideoRewarded.ContentAwaited"),
+      CloseAtOnce(kAwaitedPopupKey));
+}
+
+void TellNewsOfVideoRewards() {
+  SvcNetwork::Instance().TellNewsOf<dto::RewardAdsResponseDto>(
+      CC::REWARDED_ADS_GIVE, [](const ActNews& news, const dto::RewardAdsResponseDto* reward) {
+        SvcPlayerInventory::Refresh();
+        SvcIncentive::Refresh();
+        if (news.given_up) return ShowActNews(news, {}, {});
+        if (!reward || (reward->coinsAmount > 0) == (reward->jokersAmount > 0)) {
+          return ShowError(kNewsPopupKey);
+        }
+        SvcPopup::Instance().ShowConfirmationMessagePopup(
+            kNewsPopupKey, Get(kTitle), RewardText(*reward), CloseAtOnce(kNewsPopupKey));
+      });
+}
 
 void RewardedVideo::Play() const {
   const auto watched = [video = *this](const RewardedInfo&) {

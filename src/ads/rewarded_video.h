@@ -24,4 +24,9 @@ struct RewardedVideo {
   Action onUnavailable{};
 };
 
+/// The claim of a reward got no answer yet: the player hears that it is awaited and will be told.
+void ShowRewardAwaited();
+/// Tells the player what became of a reward whose answer had been awaited, wherever they are.
+void TellNewsOfVideoRewards();
+
 }  // namespace tavlin

@@ -2,13 +2,16 @@
 
 #include "accounts/login/login_view.h"
 #include "accounts/popups/popup_edit_name_controller.h"
+#include "ads/rewarded_video.h"
 #include "ads/svc_banner.h"
 #include "game_board/chat/chat_room_service.h"
 #include "game_board/screen/gameboard_events.h"
+#include "game_board/screen/turn_news.h"
 #include "home/launcher/game_launcher_service.h"
 #include "home/news/svc_news_message.h"
 #include "home/opponents/pre_bet_choice_view.h"
 #include "home/rewards/svc_daily_bonus.h"
+#include "leagues_shop/shop/in_app_controller.h"
 #include "shell/app_root/feature_events.h"
 #include "shell/app_root/tavlin_app_root.h"
 #include "shell/popups/svc_popup.h"
@@ -41,6 +44,14 @@ void ConnectFeatures() {
   events.OnIntro.Add(&events, [](SceneObject* view) {
     if (auto* login = GetComponent<LoginView>(view)) login->RunIntro();
   });
+
+  // What became of an act whose answer was awaited is told wherever the player is.
+  TellNewsOfPurchases();
+  GameLauncherService::TellNewsOfGames();
+  TellNewsOfTurns();
+  PopupEditNameController::TellNewsOfNames();
+  TellNewsOfVideoRewards();
+  SvcDailyBonus::Instance().TellNewsOfClaims();
 
   GameboardEvents& board = GameboardEvents::Instance();
   board.OnNewGame.Add(&board, PreBetChoiceView::LoadView);

@@ -93,7 +93,9 @@ void StartAccount() {
 }
 
 void StartChatAndNudges() {
-  ServiceRepository::RegisterService(std::make_shared<ChatRoomService>());
+  const auto chat = std::make_shared<ChatRoomService>();
+  ServiceRepository::RegisterService(chat);
+  chat->TellNewsOfLines();
   SvcInsistButton::Instance().Init();
 }
 

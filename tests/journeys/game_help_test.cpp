@@ -164,15 +164,18 @@ TEST_F(GameHelpJourney, TheFirstRefusalCanBePassedWithoutSpendingAJoker) {
   EXPECT_EQ(Jokers(), jokers);
 }
 
-// A help or a skip changes the game and may cost jokers, so when no try of it was answered the
-// player is told which act's fate is unknown, and the purse and the board follow the server's.
+// A help or a skip changes the game and may cost jokers. When its answers are lost, the player is
+// told after one time-out what the reloaded board shows (done), or that the answer is awaited; the
+// act is then settled by asking, told as done once the server answers, and the purse and the board
+// follow the server's.
 class UnansweredHelpJourney;
 
 struct UnansweredHelp {
   const char* name;
   const char* path;
   std::function<void(UnansweredHelpJourney&)> act;
-  const char* told;
+  const char* awaited;
+  const char* done;
 };
 
 void PrintTo(const UnansweredHelp& help, std::ostream* out) { *out << help.name; }
@@ -184,19 +187,28 @@ class UnansweredHelpJourney : public GameHelpJourney,
   using GameHelpJourney::PlayGibberish;
 };
 
-TEST_P(UnansweredHelpJourney, SaysWhatIsNotKnownAndShowsTheServersGameAndPurse) {
+TEST_P(UnansweredHelpJourney, TellsWhatTheServerMadeOfItOnceItAnswersAgain) {
   const UnansweredHelp& help = GetParam();
   StartGame(app);
-  app.http().Handle(help.path, [this](const SentRequest& request) {
-    app.Serve(request);
-    return HttpFailure(HttpState::kTimedOut);
+  auto lost = std::make_shared<int>(3);
+  app.http().Handle(help.path, [this, lost](const SentRequest& request) {
+    const HttpResponse reply = app.Serve(request);
+    return --*lost < 0 ? reply : HttpFailure(HttpState::kTimedOut);
   });
   const int loads = app.http().Count("/game/load2");
   help.act(*this);
-  app.Await("the news", [&] { return app.Text().contains(help.told); });
-  EXPECT_FALSE(app.Text().contains("your move")) << app.Text().toStdString();
-  AnswerPopup(app, app.PopupKey(), QString("unknown_") + help.name);
+  app.Await("a word",
+            [&] { return app.Text().contains(help.awaited) || app.Text().contains(help.done); });
+  EXPECT_FALSE(app.Text().contains("Not sent")) << app.Text().toStdString();
+  if (app.Text().contains(help.awaited)) {
+    AnswerPopup(app, app.PopupKey(), QString("awaited_") + help.name);
+    app.Await(
+        "the news", [&] { return app.Text().contains(help.done); }, 300);
+  }
+  AnswerPopup(app, app.PopupKey(), QString("done_") + help.name);
+  EXPECT_TRUE(app.AdvanceUntil([&] { return *lost < 0; }, 300)) << "settled by asking";
   app.Settle();
+  EXPECT_EQ(app.PopupKey(), "") << "told once";
 
   EXPECT_GT(app.http().Count("/game/load2"), loads);
   const qint64 player = AppContext::Instance().LocalPlayerId();
@@ -207,35 +219,40 @@ TEST_P(UnansweredHelpJourney, SaysWhatIsNotKnownAndShowsTheServersGameAndPurse) 
   const auto purse = PruvelHelper::deserialize<dto::UserInventoryResponseDto>(
       app.Get(Format("/rest/player/inventory?playerId={0}", player)).body);
   EXPECT_EQ(Jokers(), purse->jokerCount);
+  const auto tries = app.http().Requests(help.path);
+  for (const auto& sent : tries) {
+    EXPECT_EQ(sent.Param("requestKey"), tries.front().Param("requestKey"));
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachHelp, UnansweredHelpJourney,
-                         testing::Values(UnansweredHelp{"Skip", "/play/skip2",
-                                                        [](UnansweredHelpJourney& j) {
-                                                          j.app.Click("skip");
-                                                          j.app.Click("SkipConfirm/valid");
-                                                        },
-                                                        "whether your turn was skipped"},
-                                         UnansweredHelp{"Joker", "/play/joker",
-                                                        [](UnansweredHelpJourney& j) {
-                                                          j.PlayGibberish(kFirstWrongWord);
-                                                          j.app.Click("useJoker");
-                                                        },
-                                                        "whether your joker was used"},
-                                         UnansweredHelp{"Hint", "/play/hint",
-                                                        [](UnansweredHelpJourney& j) {
-                                                          j.app.Click("hint");
-                                                          j.app.Click("PopupHintNotFreeKey/valid");
-                                                        },
-                                                        "whether you got your hint"},
-                                         UnansweredHelp{"Autoplay", "/play/autoplay",
-                                                        [](UnansweredHelpJourney& j) {
-                                                          j.app.Click("autoplay");
-                                                          j.app.Click(
-                                                              "PopupAutoplayNotFreeKey/valid");
-                                                        },
-                                                        "whether the wand laid a word"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    EachHelp, UnansweredHelpJourney,
+    testing::Values(UnansweredHelp{"Skip", "/play/skip2",
+                                   [](UnansweredHelpJourney& j) {
+                                     j.app.Click("skip");
+                                     j.app.Click("SkipConfirm/valid");
+                                   },
+                                   "whether your turn was skipped", "Your turn was skipped."},
+                    UnansweredHelp{"Joker", "/play/joker",
+                                   [](UnansweredHelpJourney& j) {
+                                     j.PlayGibberish(kFirstWrongWord);
+                                     j.app.Click("useJoker");
+                                   },
+                                   "whether your joker was used", "Your joker was used."},
+                    UnansweredHelp{"Hint", "/play/hint",
+                                   [](UnansweredHelpJourney& j) {
+                                     j.app.Click("hint");
+                                     j.app.Click("PopupHintNotFreeKey/valid");
+                                   },
+                                   "whether you got your hint", "You got your hint."},
+                    UnansweredHelp{"Autoplay", "/play/autoplay",
+                                   [](UnansweredHelpJourney& j) {
+                                     j.app.Click("autoplay");
+                                     j.app.Click("PopupAutoplayNotFreeKey/valid");
+                                   },
+                                   "whether the wand laid a word",
+                                   "The wand laid a word for you."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A reload changes nothing, and says what any failed request says.
 TEST_F(GameHelpJourney, AReloadWithoutAnAnswerIsNotTakenForAMove) {

@@ -6,6 +6,9 @@
 
 #include "accounts/local_player.h"
 #include "accounts/popups/popup_edit_name_controller.h"
+#include "engine/core/clock.h"
+#include "foundation/app_globals.h"
+#include "foundation/localization/locale_utils.h"
 #include "foundation/model/app_context.h"
 #include "game_board/game_data/current_game.h"
 #include "game_board/tutorial/svc_tutorial.h"
@@ -29,6 +32,12 @@
 
 namespace tavlin::test {
 namespace {
+
+/// The client's time-out.
+constexpr double kTimeOut = 60;
+/// Tries whose answer is lost, with the pace of settling: some minutes in all.
+constexpr int kLostTries = 3;
+constexpr double kSettling = 300;
 
 /// What the server holds for the app's player.
 struct Account {
@@ -83,7 +92,8 @@ Account OnServer(App& app, qint64 room) {
 
 class Journey {
  public:
-  explicit Journey(const QString& scenario) : app({.scenario = scenario}) {}
+  explicit Journey(const QString& scenario, const QString& locale = "en_US")
+      : app({.scenario = scenario, .locale = locale}) {}
 
   void OpenChat() {
     app.SignInAsGuest();
@@ -323,21 +333,29 @@ TEST(MaybeSentChatLine, StaysSoWhenATryAgainIsRefused) {
   app.Click("sendChat");
   EXPECT_TRUE(app.AdvanceUntil([&] { return app.Text("chat").contains("Perhaps not sent"); }, 300));
   app.Click("ownMessage");
-  app.Await("the refusal", [&] { return *tries == 4; });
+  app.Await(
+      "the refusal", [&] { return *tries == 4; }, kSettling);
   app.Settle();
   EXPECT_TRUE(app.Text("chat").contains("Perhaps not sent")) << app.Text("chat").toStdString();
   EXPECT_FALSE(app.Text("chat").contains("Not sent.")) << app.Text("chat").toStdString();
 }
 
-// Of an act that changes something, the app sends the request again with its key as long as no
-// answer comes, and then tells the player what the first answer says; when none comes at all, it
-// says that it does not know, and the same act asked for again is the same request.
+// Of an act that changes something, the player hears after one time-out at most that its answer
+// is awaited. The app then settles it by asking again with its key as soon as the server answers,
+// and tells what became of it as news of that act, without the player acting. Only then is the key
+// let go: the same act again is a new one, paid and delivered.
 struct KeyedAct {
   Action action;
-  /// What the player is told when no try was answered.
-  const char* unknown;
-  /// The same act again, after that; by default `action.act`.
+  /// What the player is told after one time-out.
+  const char* awaited;
+  /// What the player is told once the server answers again.
+  const char* news;
+  /// The same act again, once settled; by default `action.act`.
   std::function<void(Journey&)> again{};
+  /// How the same act again changes the account; by default as the first did.
+  std::function<void(Account&)> effect_again{};
+  /// Not to be made twice: a turn is played once, a bonus claimed once a day.
+  bool once = false;
 };
 
 void PrintTo(const KeyedAct& act, std::ostream* out) { *out << act.action.name; }
@@ -361,14 +379,17 @@ void AcceptInvitation(Journey& j) {
   }
 }
 
+constexpr auto kGameNews = "game we were waiting to hear about was created";
+
 const KeyedAct kKeyedActs[] = {
-    {kActions[0], "whether your purchase went through"},
-    {kActions[1], "whether your game was created"},
-    {kActions[2], "whether your game was created"},
+    {kActions[0], "whether your purchase went through", "purchase we were waiting to hear about"},
+    {kActions[1], "whether your game was created", kGameNews},
+    {kActions[2], "whether your game was created", kGameNews},
     {{"FriendCode", "/game/new/friend_code", "returning", OpenFriendCode,
       [](Journey& j) { EnterFriendCode(j.app, j.margot->public_id()); },
       [](Account& a) { a.coins -= 20, ++a.games; }, ExpectNewGameOnScreen},
-     "whether your game was created"},
+     "whether your game was created",
+     kGameNews},
     {{"PlayerCode", "/game/new/player_code", "returning",
       [](Journey& j) {
         ArriveHomeUndisturbed(j.app);
@@ -380,7 +401,8 @@ const KeyedAct kKeyedActs[] = {
       },
       [](Journey& j) { j.app.Click("betFriendly"); }, [](Account& a) { a.coins -= 20, ++a.games; },
       ExpectNewGameOnScreen},
-     "whether your game was created"},
+     "whether your game was created",
+     kGameNews},
     {{"PassAndPlay", "/game/new/pass_and_play", "returning",
       [](Journey& j) {
         ArriveHomeUndisturbed(j.app);
@@ -388,7 +410,8 @@ const KeyedAct kKeyedActs[] = {
       },
       [](Journey& j) { j.app.Click("passAndPlay"); }, [](Account& a) { ++a.games; },
       ExpectNewGameOnScreen},
-     "whether your game was created"},
+     "whether your game was created",
+     kGameNews},
     {{"Tutorial", "/game/new/tutorial", "", [](Journey& j) { j.app.SignInAsGuest(); },
       [](Journey& j) { j.app.Click("startTutorial"); }, [](Account& a) { ++a.games; },
       [](Journey& j) {
@@ -396,7 +419,8 @@ const KeyedAct kKeyedActs[] = {
         WaitForBoard(j.app);
         EXPECT_EQ(SvcTutorial::GetStep(), SvcTutorial::TutorialStep::Started);
       }},
-     "whether your game was created"},
+     "whether your game was created",
+     kGameNews},
     {{"PaidInvitation", "/game/load2", "returning",
       [](Journey& j) {
         ArriveHomeUndisturbed(j.app);
@@ -413,8 +437,17 @@ const KeyedAct kKeyedActs[] = {
         EXPECT_EQ(CurrentGame()->info->id, j.invitation);
         EXPECT_EQ(SvcPlayerInventory::Instance().CoinsCount(), OnServer(j.app, 0).coins);
       }},
-     "whether your game was created"},
-    {kActions[6], "Perhaps not sent", [](Journey& j) { j.app.Click("ownMessage"); }},
+     "whether your game was created",
+     "in the game we were waiting to hear about",
+     // Paid once, the seat is entered again for nothing.
+     AcceptInvitation,
+     [](Account&) {}},
+    {kActions[6], "Perhaps not sent", "Sent",
+     [](Journey& j) {
+       j.app.Click("chatInput");
+       j.app.Type("Again");
+       j.app.Click("sendChat");
+     }},
     {{"Move", "/play/word2", "returning",
       [](Journey& j) {
         j.app.SignInAsGuest();
@@ -434,7 +467,10 @@ const KeyedAct kKeyedActs[] = {
         EXPECT_EQ(j.app.PopupKey(), "");
       }},
      "whether your move went through",
-     [](Journey& j) { j.app.Click("playWord"); }},
+     "it has been played",
+     {},
+     {},
+     /*once=*/true},
     {{"NameChange", "/player/update/data", "returning",
       [](Journey& j) { ArriveHomeUndisturbed(j.app); },
       [](Journey& j) {
@@ -451,116 +487,117 @@ const KeyedAct kKeyedActs[] = {
         j.app.Await("the name", [] { return LocalPlayerOrEmpty()->Name() == "Robin"; });
         EXPECT_EQ(j.app.PopupKey(), "");
       }},
-     "whether your new name was saved"},
+     "whether your new name was saved",
+     "Good news: your new name was saved"},
+    {kActions[3], "whether your reward was handed over", "Thanks for watching"},
+    {kActions[4],
+     "whether your daily bonus was handed over",
+     "Good news: your daily bonus",
+     {},
+     {},
+     /*once=*/true},
 };
 
 enum class Fate {
-  /// The request reaches the server after the app gave up on it, before the next try or after it.
-  kArrivesBeforeTheNextTry,
-  kArrivesAfterTheNextTry,
-  kAnswerLost,
+  /// The server acts, and the answers of the first tries are lost.
+  kAnswersLost,
   /// A gateway between the two says only that the server did not answer it.
-  kGatewayLostTheAnswer,
-  /// Every try reaches the server, or none, and no answer comes back.
-  kNoAnswerButActed,
-  kNoAnswerAndNotActed,
+  kGatewayLostTheAnswers,
+  /// The first try reaches the server only after the app gave up on it.
+  kArrivesLate,
+  /// The first tries reach nothing; a later one makes the act.
+  kNothingReachedAtFirst,
 };
 
 std::string NameOf(Fate fate) {
   switch (fate) {
-    case Fate::kArrivesBeforeTheNextTry:
-      return "ArrivesBeforeTheNextTry";
-    case Fate::kArrivesAfterTheNextTry:
-      return "ArrivesAfterTheNextTry";
-    case Fate::kAnswerLost:
-      return "AnswerLost";
-    case Fate::kGatewayLostTheAnswer:
-      return "GatewayLostTheAnswer";
-    case Fate::kNoAnswerButActed:
-      return "NoAnswerButActed";
-    case Fate::kNoAnswerAndNotActed:
-      return "NoAnswerAndNotActed";
+    case Fate::kAnswersLost:
+      return "AnswersLost";
+    case Fate::kGatewayLostTheAnswers:
+      return "GatewayLostTheAnswers";
+    case Fate::kArrivesLate:
+      return "ArrivesLate";
+    case Fate::kNothingReachedAtFirst:
+      return "NothingReachedAtFirst";
   }
   return {};
 }
 
-/// The client's time-out, and the pause before its first try again.
-constexpr double kTimeOut = 60;
-constexpr double kFirstPause = 3;
+class Awaited : public testing::TestWithParam<std::tuple<KeyedAct, Fate>> {};
 
-class TimedOut : public testing::TestWithParam<std::tuple<KeyedAct, Fate>> {};
-
-TEST_P(TimedOut, TheActTakesEffectOnceAndThePlayerIsToldTheTruth) {
+TEST_P(Awaited, ThePlayerIsToldWhatBecameOfTheActAndTheSameActAgainIsANewOne) {
   const auto& [keyed, fate] = GetParam();
   const Action& action = keyed.action;
-  const bool answered = fate != Fate::kNoAnswerButActed && fate != Fate::kNoAnswerAndNotActed;
   Journey journey(action.scenario);
   App& app = journey.app;
-  const Account expected = Prepare(journey, action);
+  Account expected = Prepare(journey, action);
   if (journey.room) journey.version = CurrentGame()->newState->version;
 
   const QString path = action.path;
-  auto down = std::make_shared<bool>(true);
+  auto lost = std::make_shared<int>(kLostTries);
   switch (fate) {
-    case Fate::kArrivesBeforeTheNextTry:
-      app.http().Late(path, kTimeOut + kFirstPause / 2);
-      break;
-    case Fate::kArrivesAfterTheNextTry:
-      app.http().Late(path, kTimeOut + kFirstPause * 2);
-      break;
-    case Fate::kAnswerLost:
-      app.http().Handle(path, [&app, down](const SentRequest& request) {
+    case Fate::kAnswersLost:
+    case Fate::kGatewayLostTheAnswers:
+      app.http().Handle(path, [&app, lost, fate](const SentRequest& request) {
         const HttpResponse reply = app.Serve(request);
-        return std::exchange(*down, false) ? HttpFailure(HttpState::kTimedOut) : reply;
+        if (--*lost < 0) return reply;
+        return fate == Fate::kAnswersLost ? HttpFailure(HttpState::kTimedOut)
+                                          : HttpReply("Gateway Timeout", 504);
       });
       break;
-    case Fate::kGatewayLostTheAnswer:
-      app.http().Handle(path, [&app, down](const SentRequest& request) {
-        const HttpResponse reply = app.Serve(request);
-        return std::exchange(*down, false) ? HttpReply("Gateway Timeout", 504) : reply;
-      });
+    case Fate::kArrivesLate:
+      app.http().Late(path, kTimeOut + 1);
       break;
-    case Fate::kNoAnswerButActed:
-    case Fate::kNoAnswerAndNotActed:
-      app.http().Handle(path, [&app, down, fate](const SentRequest& request) {
-        if (!*down) return app.Serve(request);
-        if (fate == Fate::kNoAnswerButActed) app.Serve(request);
-        return HttpFailure(HttpState::kTimedOut);
+    case Fate::kNothingReachedAtFirst:
+      app.http().Handle(path, [&app, lost](const SentRequest& request) {
+        return --*lost < 0 ? app.Serve(request) : HttpFailure(HttpState::kTimedOut);
       });
       break;
   }
   action.act(journey);
-  if (fate == Fate::kArrivesBeforeTheNextTry || fate == Fate::kArrivesAfterTheNextTry) {
-    // The frames are long, since nothing moves while the app waits.
-    app.Advance(kTimeOut, 0.25);
-    app.Await("the next try", [&] { return app.http().Count(path) == 2; });
-  }
-
-  if (!answered) {
-    app.Await("the news", [&] { return app.Text().contains(keyed.unknown); });
-    EXPECT_FALSE(app.Text().contains("Not sent")) << app.Text().toStdString();
-    EXPECT_FALSE(app.Text().contains("could not")) << app.Text().toStdString();
-    EXPECT_NE(app.Level() == "Gameboard", journey.room == 0) << "no game may open";
-    const int tries = app.http().Count(path);
-    EXPECT_EQ(tries, 3);
-    *down = false;
-    const QString picture = QString("unknown_") + action.name;
+  const double asked = Time::RealTime();
+  // What the board shows done after the reload is told as done at once.
+  app.Await(
+      "a word",
+      [&] { return app.Text().contains(keyed.awaited) || app.Text().contains(keyed.news); },
+      kTimeOut + 5);
+  EXPECT_LE(Time::RealTime() - asked, kTimeOut + 5) << "no longer than one time-out";
+  EXPECT_FALSE(SvcSpinner::Instance().hasSpinner(path)) << "the screen is released";
+  EXPECT_FALSE(app.Text().contains("Not sent")) << app.Text().toStdString();
+  EXPECT_FALSE(app.Text().contains("could not")) << app.Text().toStdString();
+  EXPECT_NE(app.Level() == "Gameboard", journey.room == 0) << "no game may open";
+  EXPECT_FALSE(path == "/player/dailybonus" && app.Text("dailyBonus").contains("Collect"))
+      << "a bonus whose claim is awaited is not offered meanwhile";
+  if (app.Text().contains(keyed.awaited)) {
+    const QString picture = QString("awaited_") + action.name;
     if (const QString popup = app.PopupKey(); !popup.isEmpty()) {
       AnswerPopup(app, popup, picture);
     } else {
       Inspect(app, picture);
     }
-    (keyed.again ? keyed.again : action.act)(journey);
-    app.Settle();
-    EXPECT_EQ(app.http().Count(path), tries + 1);
-    const auto keys = app.http().Requests(path);
-    EXPECT_EQ(keys.back().Param("requestKey"), keys.front().Param("requestKey"));
-  } else {
-    app.Settle();
-    EXPECT_EQ(app.http().Count(path), 2);
+    app.Await(
+        "the news", [&] { return app.Text().contains(keyed.news); }, kSettling);
   }
+  if (const QString popup = app.PopupKey(); !popup.isEmpty()) {
+    AnswerPopup(app, popup, QString("news_") + action.name);
+  }
+  // Told at once what the board showed, the act is settled all the same, without a word.
+  EXPECT_TRUE(app.AdvanceUntil([&] { return app.http().Count(path) >= 2; }, kSettling));
+  app.Settle();
+  EXPECT_EQ(app.PopupKey(), "");
+  EXPECT_EQ(OnServer(app, journey.room), expected) << "acted once";
+  const auto tries = app.http().Requests(path);
+  ASSERT_GE(tries.size(), 2);
+  for (const auto& sent : tries) {
+    EXPECT_EQ(sent.Param("requestKey"), tries.front().Param("requestKey"));
+  }
+  if (keyed.once) return;
+
+  (keyed.again ? keyed.again : action.act)(journey);
   action.outcome(journey);
-  EXPECT_EQ(OnServer(app, journey.room), expected);
+  (keyed.effect_again ? keyed.effect_again : action.effect)(expected);
+  EXPECT_EQ(OnServer(app, journey.room), expected) << "paid and delivered once more";
+  EXPECT_NE(app.http().Last(path).Param("requestKey"), tries.front().Param("requestKey"));
 }
 
 std::string NameOf(const testing::TestParamInfo<std::tuple<KeyedAct, Fate>>& info) {
@@ -569,20 +606,10 @@ std::string NameOf(const testing::TestParamInfo<std::tuple<KeyedAct, Fate>>& inf
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    EachKeyedAct, TimedOut,
+    EachKeyedAct, Awaited,
     testing::Combine(testing::ValuesIn(kKeyedActs),
-                     testing::Values(Fate::kArrivesBeforeTheNextTry, Fate::kArrivesAfterTheNextTry,
-                                     Fate::kAnswerLost, Fate::kGatewayLostTheAnswer,
-                                     Fate::kNoAnswerButActed, Fate::kNoAnswerAndNotActed)),
-    [](const auto& info) { return NameOf(info); });
-
-// A grant that is never answered shows nothing at all, so only the answered fates are told.
-INSTANTIATE_TEST_SUITE_P(
-    Grants, TimedOut,
-    testing::Combine(testing::Values(KeyedAct{kActions[3], nullptr},
-                                     KeyedAct{kActions[4], nullptr}),
-                     testing::Values(Fate::kArrivesBeforeTheNextTry, Fate::kArrivesAfterTheNextTry,
-                                     Fate::kAnswerLost, Fate::kGatewayLostTheAnswer)),
+                     testing::Values(Fate::kAnswersLost, Fate::kGatewayLostTheAnswers,
+                                     Fate::kArrivesLate, Fate::kNothingReachedAtFirst)),
     [](const auto& info) { return NameOf(info); });
 
 // Once an answer is known, the same act again is another one: the second pack is paid for.
@@ -593,7 +620,9 @@ TEST(TimedOutThenAnswered, TheNextTapIsANewPurchase) {
   app.http().Late("/shop/virtual/purchase", kTimeOut + 1);
   kActions[0].act(journey);
   app.Advance(kTimeOut, 0.25);
-  app.Await("the pack", [&] { return app.Text().contains("Your pack of 250"); });
+  app.Await("the word", [&] { return app.Text().contains("waiting to hear whether"); });
+  AnswerPopup(app, app.PopupKey());
+  app.Await("the news", [&] { return app.Text().contains("your pack has arrived"); });
   AnswerPopup(app, app.PopupKey());
   app.Settle();
   kActions[0].act(journey);
@@ -650,10 +679,14 @@ TEST(TimedOutThenSwitchedBack, TheNameIsChangedOnceMore) {
     app.Click("EditName/valid");
   };
   rename("Robin");
-  app.Await("the news", [&] { return app.Text().contains("whether your new name was saved"); });
-  app.Settle();
+  app.Await("the word", [&] { return app.Text().contains("whether your new name was saved"); });
   AnswerPopup(app, app.PopupKey());
   *down = false;
+  app.Await(
+      "the news", [&] { return app.Text().contains("your new name was saved"); }, 120);
+  AnswerPopup(app, app.PopupKey());
+  app.Settle();
+  EXPECT_EQ(LocalPlayerOrEmpty()->Name(), "Robin");
   rename("Kim");
   app.Await("the name", [] { return LocalPlayerOrEmpty()->Name() == "Kim"; });
   app.Settle();
@@ -662,28 +695,34 @@ TEST(TimedOutThenSwitchedBack, TheNameIsChangedOnceMore) {
   app.Settle();
 
   const auto sent = app.http().Requests("/player/update/data");
-  ASSERT_EQ(sent.size(), 5);
-  EXPECT_EQ(sent[4].Param("name"), "Robin");
-  EXPECT_NE(sent[4].Param("requestKey"), sent[0].Param("requestKey"));
+  ASSERT_EQ(sent.size(), 4);
+  EXPECT_EQ(sent[3].Param("name"), "Robin");
+  EXPECT_NE(sent[3].Param("requestKey"), sent[0].Param("requestKey"));
 }
 
-// When no try could even connect, nothing reached the server: the act was not made, and the
-// player may make it again.
-TEST(NeverConnected, AnActIsToldNotMade) {
-  const std::pair<const Action&, const char*> kActs[] = {{kActions[0], "did not go through"},
-                                                         {kActions[1], "was not created"}};
-  for (const auto& [action, told] : kActs) {
+// When the request could not even connect, nothing reached the server; a server that refuses it as
+// one act too many did not act either. The act was not made, and the player may make it again.
+TEST(NotMade, AnActThatReachedNothingOrWasOneTooManyIsToldNotMade) {
+  const std::tuple<const Action&, const char*, HttpResponse> kActs[] = {
+      {kActions[0], "did not go through", HttpFailure(HttpState::kConnectionTimedOut)},
+      {kActions[1], "was not created", HttpFailure(HttpState::kConnectionTimedOut)},
+      {kActions[0], "did not go through", HttpReply("Too Many Requests", 429)},
+      {kActions[1], "was not created", HttpReply("Too Many Requests", 429)},
+      {kKeyedActs[9].action, "was not made", HttpReply("Too Many Requests", 429)}};
+  for (const auto& [action, told, refusal] : kActs) {
     Journey journey(action.scenario);
     App& app = journey.app;
     const Account before = Prepare(journey, action, /*acts=*/false);
-    app.http().Handle(action.path, HttpFailure(HttpState::kConnectionTimedOut));
+    app.http().Handle(action.path, refusal);
     action.act(journey);
-    app.Await("the news", [&] { return app.Text().contains(told); });
-    EXPECT_FALSE(app.Text().contains("find out")) << app.Text().toStdString();
-    EXPECT_EQ(app.http().Count(action.path), 3) << action.name;
-    AnswerPopup(app, app.PopupKey(), QString("not_made_") + action.name);
+    app.Await("the word", [&] { return app.Text().contains(told); });
+    EXPECT_FALSE(app.Text().contains("waiting to hear")) << app.Text().toStdString();
+    EXPECT_EQ(app.http().Count(action.path), 1) << action.name;
+    AnswerPopup(app, app.PopupKey(), Format("not_made_{0}_{1}", action.name, refusal.status));
+    app.Advance(kSettling);
     app.Settle();
-    EXPECT_EQ(OnServer(app, 0), before) << action.name;
+    EXPECT_EQ(app.http().Count(action.path), 1) << "the key is let go";
+    EXPECT_EQ(OnServer(app, journey.room), before) << action.name;
   }
 }
 
@@ -724,9 +763,88 @@ TEST(TimedOutGameCreation, IsToldAsUnknownWhateverTheGamesListSays) {
   });
   app.Click("versusComputer");
 
-  app.Await("the news", [&] { return app.Text().contains("find out whether"); });
+  app.Await("the news", [&] { return app.Text().contains("waiting to hear whether"); });
   EXPECT_FALSE(app.Text().contains("try again")) << app.Text().toStdString();
   EXPECT_EQ(Ask<dto::ListGameResponseDto>(app, "/game/list").yourMoves.size(), games + 1);
+}
+
+// The word that the answer is awaited and the news after it are the player's language's own.
+TEST(AwaitedPurchase, IsToldInEveryLanguage) {
+  for (const QString& locale : AppGlobals::SUPPORTED_LOCALES) {
+    SCOPED_TRACE(locale.toStdString());
+    Journey journey("returning", locale);
+    App& app = journey.app;
+    Prepare(journey, kActions[0], /*acts=*/false);
+    auto lost = std::make_shared<bool>(true);
+    app.http().Handle("/shop/virtual/purchase", [&app, lost](const SentRequest& request) {
+      const HttpResponse reply = app.Serve(request);
+      return std::exchange(*lost, false) ? HttpFailure(HttpState::kTimedOut) : reply;
+    });
+    kActions[0].act(journey);
+    const QString awaited = LocaleUtils::Get("Txt.Popup.Message.PurchaseUnknown");
+    app.Await("the word", [&] { return app.Text().contains(awaited); });
+    AnswerPopup(app, app.PopupKey(), "awaited_purchase_" + locale);
+    const QString news = LocaleUtils::Get("Txt.Popup.Message.PurchaseArrivedLater");
+    app.Await(
+        "the news", [&] { return app.Text().contains(news); }, kSettling);
+    AnswerPopup(app, app.PopupKey(), "news_purchase_" + locale);
+  }
+}
+
+// Entered again while the answer of its paid entry is awaited, a game is settled first, and then
+// shown as the server holds it now, not as the stored answer had it then; the stake is paid once.
+TEST(PaidEntryAgain, ShowsTheGameAsItStandsNow) {
+  Journey journey("returning");
+  App& app = journey.app;
+  Prepare(journey, kKeyedActs[7].action, /*acts=*/false);
+  const int coins = OnServer(app, 0).coins;
+  auto lost = std::make_shared<bool>(true);
+  app.http().Handle("/game/load2", [&app, lost](const SentRequest& request) {
+    const HttpResponse reply = app.Serve(request);
+    if (!request.Params().contains("requestKey")) return reply;
+    return std::exchange(*lost, false) ? HttpFailure(HttpState::kTimedOut) : reply;
+  });
+  AcceptInvitation(journey);
+  app.Await("the word", [&] { return app.Text().contains("whether your game was created"); });
+  AnswerPopup(app, app.PopupKey());
+  app.Settle();
+  const int keyed = static_cast<int>(app.http().Requests("/game/load2").size());
+  AcceptInvitation(journey);
+  app.WaitForLevel("Gameboard");
+  app.Settle();
+  EXPECT_EQ(CurrentGame()->info->id, journey.invitation);
+  const auto loads = app.http().Requests("/game/load2");
+  ASSERT_GT(loads.size(), keyed);
+  EXPECT_FALSE(loads.back().Params().contains("requestKey")) << "loaded as it stands now";
+  EXPECT_EQ(OnServer(app, 0).coins, coins - 20);
+  EXPECT_EQ(SvcPlayerInventory::Instance().CoinsCount(), coins - 20);
+}
+
+// Confirmed a second time while the first is being tried, a decline is not asked for twice: its
+// stake comes back once, on the screen as on the server.
+TEST(DeclineConfirmedTwice, CreditsItsStakeOnce) {
+  Journey journey("returning");
+  App& app = journey.app;
+  OpenFriendCode(journey);
+  EnterFriendCode(app, journey.margot->public_id());
+  app.WaitForLevel("Gameboard");
+  const qint64 game = CurrentGame()->info->id;
+  SvcPlayerGames::Refresh();
+  app.Settle();
+  const int coins = OnServer(app, 0).coins;
+  ASSERT_EQ(SvcPlayerInventory::Instance().CoinsCount(), coins);
+  app.http().Hold("/play/resign");
+  for (int confirmed = 0; confirmed < 2; ++confirmed) {
+    SvcPlayerGames::Instance().ResignOrDeclineGame(game, {});
+    app.WaitForPopup("PopupCancelGame");
+    app.Click("PopupCancelGame/valid");
+    app.WaitUntilGone("PopupCancelGame");
+  }
+  app.http().Release("/play/resign");
+  app.Settle();
+  EXPECT_EQ(app.http().Count("/play/resign"), 1);
+  EXPECT_EQ(OnServer(app, 0).coins, coins + 20);
+  EXPECT_EQ(SvcPlayerInventory::Instance().CoinsCount(), coins + 20);
 }
 
 }  // namespace

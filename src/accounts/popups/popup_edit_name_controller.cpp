@@ -6,9 +6,12 @@
 #include "engine/scene/rect_transform.h"
 #include "foundation/preferences/user_preference_utils.h"
 #include "protocol/dto/error.h"
+#include "server_client/network/cc.h"
 #include "server_client/network/error_codes.h"
+#include "server_client/network/svc_network.h"
 #include "server_client/operations/svc_network_services.h"
 #include "shell/labels/label_key_constants.h"
+#include "shell/popups/act_news.h"
 #include "shell/popups/svc_popup.h"
 
 namespace tavlin {
@@ -46,11 +49,26 @@ void PopupEditNameController::SendName() {
       },
       [](const auto& error) {
         Close();
+        if (ErrorCodes::MayHaveActed(error->code)) {
+          return ShowAwaited(LabelKeyConstants::POPUP_UPDATE_PLAYER_NAME_UNKNOWN);
+        }
         SvcPopup::Instance().ShowErrorCanvasPopup(
-            ErrorCodes::MayHaveActed(error->code)
-                ? LabelKeyConstants::POPUP_UPDATE_PLAYER_NAME_UNKNOWN
-                : LabelKeyConstants::POPUP_UPDATE_PLAYER_NAME_ERROR);
+            LabelKeyConstants::POPUP_UPDATE_PLAYER_NAME_ERROR);
       });
+}
+
+void PopupEditNameController::TellNewsOfNames() {
+  SvcNetwork::Instance().TellNewsOf(CC::UPDATE_PLAYER_DATA_PATH, [](const ActNews& news) {
+    const QString name = news.parameters.Text(CC::PLAYER_NAME_PARAMETER_KEY);
+    // The language the server writes in is the player's to see, and tells nothing new.
+    if (name.isNull()) return;
+    if (news.result) {
+      LocalPlayerOrEmpty()->SetName(name);
+      UserPreferenceUtils::SetDoneEditNickName();
+    }
+    ShowActNews(news, "Txt.Popup.Message.NameSavedLater",
+                LabelKeyConstants::POPUP_UPDATE_PLAYER_NAME_ERROR);
+  });
 }
 
 void PopupEditNameController::OnBackPressed() {

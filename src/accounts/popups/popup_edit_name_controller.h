@@ -14,6 +14,8 @@ class PopupEditNameController : public CanvasPopupController {
 
  public:
   static constexpr auto KEY = "EditName";
+  /// Tells the player what became of a new name whose answer had been awaited.
+  static void TellNewsOfNames();
 
   /// Without `editInPlace` the popup moves aside for the system's text-entry bar.
   void Configure(bool editInPlace);

@@ -18,6 +18,7 @@
 #include "shell/blocking/svc_back_button.h"
 #include "shell/blocking/svc_spinner.h"
 #include "shell/labels/label_key_constants.h"
+#include "shell/popups/act_news.h"
 #include "shell/popups/svc_popup.h"
 
 namespace tavlin {
@@ -125,9 +126,10 @@ void MyProfileController::SaveEditingProfile() {
       },
       [](const auto& error) {
         HideSpinner();
-        SvcPopup::Instance().ShowErrorCanvasPopup(ErrorCodes::MayHaveActed(error->code)
-                                                      ? POPUP_UPDATE_PLAYER_NAME_UNKNOWN
-                                                      : POPUP_UPDATE_PLAYER_NAME_ERROR);
+        if (ErrorCodes::MayHaveActed(error->code)) {
+          return ShowAwaited(POPUP_UPDATE_PLAYER_NAME_UNKNOWN);
+        }
+        SvcPopup::Instance().ShowErrorCanvasPopup(POPUP_UPDATE_PLAYER_NAME_ERROR);
       });
 }
 

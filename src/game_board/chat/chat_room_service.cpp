@@ -5,7 +5,9 @@
 #include "protocol/dto/chat.h"
 #include "protocol/dto/error.h"
 #include "protocol/dto/game_info.h"
+#include "server_client/network/cc.h"
 #include "server_client/network/error_codes.h"
+#include "server_client/network/svc_network.h"
 #include "server_client/operations/svc_network_services.h"
 
 namespace tavlin {
@@ -147,6 +149,28 @@ void ChatRoomService::RequestSendMsg(const ChatMessagePtr& message) {
   SvcNetworkServices::SendChatMsgUncrypted(PlayerId(), chatRoom_->RoomId(), message->Content,
                                            chatRoom_->GameId(), message->RequestKey,
                                            Weak(this, sent), failed);
+}
+
+void ChatRoomService::TellNewsOfLines() {
+  const auto told = [this](const ActNews& news, const dto::ChatSendMessageResponseDto* answer) {
+    const QString key = news.parameters.Text(CC::REQUEST_KEY_PARAMETER_KEY);
+    for (const Room& room : chatRooms_) {
+      for (const ChatMessagePtr& message : room->Messages()) {
+        if (message->RequestKey != key || message->Id != -1) continue;
+        if (news.given_up) {
+          // Only the room, fetched again, can tell.
+          if (room == chatRoom_) Invalidate();
+          return;
+        }
+        message->MaybeSent = false;
+        if (!answer) return message->SetStatus(ChatMessageStatus::ERROR);
+        if (room->Accept(*message, answer->messageId) && room == chatRoom_) OnChatMessagesLoaded();
+        return message->SetStatus(ChatMessageStatus::SENT);
+      }
+    }
+  };
+  SvcNetwork::Instance().TellNewsOf<dto::ChatSendMessageResponseDto>(CC::CHAT_SEND_UNCRYPTED,
+                                                                     Weak(this, told));
 }
 
 void ChatRoomService::RequestTrashHistoric(Action onSuccess, Action onFail) {

@@ -133,6 +133,8 @@ class GameboardController : public Component {
   void OnResponseError(const std::shared_ptr<dto::ErrorResponseDto>& errRespDto);
   /// Of a move or a help, which changes the game; `unknown` is the text for no answer at all.
   void OnActError(const QString& unknown, const std::shared_ptr<dto::ErrorResponseDto>& error);
+  /// After the reload that follows an act whose answer is awaited.
+  void TellAwaitedAct();
   auto ActError(const char* unknown) {
     return Weak(this, [this, unknown](const auto& error) { OnActError(unknown, error); });
   }
@@ -194,6 +196,10 @@ class GameboardController : public Component {
   bool playingGameboardAnim_ = false;
   bool isGameFinished_ = false;
   bool isReloading_ = false;
+  /// Of an act whose answer is awaited: its words, and the version it was asked on. The reload
+  /// after it tells whether the board shows it done.
+  QString awaitedAct_;
+  int awaitedVersion_ = 0;
   /// The turn's time limit has set off its one reload.
   bool inCheckProcess_ = false;
   /// The player has taken a turn for which no interstitial was offered yet.

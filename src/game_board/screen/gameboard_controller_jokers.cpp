@@ -1,5 +1,6 @@
 // A refused word costs a joker or the turn.
 
+#include "ads/rewarded_video.h"
 #include "ads/svc_incentive.h"
 #include "ads/svc_rewarded_ads.h"
 #include "analytics/tavlin_events.h"
@@ -11,7 +12,9 @@
 #include "game_board/game_data/refused_word.h"
 #include "game_board/screen/gameboard_controller.h"
 #include "leagues_shop/shop/svc_special_shop.h"
+#include "protocol/dto/error.h"
 #include "protocol/dto/rewards.h"
+#include "server_client/network/error_codes.h"
 #include "server_client/operations/svc_network_services.h"
 #include "server_client/player_data/svc_player_inventory.h"
 #include "shell/app_root/tavlin_app_root.h"
@@ -138,9 +141,15 @@ void GameboardController::GetReward() {
     }
     SvcIncentive::Refresh();
   };
+  const auto failed = [this](const std::shared_ptr<dto::ErrorResponseDto>& error) {
+    if (!ErrorCodes::MayHaveActed(error->code)) return OnVideoRewardFailed();
+    // The jokers may have been handed over; the news will tell.
+    HideVideoSpinner();
+    SvcPlayerInventory::Refresh();
+    ShowRewardAwaited();
+  };
   SvcNetworkServices::GetRewardedAdsRewards(RewardAdsCategory::WRONG_WORD_JOKERS,
-                                            Weak(this, granted),
-                                            Weak(this, &GameboardController::OnVideoRewardFailed));
+                                            Weak(this, granted), Weak(this, failed));
 }
 
 void GameboardController::OnVideoRewardFailed() {

@@ -19,13 +19,12 @@
 #include "server_client/player_data/svc_player_games.h"
 #include "server_client/player_data/svc_player_inventory.h"
 #include "server_client/player_data/unasked_pace.h"
+#include "shell/popups/act_news.h"
 #include "shell/popups/svc_popup.h"
 #include "shell/push/svc_notification.h"
 
 namespace tavlin {
 namespace {
-
-constexpr auto kMoveUnknown = "Txt.Popup.Message.MoveUnknown";
 
 /// Seconds that the computer is given beyond its announced delay.
 constexpr double kComputerGrace = 3;
@@ -107,7 +106,8 @@ void GameboardController::LoadGameSuccess(const std::shared_ptr<GameData>& respo
   lookedAt_ = Time::RealTime();
 
   const GameData before = Clone(Game());
-  if (!context_->PushNewData(*responseDto)) return;
+  if (!context_->PushNewData(*responseDto)) return TellAwaitedAct();
+  TellAwaitedAct();
   SvcPlayerGames::Instance().UpdateGameData(*responseDto);
 
   GameData& game = Game();
@@ -133,6 +133,7 @@ void GameboardController::LoadGameSuccess(const std::shared_ptr<GameData>& respo
 void GameboardController::OnResponseError(
     const std::shared_ptr<dto::ErrorResponseDto>& errRespDto) {
   const bool was_reloading = std::exchange(isReloading_, false);
+  if (was_reloading && !awaitedAct_.isEmpty()) return TellAwaitedAct();
   view_->OnResponseError(errRespDto);
   // The server's game is not the one on the screen. A reload that fails must not loop.
   if (errRespDto && errRespDto->code.startsWith("GA") && !was_reloading) ReloadGame();
@@ -141,13 +142,24 @@ void GameboardController::OnResponseError(
 void GameboardController::OnActError(const QString& unknown,
                                      const std::shared_ptr<dto::ErrorResponseDto>& error) {
   if (!error || !ErrorCodes::MayHaveActed(error->code)) return OnResponseError(error);
-  SvcPopup::Instance().ShowErrorCanvasPopup(unknown);
-  // The letters stay where they are: played again, the move is the same request, which the
-  // server answers as it did the first, or plays now.
-  if (unknown == kMoveUnknown) return;
-  // Whatever the server made of it shows in the purse and on the board.
+  // Whatever the server made of it shows in the purse and on the board, and the player is told
+  // what the board then shows.
+  awaitedAct_ = unknown;
+  awaitedVersion_ = Version();
   SvcPlayerInventory::Refresh();
   ReloadGame();
+  if (!isReloading_) TellAwaitedAct();
+}
+
+void GameboardController::TellAwaitedAct() {
+  const QString unknown = std::exchange(awaitedAct_, {});
+  if (unknown.isEmpty()) return;
+  // Each act's words when it is done: "…MoveUnknown" and "…MoveDoneLater".
+  if (Version() > awaitedVersion_) {
+    return SvcPopup::Instance().ShowInformationCanvasPopup(
+        LocaleUtils::Get(QString(unknown).replace("Unknown", "DoneLater")));
+  }
+  ShowAwaited(unknown);
 }
 
 void GameboardController::GamesUpdated() {

@@ -13,12 +13,15 @@
 #include "protocol/dto/error.h"
 #include "protocol/dto/game.h"
 #include "protocol/dto/game_configs.h"
+#include "server_client/network/cc.h"
 #include "server_client/network/error_codes.h"
+#include "server_client/network/svc_network.h"
 #include "server_client/operations/svc_network_services.h"
 #include "server_client/player_data/svc_player_friends_stats.h"
 #include "server_client/player_data/svc_player_games.h"
 #include "server_client/player_data/svc_player_inventory.h"
 #include "shell/app_root/tavlin_app_root.h"
+#include "shell/popups/act_news.h"
 #include "shell/popups/svc_popup.h"
 
 namespace tavlin {
@@ -63,7 +66,7 @@ OnServiceError UnlessUnanswered(const OnServiceError& onError) {
     }
     SvcPlayerInventory::Refresh();
     SvcPlayerGames::Refresh();
-    SvcPopup::Instance().ShowErrorCanvasPopup(kCreationUnknown);
+    ShowAwaited(kCreationUnknown);
   };
 }
 
@@ -148,6 +151,38 @@ void GameLauncherService::OnCreateGameSuccess(const Game& game) {
 void GameLauncherService::OnGameLoaded() {
   SvcPlayerGames::Refresh();
   TavlinAppRoot::Root()->SwitchToLevel(AppGlobals::LEVEL_IN_GAME, {ViewConstants::ForceReload});
+}
+
+void GameLauncherService::TellNewsOfGames() {
+  const auto created = [](const ActNews& news, const dto::GameDataResponseDto* game) {
+    if (game && news.service == CC::CREATE_GAME_TUTORIAL) {
+      SvcTutorial::Instance().SetPendingTutorialGame(game->id);
+    }
+    SvcPlayerInventory::Refresh();
+    SvcPlayerGames::Refresh();
+    ShowActNews(news, "Txt.Popup.Message.GameCreatedLater", kNotCreated);
+  };
+  SvcNetwork& network = SvcNetwork::Instance();
+  for (const char* path : {CC::CREATE_LOCAL_GAME_PATH, CC::CREATE_PLAYER_CODE_GAME_PATH,
+                           CC::CREATE_FRIEND_CODE_GAME_PATH, CC::CREATE_GAME_BET_AND_WIN,
+                           CC::CREATE_GAME_REMOTE_AI, CC::CREATE_GAME_TUTORIAL}) {
+    network.TellNewsOf<dto::GameDataResponseDto>(path, created);
+  }
+  network.TellNewsOf<dto::GameDataWithReplayResponseDto>(
+      CC::LOAD_GAME_PATH, [](const ActNews& news, const auto*) {
+        bool number = false;
+        const qint64 game = news.parameters.Text(CC::GAME_ID_PARAMETER_KEY).toLongLong(&number);
+        const bool launcher = TavlinAppRoot::Root() && TavlinAppRoot::Root()->GameLauncher();
+        if (number && launcher) Instance().unsettledEntries_.erase(game);
+        SvcPlayerInventory::Refresh();
+        SvcPlayerGames::Refresh();
+        // The player entering it again sees the game as it stands now, not as the stored answer
+        // had it then; the seat is paid.
+        if (news.asked_again && news.result && number && launcher) {
+          return Instance().LoadGameAndStartNoConfirmation(game, 0);
+        }
+        ShowActNews(news, "Txt.Popup.Message.GameEnteredLater", "Txt.Popup.Message.ActNotMade");
+      });
 }
 
 bool GameLauncherService::CanUserPay(int price) {

@@ -16,6 +16,9 @@ namespace tavlin {
 /// paid, fetches the game from the server and opens the board.
 class GameLauncherService : public QObject {
  public:
+  /// Tells the player what became of a creation or a paid entry whose answer had been awaited,
+  /// wherever they are.
+  static void TellNewsOfGames();
   using Bet = dto::Ref<dto::BetConfDto>;
 
   static constexpr auto GameConfirmationPopupKey = "HasToPayToPlay";

@@ -16,6 +16,7 @@
 #include "server_client/player_data/svc_player_inventory.h"
 #include "shell/app_root/tavlin_app_root.h"
 #include "shell/blocking/svc_spinner.h"
+#include "shell/popups/act_news.h"
 #include "shell/popups/svc_popup.h"
 
 namespace tavlin {
@@ -144,7 +145,7 @@ void GameLauncherService::LoadGameAndStartNoConfirmationUserCanPay(qint64 gameId
 void GameLauncherService::OnEntryUnknown() {
   SvcPlayerInventory::Refresh();
   SvcPlayerGames::Refresh();
-  SvcPopup::Instance().ShowErrorCanvasPopup(kEntryUnknown);
+  ShowAwaited(kEntryUnknown);
   // A notification has opened the app straight into the game, so there is no screen to stay on.
   if (!TavlinAppRoot::Root()->CurrentView()) {
     TavlinAppRoot::Root()->SwitchToLevel(AppGlobals::LEVEL_LOGIN);

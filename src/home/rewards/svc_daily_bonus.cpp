@@ -7,10 +7,14 @@
 #include "protocol/dto/error.h"
 #include "protocol/dto/rewards.h"
 #include "server_client/config/svc_config_manager.h"
+#include "server_client/network/cc.h"
+#include "server_client/network/error_codes.h"
 #include "server_client/network/error_response_handler.h"
 #include "server_client/network/svc_network.h"
 #include "server_client/operations/svc_network_services.h"
 #include "server_client/player_data/svc_player_inventory.h"
+#include "shell/popups/act_news.h"
+#include "shell/popups/svc_popup.h"
 
 namespace tavlin {
 namespace {
@@ -95,15 +99,31 @@ void SvcDailyBonus::TryToGainCoins(std::function<void()> actionIfNoGain,
     RequestRemainingTime(/*afterClaim=*/true);
   };
   const auto onError = [this, actionIfNoGain = std::move(actionIfNoGain)](const auto& error) {
-    actionIfNoGain();
-    // Only the server knows whether the bonus was granted.
-    SvcPlayerInventory::Refresh();
-    RequestRemainingTime(/*afterClaim=*/true);
     Log::Warning("[SvcDailyBonus] error when trying to retrieve dailybonus: {0} - {1}", error->code,
                  error->message);
+    // Only the server knows whether the bonus was granted.
+    SvcPlayerInventory::Refresh();
+    // It may have been: the answer is awaited and will be told, and no bonus is offered meanwhile.
+    if (ErrorCodes::MayHaveActed(error->code)) {
+      ResetDate();
+      actionIfNoGain();
+      return ShowAwaited("Txt.Popup.Message.DailyBonusAwaited");
+    }
+    actionIfNoGain();
+    RequestRemainingTime(/*afterClaim=*/true);
     Wiring::Get<IErrorResponseHandler>().HandleError(error);
   };
   claim_ = SvcNetworkServices::GetDailyBonusGained(Weak(this, onGain), Weak(this, onError));
+}
+
+void SvcDailyBonus::TellNewsOfClaims() {
+  SvcNetwork::Instance().TellNewsOf<dto::DailyBonusResponseDto>(
+      CC::DAILY_BONUS_PLAYER_PATH, Weak(this, [this](const ActNews& news, const auto*) {
+        SvcPlayerInventory::Refresh();
+        ResetDate();
+        RequestRemainingTime(/*afterClaim=*/true);
+        ShowActNews(news, "Txt.Popup.Message.DailyBonusGivenLater", "Txt.Popup.Message.ActNotMade");
+      }));
 }
 
 }  // namespace tavlin

@@ -25,6 +25,8 @@ class SvcDailyBonus : public QObject {
   void TryToGainCoins(std::function<void()> actionIfNoGain, std::function<void(int)> actionIfGain);
   /// Until the claim's answer, or until the claim was dropped without one (a forced logout, say).
   bool IsClaiming() const;
+  /// Tells the player what became of a claim whose answer had been awaited.
+  void TellNewsOfClaims();
 
   /// Seconds until the bonus; -1 while that is not known.
   const ObservableValue<qint64>& RemainingTime() const { return remainingTime_; }

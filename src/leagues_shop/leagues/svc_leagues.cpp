@@ -94,6 +94,13 @@ double SvcLeagues::ExpirationTime() const {
 
 void SvcLeagues::OnLoggedIn(const Player& player) {
   SvcPlayerDataDtoBase::OnLoggedIn(player);
+  // A status asked for with its key, whose answer came only to the request layer's asking.
+  SvcNetwork::Instance().TellNewsOf<dto::LeagueClientPlayerStatusDto>(
+      LEAGUE_STATUS, Weak(this, [this](const ActNews& news, const auto*) {
+        if (!news.result) return;
+        StatusResponseSuccess(
+            std::static_pointer_cast<dto::LeagueClientPlayerStatusDto>(news.result));
+      }));
   auto& rankingLoaded = SvcLeagueHistory::Instance().OnLeagueRankingLoaded;
   rankingLoaded.Remove(this);
   rankingLoaded.Add(this, &SvcLeagues::LeagueRankingLoaded);

@@ -71,6 +71,9 @@ class InAppController : public Component, public IShopCatalogListener {
   bool infoPopupsEnabled_ = true;
 };
 
+/// Tells the player what became of a purchase whose answer had been awaited, wherever they are.
+void TellNewsOfPurchases();
+
 namespace PopupStatusExtensions {
 
 inline bool IsPending(InAppController::UserPopupStatus status) {

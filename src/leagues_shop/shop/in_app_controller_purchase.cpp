@@ -4,10 +4,13 @@
 #include "foundation/localization/locale_utils.h"
 #include "leagues_shop/shop/in_app_controller.h"
 #include "protocol/dto/error.h"
+#include "server_client/network/cc.h"
 #include "server_client/network/error_codes.h"
+#include "server_client/network/svc_network.h"
 #include "server_client/operations/svc_network_services.h"
 #include "server_client/player_data/svc_player_inventory.h"
 #include "shell/app_root/tavlin_app_root.h"
+#include "shell/popups/act_news.h"
 #include "shell/popups/svc_popup.h"
 
 namespace tavlin {
@@ -75,15 +78,17 @@ void InAppController::DoPurchaseVirtualItem(const ProductPtr& item) {
       }));
 }
 
-// Of a purchase that no answer told of. Buying the same pack again sends the same request, which
-// the server answers as it did the first, so the player may do so; but only the rubies can tell
-// whether it is wanted.
+// Of a purchase that was not made, or whose answer is awaited and will be told as news.
 void InAppController::ShowPurchaseOutcome(const QString& textKey, const ProductPtr& item,
                                           const std::shared_ptr<dto::ErrorResponseDto>& error) {
   SvcPlayerInventory::Refresh();
-  SvcPopup::Instance().ShowErrorCanvasPopup(textKey, Weak(this, [this, item, error] {
-                                              OnInAppPurchaseFailed(item, {}, error, OK_DISMISSED);
-                                            }));
+  const auto dismissed =
+      Weak(this, [this, item, error] { OnInAppPurchaseFailed(item, {}, error, OK_DISMISSED); });
+  if (ErrorCodes::MayHaveActed(error->code)) {
+    SvcPopup::Instance().ShowInformationCanvasPopup(Get(textKey), dismissed);
+  } else {
+    SvcPopup::Instance().ShowErrorCanvasPopup(textKey, dismissed);
+  }
   OnInAppPurchaseFailed(item, {}, error, PENDING);
 }
 
@@ -113,6 +118,16 @@ void InAppController::OnPurchaseFailed(const ProductPtr& item,
     TavlinAppRoot::Root()->OnResponseError(error);
     raise(NO_POPUP);
   }
+}
+
+void TellNewsOfPurchases() {
+  SvcNetwork::Instance().TellNewsOf<dto::UserInventoryResponseDto>(
+      CC::SHOP_VIRTUAL_PURCHASE_PATH, [](const ActNews& news, const auto*) {
+        // A repeat is answered as the purchase first was, with the purse as it stood then.
+        SvcPlayerInventory::Refresh();
+        ShowActNews(news, "Txt.Popup.Message.PurchaseArrivedLater",
+                    "Txt.Popup.Message.PurchaseNotMade");
+      });
 }
 
 }  // namespace tavlin

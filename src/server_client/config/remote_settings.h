@@ -55,11 +55,11 @@ class RemoteSettings : public SettingTable {
   RemoteSetting<bool> EnablePrivateBrowsing{this, "http.enablePrivateBrowsing", false};
   RemoteSetting<double> ConnectTimeout{this, "http.connectTimeout", 30};
   RemoteSetting<double> RequestTimeout{this, "http.requestTimeout", 60};
-  /// How often a request that changes something is sent again, with its key, when no answer came:
-  /// after the pause, then after twice the pause before the last, and so on.
-  RemoteSetting<int> KeyedResendCount{this, "http.keyedResendCount", 2};
+  /// A request that changes something and got no answer is tried again in the background, with
+  /// its key: first after the pause, and then once in this time at most (seconds).
   RemoteSetting<double> KeyedResendPause{this, "http.keyedResendPause", 3};
-  /// How long, in seconds, the key of an act that got no answer is kept for the same act again.
+  RemoteSetting<double> KeyedSettlePace{this, "http.keyedSettlePace", 60};
+  /// How long, in seconds, such an act is tried before it is given up.
   RemoteSetting<double> KeyedKeepTime{this, "http.keyedKeepTime", 300};
   RemoteSetting<double> DefaultRetryMinValue{this, "retry.min", 10};
   RemoteSetting<double> DefaultRetryMaxValue{this, "retry.max", 30};

@@ -14,9 +14,13 @@ inline constexpr int CONNECTION_ABORTED = -406;
 inline constexpr int REQUEST_TIMEOUT_CODE = -408;
 inline constexpr int UNSUPPORTED_VERSION_ERROR_CODE = -410;
 inline constexpr int MAINTENANCE_STATUS_CODE = 503;
+/// The status of a transfer that got no answer at all.
+inline constexpr int NO_ANSWER_STATUS_CODE = 0;
 
 inline constexpr int BAD_GATEWAY_STATUS_CODE = 502;
 inline constexpr int GATEWAY_TIMEOUT_STATUS_CODE = 504;
+/// The server refuses new acts of a player who asks for too many at once; it did not act.
+inline constexpr int TOO_MANY_REQUESTS_STATUS_CODE = 429;
 
 /// No answer of the server came, however often the request was sent: the server may have acted on
 /// it or not. A gateway that gives up on the server says only that it has no answer either.
@@ -24,15 +28,17 @@ inline constexpr bool IsUnanswered(int status) {
   return status == REQUEST_TIMEOUT_CODE || status == CONNECTION_TIMEOUT_CODE ||
          status == BAD_GATEWAY_STATUS_CODE || status == GATEWAY_TIMEOUT_STATUS_CODE;
 }
-/// Of a failure that reached the caller: whether the server may have acted on the request, which
-/// no try was answered of. When none could even connect, it was never made.
+/// Of a failure that reached the caller: whether the server may have acted on the request, whose
+/// answer is then awaited. When it could not even connect, or was refused as one too many, it was
+/// never made.
 inline bool MayHaveActed(const QString& code) {
   bool number = false;
   const int status = code.toInt(&number);
   return number && IsUnanswered(status) && status != CONNECTION_TIMEOUT_CODE;
 }
 inline bool NeverMade(const QString& code) {
-  return code == QString::number(CONNECTION_TIMEOUT_CODE);
+  return code == QString::number(CONNECTION_TIMEOUT_CODE) ||
+         code == QString::number(TOO_MANY_REQUESTS_STATUS_CODE);
 }
 
 // The server's codes.

@@ -55,12 +55,17 @@ void Request::Send(SpinnerOptions spinner) {
   routes_.sent(*this);
 
   auto* shell = Wiring::Find<INetworkShell>();
-  if (shell && spinner.show) shell->ShowSpinner(service_, spinner.show_immediately);
+  if (shell && spinner.show && !quiet_) shell->ShowSpinner(service_, spinner.show_immediately);
 }
 
 void Request::Cancel() {
   const auto keep_alive = shared_from_this();
-  if (transfer_ == 0) return routes_.withdrawn(*this);
+  if (transfer_ == 0) {
+    // Parked, or waiting for its next try: its spinner goes with it.
+    auto* shell = Wiring::Find<INetworkShell>();
+    if (shell && keeps_spinner_) shell->HideSpinner(service_, hide_spinner_immediately_);
+    return routes_.withdrawn(*this);
+  }
   // Completed at once: a frame later it would hide the spinner of a new request to the same path.
   AbortTransfer();
   RequestComplete({.state = HttpState::kAborted});
@@ -94,7 +99,7 @@ void Request::RequestComplete(const HttpResponse& response) {
   const QScopedValueRollback completing(completing_, true);
   transfer_ = 0;
   end_time_ = Time::UnixMilliseconds();
-  if (auto* shell = Wiring::Find<INetworkShell>()) {
+  if (auto* shell = Wiring::Find<INetworkShell>(); shell && !quiet_) {
     shell->HideSpinner(service_, hide_spinner_immediately_);
   }
 

@@ -35,6 +35,8 @@ class Request final : public IRequest, public std::enable_shared_from_this<Reque
   /// changes something is tried, the player must not ask for it again.
   void KeepSpinner() { keeps_spinner_ = true; }
   bool KeepsSpinner() const { return keeps_spinner_; }
+  /// Never touches a spinner: nobody waits for it, and one of the same path may be up for another.
+  void MakeQuiet() { quiet_ = true; }
   void Cancel() override;
   void Retry() override;
 
@@ -63,6 +65,7 @@ class Request final : public IRequest, public std::enable_shared_from_this<Reque
   bool completing_ = false;
   bool hide_spinner_immediately_ = false;
   bool keeps_spinner_ = false;
+  bool quiet_ = false;
   qint64 start_time_ = 0;
   qint64 end_time_ = 0;
 };

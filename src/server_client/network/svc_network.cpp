@@ -18,15 +18,7 @@
 namespace tavlin {
 namespace {
 
-using ErrorPtr = std::shared_ptr<dto::ErrorResponseDto>;
-
-constexpr int kNoAnswer = 0;
 constexpr int kNotFound = 404;
-
-QString Stamped(const QString& pattern, const auto&... arguments) {
-  return Format("{0} - realtimeSinceStartup: {1} sec", Format(pattern, arguments...),
-                Time::RealTime());
-}
 
 std::function<void()> HideThenRetry(void (INetworkShell::*hide_popup)()) {
   return [hide_popup] {
@@ -49,6 +41,8 @@ void SvcNetwork::Kill(const RequestPtr& request) {
 
 void SvcNetwork::Flush() {
   for (const RequestPtr& request : std::vector(pending_requests_)) Kill(request);
+  // The player leaves: what became of their acts is no news for whoever comes next.
+  acts_.clear();
 }
 
 void SvcNetwork::FlushAndRetry() {
@@ -61,75 +55,52 @@ RequestPtr SvcNetwork::CreateRequest(const QString& service, RequestParameters p
                                      SpinnerOptions spinner) {
   const int number = ++requests_created_;
   if (!on_error) on_error = [](const ErrorPtr&) {};
+  using enum KeyedAct::Asker;
 
-  QString key = parameters.Text(CC::REQUEST_KEY_PARAMETER_KEY);
-  const QString act = key.isNull() ? QString() : Act(service, parameters, form);
-  const QString target = Target(service, parameters);
-  if (const auto known = KnownKey(act); !known.isNull()) {
-    key = known;
-    parameters.Replace(CC::REQUEST_KEY_PARAMETER_KEY, key);
-  } else if (!act.isEmpty()) {
-    act_keys_[act] = {.key = key, .target = target};
-  }
-  // An answer ends the act; without one its key is kept, for a while, for the same act again.
-  const auto ended = [this, act, key, target](bool answered) {
-    if (act.isEmpty()) return;
-    if (answered) return Answered(act, key, target);
-    if (const auto known = act_keys_.find(act);
-        known != act_keys_.end() && known->second.key == key && !known->second.kept_since) {
-      known->second.kept_since = Time::RealTime();
+  if (parameters.Contains(CC::REQUEST_KEY_PARAMETER_KEY)) {
+    const QString name = Act(service, parameters, form);
+    ActPtr& act = acts_[name];
+    if (act && act->State() == KeyedAct::Fate::kTrying) {
+      // Its first answer goes to whoever asked first; a second outcome would tell it twice.
+      LogWarning(Stamped("already asked for, url: {0}, hash: {1}", service, number));
+      return std::make_shared<Request>(service, std::move(parameters), std::move(form), reply_type,
+                                       Unheard());
     }
-  };
-  auto resends = std::make_shared<int>(0);
-  // Whether a try may have reached the server; one that could not connect did not.
-  auto reached = std::make_shared<bool>(false);
+    const KeyedAct::Asker asker = act ? kPlayerAgain : kCaller;
+    if (!act) {
+      const QString target = Target(service, parameters);
+      act = std::make_shared<KeyedAct>(service, std::move(parameters), std::move(form), reply_type,
+                                       target);
+    }
+    const ActPtr held = act;
+    return held->Try(asker, KeyedRoutes(name, held, asker, on_success, on_error, number), spinner,
+                     Time::RealTime());
+  }
 
   const auto sent = [this](Request& request) {
     if (!IsPending(request)) pending_requests_.push_back(request.shared_from_this());
   };
-  const auto withdrawn = [this, ended](Request& request) {
+  const auto withdrawn = [this](Request& request) { Unlist(request); };
+  const auto success = [this, on_success](Request& request, const std::shared_ptr<void>& result) {
     Unlist(request);
-    ended(false);
-  };
-  const auto success = [this, on_success, ended](Request& request,
-                                                 const std::shared_ptr<void>& result) {
-    Unlist(request);
-    ended(true);
     on_success(result);
+    SettleDueActs();
   };
   const auto service_error = [=, this](Request& request, const ErrorPtr& error) {
     Unlist(request);
-    ended(true);
     LogWarning(Stamped("service error, url: {0}, hash: {1}, code: {2}, message: '{3}'", service,
                        number, error->code, error->message));
     on_error(error);
+    SettleDueActs();
   };
   const auto network_error = [=, this](Request& request, int status, const QString& message) {
     LogError(Stamped("network error, url: {0}, hash: {1}, code: {2}, message: '{3}'", service,
                      number, status, message));
-    const bool unanswered = !act.isEmpty() && ErrorCodes::IsUnanswered(status);
-    if (status != ErrorCodes::CONNECTION_TIMEOUT_CODE) *reached = true;
-    if (NetworkError(request, status)) {
-      if (!IsPending(request)) ended(false);
-      return;
-    }
-    // The server may have acted on it, and answers it again as it first did.
-    if (unanswered && *resends < SvcConfigManager::Instance().KeyedResendCount()) {
-      return ResendLater(request, ++*resends, spinner.show);
-    }
+    if (NetworkError(request, status)) return;
     Unlist(request);
-    if (unanswered && !*reached) {
-      act_keys_.erase(act);
-    } else {
-      ended(!unanswered);
-    }
-    // The last try's failure does not tell whether an earlier one reached the server.
-    const bool acted = unanswered && *reached && status == ErrorCodes::CONNECTION_TIMEOUT_CODE;
-    on_error(dto::Ref<dto::ErrorResponseDto>(dto::ErrorResponseDto{
-        .message = acted ? "TimedOut" : message,
-        .code = QString::number(acted ? ErrorCodes::REQUEST_TIMEOUT_CODE : status)}));
+    on_error(dto::Ref<dto::ErrorResponseDto>(
+        dto::ErrorResponseDto{.message = message, .code = QString::number(status)}));
   };
-
   const auto request =
       std::make_shared<Request>(service, std::move(parameters), std::move(form), reply_type,
                                 Request::Routes{.sent = Weak(this, sent),
@@ -137,7 +108,6 @@ RequestPtr SvcNetwork::CreateRequest(const QString& service, RequestParameters p
                                                 .success = Weak(this, success),
                                                 .service_error = Weak(this, service_error),
                                                 .network_error = Weak(this, network_error)});
-  if (spinner.show && !act.isEmpty()) request->KeepSpinner();
   request->Send(spinner);
   return request;
 }
@@ -169,27 +139,6 @@ QString SvcNetwork::Target(const QString& service, const RequestParameters& para
   return target;
 }
 
-QString SvcNetwork::KnownKey(const QString& act) {
-  const auto known = act_keys_.find(act);
-  if (known == act_keys_.end()) return {};
-  // The server keeps its answers far longer; within this time the same act is a repeat of it.
-  if (known->second.kept_since &&
-      Time::RealTime() - *known->second.kept_since > SvcConfigManager::Instance().KeyedKeepTime()) {
-    act_keys_.erase(known);
-    return {};
-  }
-  return known->second.key;
-}
-
-void SvcNetwork::Answered(const QString& act, const QString& key, const QString& target) {
-  // A later answer on the same thing may have changed what an unknown act would do now.
-  std::erase_if(act_keys_, [&](const auto& entry) {
-    const auto& [known_act, known] = entry;
-    if (known_act == act) return known.key == key;
-    return known.target == target && known.kept_since.has_value();
-  });
-}
-
 void SvcNetwork::ShowSpinnersOfPendingActs() {
   auto* shell = Wiring::Find<INetworkShell>();
   if (!shell) return;
@@ -199,17 +148,6 @@ void SvcNetwork::ShowSpinnersOfPendingActs() {
       shell->ShowSpinner(pending->Service(), /*immediately=*/true);
     }
   }
-}
-
-void SvcNetwork::ResendLater(Request& request, int resend, bool spinner) {
-  auto* shell = Wiring::Find<INetworkShell>();
-  // The player waits for the act as long as it is tried.
-  if (shell && spinner) shell->ShowSpinner(request.Service(), /*immediately=*/true);
-  const double pause = SvcConfigManager::Instance().KeyedResendPause() * std::pow(2.0, resend - 1);
-  CallAfter(this, pause, [this, waiting = request.weak_from_this()] {
-    const auto request = waiting.lock();
-    if (request && IsPending(*request) && !request->InFlight()) request->Retry();
-  });
 }
 
 bool SvcNetwork::IsPending(const IRequest& request) const {
@@ -225,7 +163,7 @@ void SvcNetwork::Unlist(const IRequest& request) {
 bool SvcNetwork::NetworkError(const IRequest& request, int status) {
   auto* shell = Wiring::Find<INetworkShell>();
   switch (status) {
-    case kNoAnswer:
+    case ErrorCodes::NO_ANSWER_STATUS_CODE:
       if (shell) shell->ShowNoNetworkPopup(HideThenRetry(&INetworkShell::HideNoNetworkPopup));
       return true;
     case ErrorCodes::MAINTENANCE_STATUS_CODE:

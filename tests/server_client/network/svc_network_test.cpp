@@ -11,6 +11,7 @@
 #include "protocol/dto/inventory.h"
 #include "protocol/pruvel_helper.h"
 #include "server_client/config/svc_config_manager.h"
+#include "support/fake_http_client.h"
 #include "support/fake_network_shell.h"
 #include "support/fake_platform.h"
 #include "support/loopback_server.h"
@@ -161,40 +162,59 @@ TEST_F(Network, AKeyedActOfWhichNoTryConnectedWasNeverMade) {
 }
 
 // A request with a key changes something, and the server may have acted on it although no answer
-// came; one without a key asks, and the caller decides.
-TEST_F(Network, AKeyedRequestThatGotNoAnswerIsSentAgainWithItsKeyWhileItsSpinnerStays) {
+// came: after one time-out its caller hears that the answer is awaited, and the act is settled
+// quietly, with its key, as news. One without a key asks, and the caller decides.
+TEST_F(Network, AKeyedActThatGotNoAnswerIsAwaitedAndItsAnswerIsToldAsNews) {
   network();
   client->Configure({.request_timeout = 0.3});
-  server.Ignore();
+  QStringList news;
+  network().TellNewsOf<Inventory>("/buy", [&](const ActNews& told, const Inventory* purse) {
+    news << Format("{0} {1}", told.parameters.Text("requestKey"), purse ? purse->coinsCount : -1);
+  });
   server.Ignore();
   server.Reply(Coins(3));
   Send("/buy", {{"productId", 5}, {"requestKey", "k1"}});
-  AwaitArrivals(1);
-  server.RunUntil([&] { return !client->IsBusy(); });
-  EXPECT_TRUE(shell->HasSpinner("/buy")) << "between two tries";
-  EXPECT_EQ(Pending(), 1);
   server.RunUntil([&] { return !outcomes.isEmpty(); });
-  EXPECT_THAT(outcomes, ElementsAre("3 coins"));
-  ASSERT_EQ(server.requests().size(), 3);
-  EXPECT_EQ(server.requests()[2], server.requests()[0]);
-  EXPECT_TRUE(server.requests()[0].contains("requestKey=k1"));
+  EXPECT_THAT(outcomes, ElementsAre("-408:TimedOut"));
+  EXPECT_THAT(shell->spinners, IsEmpty()) << "the screen is released after one time-out";
+  EXPECT_EQ(Pending(), 0);
+  EXPECT_EQ(server.requests().size(), 1);
+
+  Advance(SvcConfigManager::Instance().KeyedResendPause());
+  server.RunUntil([&] { return !news.isEmpty(); });
+  EXPECT_THAT(news, ElementsAre("k1 3"));
+  EXPECT_THAT(outcomes, ElementsAre("-408:TimedOut")) << "the caller hears nothing more";
+  ASSERT_EQ(server.requests().size(), 2);
+  EXPECT_EQ(server.requests()[1], server.requests()[0]);
+  EXPECT_FALSE(shell->used.show && shell->HasSpinner("/buy"));
+
+  server.Reply(Coins(4));
+  Send("/buy", {{"productId", 5}, {"requestKey", "k2"}});
+  server.RunUntil([&] { return outcomes.size() == 2; });
+  EXPECT_EQ(outcomes[1], "4 coins") << "once settled, the same act is a new one";
+  EXPECT_TRUE(server.requests().last().contains("requestKey=k2"));
 
   server.Ignore();
   Send("/read");
-  server.RunUntil([&] { return outcomes.size() == 2; });
-  EXPECT_EQ(outcomes[1], "-408:TimedOut");
-  EXPECT_EQ(server.requests().size(), 4);
-  EXPECT_EQ(Pending(), 0);
+  server.RunUntil([&] { return outcomes.size() == 3; });
+  EXPECT_EQ(outcomes[2], "-408:TimedOut");
+  Advance(SvcConfigManager::Instance().KeyedSettlePace());
+  Settle();
+  EXPECT_EQ(server.requests().size(), 4) << "a request without a key is not sent again";
 }
 
-TEST_F(Network, TheSameActAskedForWhileItsFateIsUnknownKeepsItsKeyAndANewOneOnceAnswered) {
+// Asked for again while its answer is awaited, the act is settled first: the answer is news of the
+// earlier act, never the outcome of the new tap, and the next tap is a new act.
+TEST_F(Network, TheSameActAskedForWhileItIsAwaitedSettlesTheEarlierOne) {
   network();
   client->Configure({.request_timeout = 0.3});
-  for (int tries = 0; tries < 3; ++tries) server.Ignore();
+  QStringList news;
+  network().TellNewsOf<Inventory>("/buy", [&](const ActNews& told, const Inventory*) {
+    news << told.parameters.Text("requestKey");
+  });
+  server.Ignore();
   Send("/buy", {{"productId", 5}, {"requestKey", "k1"}});
   server.RunUntil([&] { return !outcomes.isEmpty(); });
-  EXPECT_THAT(outcomes, ElementsAre("-408:TimedOut"));
-  EXPECT_EQ(server.requests().size(), 3);
 
   const auto key_sent = [&] {
     AwaitArrivals(static_cast<int>(server.requests().size()) + 1);
@@ -206,69 +226,111 @@ TEST_F(Network, TheSameActAskedForWhileItsFateIsUnknownKeepsItsKeyAndANewOneOnce
   EXPECT_EQ(key_sent(), "k2") << "another pack is another act";
   server.Reply(Coins(1));
   Send("/buy", {{"productId", 5}, {"requestKey", "k3"}});
+  EXPECT_TRUE(shell->used.show);
   EXPECT_EQ(key_sent(), "k1");
+  EXPECT_THAT(news, ElementsAre("k1"));
+  EXPECT_THAT(outcomes, ElementsAre("-408:TimedOut", "1 coins")) << "the new tap hears nothing";
+  EXPECT_THAT(shell->spinners, IsEmpty());
   server.Reply(Coins(1));
   Send("/buy", {{"productId", 5}, {"requestKey", "k4"}});
   EXPECT_EQ(key_sent(), "k4") << "the first is settled";
 }
 
-// Between its tries, in flight or parked, an act is still pending: asked for again, it is the same
-// request, and its spinner stays on whatever took the spinners down.
-TEST_F(Network, TheSameActAskedForWhileItIsPendingKeepsItsKeyAndItsSpinner) {
+// While an act is tried, in flight or parked, it is not asked for a second time, so its answer is
+// told once; its spinner stays on whatever took the spinners down, and goes when it is taken back.
+TEST_F(Network, TheSameActAskedForWhileItIsTriedIsNotSentTwice) {
   network();
   server.HangUpAfter("");
-  Send("/buy", {{"productId", 5}, {"requestKey", "k1"}});
+  const RequestPtr first = Send("/buy", {{"productId", 5}, {"requestKey", "k1"}});
   server.RunUntil([&] { return static_cast<bool>(shell->no_network); });
   shell->spinners.clear();
-  server.Ignore();
+  server.Reply(Coins(1));
   std::function(shell->no_network)();
   EXPECT_TRUE(shell->HasSpinner("/buy")) << "sent again from the popup";
-  AwaitArrivals(2);
   shell->spinners.clear();
   network().ShowSpinnersOfPendingActs();
   EXPECT_TRUE(shell->HasSpinner("/buy")) << "after a pause";
-
-  server.Reply(Coins(1));
   Send("/buy", {{"productId", 5}, {"requestKey", "k2"}});
-  AwaitArrivals(3);
-  EXPECT_TRUE(server.requests()[2].contains("requestKey=k1")) << server.requests()[2].toStdString();
+  server.RunUntil([&] { return !outcomes.isEmpty(); });
+  Settle();
+  EXPECT_THAT(outcomes, ElementsAre("1 coins"));
+  EXPECT_EQ(server.requests().size(), 2);
+  EXPECT_TRUE(server.requests()[1].contains("requestKey=k1"));
+
+  server.HangUpAfter("");
+  const RequestPtr parked = Send("/buy", {{"productId", 7}, {"requestKey", "k3"}});
+  server.RunUntil([&] { return static_cast<bool>(shell->no_network); });
+  shell->ShowSpinner("/buy", true);
+  network().Kill(parked);
+  EXPECT_THAT(shell->spinners, IsEmpty()) << "taken back";
+  EXPECT_EQ(Pending(), 0);
 }
 
-// Nothing but an answer on the same thing, or the time, lets go of a kept key: after either, the
-// same parameters are another act, such as a setting switched back, or the next day's bonus.
-TEST_F(Network, AKeptKeyIsLetGoOnceTheSameThingIsAnsweredOrAfterAWhile) {
+// Settling asks at a modest pace, and an act that no answer settles within the keep time is given
+// up: the news says only that what the server shows now is all there is to know. Told on the test
+// clock, by a transport whose time-outs come at once.
+TEST_F(Network, AnAwaitedActIsAskedForAtAModestPaceAndGivenUpAfterTheKeepTime) {
+  network();
+  const auto fake = std::make_shared<FakeHttpClient>();
+  Wiring::Provide<IHttpClient>(fake);
+  fake->Attach();
+  fake->Handle("/buy", HttpFailure(HttpState::kTimedOut));
+  const SvcConfigManager& config = SvcConfigManager::Instance();
+  std::vector<bool> given_up;
+  network().TellNewsOf<Inventory>(
+      "/buy", [&](const ActNews& told, const Inventory*) { given_up.push_back(told.given_up); });
+  Send("/buy", {{"productId", 5}, {"requestKey", "k1"}});
+  Step();
+  EXPECT_THAT(outcomes, ElementsAre("-408:TimedOut"));
+  Advance(config.KeyedSettlePace() - 1);
+  EXPECT_EQ(fake->Count("/buy"), 1) << "not before a minute";
+  Advance(2);
+  EXPECT_EQ(fake->Count("/buy"), 2);
+  Advance(config.KeyedSettlePace() / 2);
+  EXPECT_EQ(fake->Count("/buy"), 2) << "not twice a minute";
+  EXPECT_TRUE(given_up.empty());
+
+  Advance(config.KeyedKeepTime());
+  EXPECT_THAT(given_up, ElementsAre(true));
+  const int tries = fake->Count("/buy");
+  EXPECT_LE(tries, 1 + config.KeyedKeepTime() / config.KeyedSettlePace() + 1);
+  Advance(config.KeyedKeepTime());
+  EXPECT_EQ(fake->Count("/buy"), tries) << "let go";
+  fake->Handle("/buy", HttpReply(Coins(1)));
+  Send("/buy", {{"productId", 5}, {"requestKey", "k2"}});
+  Step();
+  EXPECT_EQ(fake->Last("/buy").Param("requestKey"), "k2");
+  EXPECT_THAT(outcomes, ElementsAre("-408:TimedOut", "1 coins"));
+}
+
+// An answer on the same thing may have changed what an awaited act would do now, such as a setting
+// switched back: it is not sent again, and a later act with its parameters is a new one.
+TEST_F(Network, ALaterAnswerOnTheSameThingOvertakesAnAwaitedAct) {
   network();
   client->Configure({.request_timeout = 0.3});
-  const auto key_sent = [&](const RequestParameters& parameters, int status = 200) {
-    server.Reply(Coins(1), status);
+  std::vector<bool> given_up;
+  network().TellNewsOf<Inventory>(
+      "/set", [&](const ActNews& told, const Inventory*) { given_up.push_back(told.given_up); });
+  const auto key_sent = [&](const RequestParameters& parameters) {
+    server.Reply(Coins(1));
     Send("/set", parameters);
     AwaitArrivals(static_cast<int>(server.requests().size()) + 1);
     Settle();
     return server.requests().last().section("requestKey=", 1).section('&', 0, 0);
   };
-  const auto unanswered = [&](const RequestParameters& parameters) {
-    for (int tries = 0; tries < 3; ++tries) server.Ignore();
-    Send("/set", parameters);
-    const qsizetype before = outcomes.size();
-    server.RunUntil([&] { return outcomes.size() > before; });
-  };
-
-  unanswered({{"gameId", 1}, {"lock", true}, {"requestKey", "a1"}});
+  server.Ignore();
+  Send("/set", {{"gameId", 1}, {"lock", true}, {"requestKey", "a1"}});
+  server.RunUntil([&] { return !outcomes.isEmpty(); });
   EXPECT_EQ(key_sent({{"gameId", 2}, {"lock", false}, {"requestKey", "b1"}}), "b1");
-  EXPECT_EQ(key_sent({{"gameId", 1}, {"lock", true}, {"requestKey", "a2"}}), "a1")
-      << "another game leaves it";
-
-  unanswered({{"gameId", 1}, {"lock", true}, {"requestKey", "c1"}});
-  EXPECT_EQ(key_sent({{"gameId", 1}, {"lock", false}, {"requestKey", "d1"}}), "d1");
-  EXPECT_EQ(key_sent({{"gameId", 1}, {"lock", true}, {"requestKey", "c2"}}), "c2")
+  EXPECT_TRUE(given_up.empty()) << "another game leaves it";
+  EXPECT_EQ(key_sent({{"gameId", 1}, {"lock", false}, {"requestKey", "c1"}}), "c1");
+  EXPECT_THAT(given_up, ElementsAre(true));
+  const qsizetype sent = server.requests().size();
+  Advance(SvcConfigManager::Instance().KeyedSettlePace());
+  Settle();
+  EXPECT_EQ(server.requests().size(), sent) << "never sent again";
+  EXPECT_EQ(key_sent({{"gameId", 1}, {"lock", true}, {"requestKey", "a2"}}), "a2")
       << "switched back after an answer";
-
-  unanswered({{"requestKey", "e1"}});
-  clock().Advance(SvcConfigManager::Instance().KeyedKeepTime() - 1);
-  EXPECT_EQ(key_sent({{"requestKey", "e2"}}), "e1");
-  unanswered({{"requestKey", "f1"}});
-  clock().Advance(SvcConfigManager::Instance().KeyedKeepTime() + 1);
-  EXPECT_EQ(key_sent({{"requestKey", "f2"}}), "f2") << "the next day";
 }
 
 // Parameters alone do not tell every act: each line written is one, and so is each picture.
@@ -283,7 +345,7 @@ TEST_F(Network, AnActOfItsOwnOrAnotherPictureIsNotTakenForAnEarlierOne) {
   };
   const auto unanswered = [&](const RequestParameters& parameters, bool distinct,
                               const QByteArray& picture = {}) {
-    for (int tries = 0; tries < 3; ++tries) server.Ignore();
+    server.Ignore();
     const qsizetype before = outcomes.size();
     send(parameters, distinct, picture);
     server.RunUntil([&] { return outcomes.size() > before; });
@@ -307,23 +369,26 @@ TEST_F(Network, AnActOfItsOwnOrAnotherPictureIsNotTakenForAnEarlierOne) {
   EXPECT_EQ(key_sent({{"requestKey", "f1"}}, false, "first"), "e1") << "the same picture";
 }
 
-// A gateway without the server's answer knows no more than a time-out does.
-TEST_F(Network, AGatewaysFailureIsNoAnswerToAKeyedRequest) {
+// A gateway without the server's answer knows no more than a time-out does; a refusal as one act
+// too many is a plain one: the act was not made, and the next is a new one.
+TEST_F(Network, AGatewaysFailureLeavesAnActAwaitedAndTooManyRequestsRefusesIt) {
   network();
-  for (const int status : {502, 504}) {
+  const struct {
+    int status;
+    QString outcome;
+    QString next_key;
+  } kCases[] = {
+      {502, "-408:TimedOut", "k"}, {504, "-408:TimedOut", "k"}, {429, "429:slow down", "other"}};
+  for (const auto& [status, outcome, next_key] : kCases) {
     outcomes.clear();
-    const int before = static_cast<int>(server.requests().size());
-    server.Reply("", status);
-    server.Reply("", status);
-    server.Reply("", status);
-    server.Reply(Coins(4));
+    server.Reply(status == 429 ? "slow down" : "", status, "Retry-After: 5\r\n");
     Send("/buy", {{"productId", status}, {"requestKey", "k"}});
     server.RunUntil([&] { return !outcomes.isEmpty(); });
-    EXPECT_THAT(outcomes, ElementsAre(Format("{0}:", status)));
-    EXPECT_EQ(server.requests().size(), before + 3);
+    EXPECT_THAT(outcomes, ElementsAre(outcome)) << status;
+    server.Reply(Coins(4));
     Send("/buy", {{"productId", status}, {"requestKey", "other"}});
     Settle();
-    EXPECT_TRUE(server.requests().last().contains("requestKey=k&")) << "kept";
+    EXPECT_TRUE(server.requests().last().contains("requestKey=" + next_key + "&")) << status;
   }
   server.Reply("", 502);
   Send("/read");

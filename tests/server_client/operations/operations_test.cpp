@@ -207,7 +207,7 @@ TEST_F(Operations, SettingsShopAndRewards) {
   Expect("/settings/share/deep_link?playerId=42&locale=fr_FR", kShown, S::GetDeeplinkText);
 }
 
-// The same pack bought while its purchase is still pending is that purchase again.
+// The same pack bought while its purchase is still pending is not asked for a second time.
 TEST_F(Operations, EachActHasAKeyOfItsOwnWhichEveryResendKeeps) {
   platform.http().Handle("", HttpFailure());
   S::PurchaseVirtualItem("P", {}, {});
@@ -218,10 +218,9 @@ TEST_F(Operations, EachActHasAKeyOfItsOwnWhichEveryResendKeeps) {
   Step();
   QStringList keys;
   for (const SentRequest& request : platform.http().Requests()) keys << request.Param("requestKey");
-  ASSERT_EQ(keys.size(), 6);
+  ASSERT_EQ(keys.size(), 4);
   EXPECT_NE(keys[0], keys[1]);
-  EXPECT_EQ(keys[2], keys[0]);
-  EXPECT_EQ(keys.mid(3), keys.mid(0, 3));
+  EXPECT_EQ(keys.mid(2), keys.mid(0, 2));
 }
 
 TEST_F(Operations, ACreatedGameArrivesInTheFormOfALoadedOne) {
