@@ -140,7 +140,7 @@ void SvcPlayerFriendsStats::RemoveFriend(const QString& publicId) {
 }
 
 void SvcPlayerFriendsStats::BlackListFriend(const QString& publicId, Action onBlackList,
-                                            Action onFail) {
+                                            std::function<void(bool mayHaveActed)> onFail) {
   const auto onReply = [this, publicId, onBlackList = std::move(onBlackList)](
                            const std::shared_ptr<dto::BlockPlayerResponseDto>& reply) {
     Call(onBlackList);
@@ -153,8 +153,17 @@ void SvcPlayerFriendsStats::BlackListFriend(const QString& publicId, Action onBl
       ShowAlreadyBlocked();
     }
   };
-  SvcNetworkServices::BlackListFriend(publicId, Weak(this, onReply),
-                                      Weak(this, [onFail = std::move(onFail)] { Call(onFail); }));
+  const auto onError = [onFail = std::move(onFail)](const ServerError& error) {
+    const bool mayHaveActed = error && ErrorCodes::MayHaveActed(error->code);
+    // The lists then show what the server holds, whichever it was.
+    if (mayHaveActed) {
+      SvcPlayerGames::Refresh();
+      SvcPlayerFriendsStats::Refresh();
+      SvcPlayerStats::Refresh();
+    }
+    if (onFail) onFail(mayHaveActed);
+  };
+  SvcNetworkServices::BlackListFriend(publicId, Weak(this, onReply), Weak(this, onError));
 }
 
 }  // namespace tavlin
