@@ -371,7 +371,6 @@ TEST_F(Profile, ABlockThatNoAnswerToldOfIsSaidToBeUnknown) {
   AnswerPopup(app, "BlackListProfile", "valid");
   app.Await("the news", [&] { return app.Text().contains("whether"); });
   EXPECT_FALSE(app.Text().contains("could not")) << app.Text().toStdString();
-  app.Screenshot("profile_block_unknown");
   AnswerPopup(app, app.PopupKey(), "valid");
   app.Settle();
   EXPECT_FALSE(SvcPlayerFriendsStats::Instance().IsFriend(blocked.publicId));
