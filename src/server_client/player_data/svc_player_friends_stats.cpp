@@ -59,6 +59,11 @@ void ShowAlreadyBlocked() {
                                        CloseAtOnce(kKey));
 }
 
+/// Of a change that no try was answered of: the list then says whether the server made it.
+void ReloadIfMayHaveActed(const ServerError& error) {
+  if (error && ErrorCodes::MayHaveActed(error->code)) SvcPlayerFriendsStats::Refresh();
+}
+
 /// Blocking ends the games against that player, possibly the one on the screen.
 void OnBlocked() {
   SvcPlayerGames::Refresh();
@@ -103,6 +108,7 @@ void SvcPlayerFriendsStats::AddFriend(const QString& publicId, Action onAdded, A
       Call(onAdded);
       RemoveFriend(publicId);
     } else {
+      ReloadIfMayHaveActed(error);
       ShowAddError(error);
       Call(onFail);
     }
@@ -122,6 +128,7 @@ void SvcPlayerFriendsStats::RemoveFriend(const QString& publicId, Action onRemov
     if (error->code == kNotAFriend) {
       removed(publicId);
     } else {
+      ReloadIfMayHaveActed(error);
       Wiring::Get<IErrorResponseHandler>().HandleError(error);
       Call(onFail);
     }
