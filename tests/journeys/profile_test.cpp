@@ -357,6 +357,43 @@ TEST_F(Profile, AnEditBegunOnTheBoardIsResumedUntilItIsCancelledOrSaved) {
   EXPECT_FALSE(app.Shows("PopupProfileOther/play"));
 }
 
+// The server blocked the player, and no answer said so: the app does not claim that nothing
+// happened, and its lists follow what the server holds.
+TEST_F(Profile, ABlockThatNoAnswerToldOfIsSaidToBeUnknown) {
+  const auto blocked = Favourite();
+  OpenFavourite();
+  app.http().Handle("/block/player", [this](const SentRequest& request) {
+    app.Serve(request);
+    return HttpFailure(HttpState::kTimedOut);
+  });
+  app.Click("problem");
+  app.Click("block");
+  AnswerPopup(app, "BlackListProfile", "valid");
+  app.Await("the news", [&] { return app.Text().contains("whether"); });
+  EXPECT_FALSE(app.Text().contains("could not")) << app.Text().toStdString();
+  AnswerPopup(app, app.PopupKey(), "valid");
+  app.Settle();
+  EXPECT_FALSE(SvcPlayerFriendsStats::Instance().IsFriend(blocked.publicId));
+}
+
+// The server took the favourite off, and no answer said so: the star shows what the server's list
+// then says, not what it held before.
+TEST_F(Profile, AFavouriteChangeThatNoAnswerToldOfEndsAsTheServerHoldsIt) {
+  const auto favourite = Favourite();
+  OpenFavourite();
+  ASSERT_TRUE(app.Find("PopupProfileOther/favorite")->property("isFavorite").toBool());
+  app.http().Handle("/friend/delete", [this](const SentRequest& request) {
+    app.Serve(request);
+    return HttpFailure(HttpState::kTimedOut);
+  });
+  app.Click("PopupProfileOther/favorite");
+  app.Await("the news", [&] { return !app.PopupKey().isEmpty(); });
+  AnswerPopup(app, app.PopupKey(), "valid");
+  app.Settle();
+  EXPECT_FALSE(SvcPlayerFriendsStats::Instance().IsFriend(favourite.publicId));
+  EXPECT_FALSE(app.Find("PopupProfileOther/favorite")->property("isFavorite").toBool());
+}
+
 TEST_F(Profile, ALoadThatIsCutShortBlocksNothing) {
   app.http().Hold("/friend/stats");
   app.Relaunch();

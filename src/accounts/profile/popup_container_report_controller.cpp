@@ -24,9 +24,13 @@ constexpr auto kSpinnerKey = "BlackListCost";
 
 void CloseConfirmation() { SvcPopup::Instance().ClosePopupImmediatly(kConfirmationKey); }
 
-void ShowFailure() {
+void ShowFailure(bool mayHaveActed = false) {
+  // A profile that may show the player unblocked while the server has blocked them goes; opened
+  // again, it tells which.
+  if (mayHaveActed) SvcProfile::Instance().HideProfile();
   SvcPopup::Instance().ShowErrorMessagePopup(
-      kFailureKey, Get(POPUP_BLOCK_PLAYER_CONFIRME_TITLE), Get(POPUP_BLOCK_PLAYER_CONFIRME_ERROR),
+      kFailureKey, Get(POPUP_BLOCK_PLAYER_CONFIRME_TITLE),
+      Get(mayHaveActed ? POPUP_BLOCK_PLAYER_UNKNOWN : POPUP_BLOCK_PLAYER_CONFIRME_ERROR),
       [] { SvcPopup::Instance().ClosePopupImmediatly(kFailureKey); });
 }
 

@@ -68,6 +68,15 @@ void FavoriteController::OnUpdateFailed() {
   --pending_;
   SetIsFavorite(serverFavorite_);
   emit updateFromFriendsFailed();
+  // The server may have made the change all the same: its list, when it comes, says so.
+  auto& friends = SvcPlayerFriendsStats::Instance();
+  friends.OnPlayerDataUpdated.Remove(this);
+  friends.OnPlayerDataUpdated.Add(this, [this] {
+    SvcPlayerFriendsStats::Instance().OnPlayerDataUpdated.Remove(this);
+    if (pending_ > 0) return;
+    serverFavorite_ = SvcPlayerFriendsStats::Instance().IsFriend(friendCode_);
+    SetIsFavorite(serverFavorite_);
+  });
 }
 
 void FavoriteController::OnAnswered(bool isFavorite) {

@@ -59,6 +59,11 @@ void ShowAlreadyBlocked() {
                                        CloseAtOnce(kKey));
 }
 
+/// Of a change that no try was answered of: the list then says whether the server made it.
+void ReloadIfMayHaveActed(const ServerError& error) {
+  if (error && ErrorCodes::MayHaveActed(error->code)) SvcPlayerFriendsStats::Refresh();
+}
+
 /// Blocking ends the games against that player, possibly the one on the screen.
 void OnBlocked() {
   SvcPlayerGames::Refresh();
@@ -103,6 +108,7 @@ void SvcPlayerFriendsStats::AddFriend(const QString& publicId, Action onAdded, A
       Call(onAdded);
       RemoveFriend(publicId);
     } else {
+      ReloadIfMayHaveActed(error);
       ShowAddError(error);
       Call(onFail);
     }
@@ -122,6 +128,7 @@ void SvcPlayerFriendsStats::RemoveFriend(const QString& publicId, Action onRemov
     if (error->code == kNotAFriend) {
       removed(publicId);
     } else {
+      ReloadIfMayHaveActed(error);
       Wiring::Get<IErrorResponseHandler>().HandleError(error);
       Call(onFail);
     }
@@ -140,7 +147,7 @@ void SvcPlayerFriendsStats::RemoveFriend(const QString& publicId) {
 }
 
 void SvcPlayerFriendsStats::BlackListFriend(const QString& publicId, Action onBlackList,
-                                            Action onFail) {
+                                            std::function<void(bool mayHaveActed)> onFail) {
   const auto onReply = [this, publicId, onBlackList = std::move(onBlackList)](
                            const std::shared_ptr<dto::BlockPlayerResponseDto>& reply) {
     Call(onBlackList);
@@ -153,8 +160,17 @@ void SvcPlayerFriendsStats::BlackListFriend(const QString& publicId, Action onBl
       ShowAlreadyBlocked();
     }
   };
-  SvcNetworkServices::BlackListFriend(publicId, Weak(this, onReply),
-                                      Weak(this, [onFail = std::move(onFail)] { Call(onFail); }));
+  const auto onError = [onFail = std::move(onFail)](const ServerError& error) {
+    const bool mayHaveActed = error && ErrorCodes::MayHaveActed(error->code);
+    // The lists then show what the server holds, whichever it was.
+    if (mayHaveActed) {
+      SvcPlayerGames::Refresh();
+      SvcPlayerFriendsStats::Refresh();
+      SvcPlayerStats::Refresh();
+    }
+    if (onFail) onFail(mayHaveActed);
+  };
+  SvcNetworkServices::BlackListFriend(publicId, Weak(this, onReply), Weak(this, onError));
 }
 
 }  // namespace tavlin

@@ -23,8 +23,10 @@ class SvcPlayerFriendsStats
   void RemoveFriend(const QString& publicId, Action onRemoved, Action onFail);
   /// Takes the friend off the cached list only.
   void RemoveFriend(const QString& publicId);
-  /// Leaves the game board, if it is open. An error is not shown.
-  void BlackListFriend(const QString& publicId, Action onBlackList, Action onFail);
+  /// Leaves the game board, if it is open. An error is not shown: `onFail` learns whether the
+  /// server may have blocked the player all the same, no try having been answered.
+  void BlackListFriend(const QString& publicId, Action onBlackList,
+                       std::function<void(bool mayHaveActed)> onFail);
 
   /// The server has blocked the player of that public id, who is no favourite any more.
   Event<QString> OnPlayerBlocked;
