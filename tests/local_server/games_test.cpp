@@ -261,6 +261,26 @@ TEST_F(Games, ASimulatedPlayerStepsInWhenNobodyWantsTheSameGame) {
   EXPECT_FALSE(List(ann_).yourMoves.at(0)->opponentName.isEmpty());
 }
 
+TEST_F(Games, GamesThatFellDueTogetherGoOnOverTheNextRequestsTheCallersOwnFirst) {
+  // Tutorials, of which a program may start any number, each with the computer to move next.
+  constexpr int kGames = 60;
+  for (int n = 0; n < kGames; ++n) {
+    const qint64 game = Create(ann_, "tutorial");
+    Call(ann_, "/play/skip2", Turn(ann_, game));
+  }
+  const qint64 own = Create(bob_, "remote_ai");
+  Call(bob_, "/play/skip2", Turn(bob_, own));
+  Wait(3);
+
+  // Bob's game fell due with the last of them, and he sees the computer's move at once.
+  EXPECT_EQ(List(bob_).yourMoves.size(), 1);
+  // Nobody's request waited for all of them, and none is left behind.
+  EXPECT_LT(List(ann_).yourMoves.size(), kGames);
+  for (int request = 0; request < kGames && List(ann_).yourMoves.size() < kGames; ++request) {
+  }
+  EXPECT_EQ(List(ann_).yourMoves.size(), kGames);
+}
+
 TEST_F(Games, CreationIsRefusedWithoutCharge) {
   for (int games = 0; games < 3; ++games) Create(ann_, "remote_ai");
   const std::tuple<const char*, Parameters, const char*> kRefusals[] = {
