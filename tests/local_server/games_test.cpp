@@ -281,6 +281,24 @@ TEST_F(Games, GamesThatFellDueTogetherGoOnOverTheNextRequestsTheCallersOwnFirst)
   EXPECT_EQ(List(ann_).yourMoves.size(), kGames);
 }
 
+// Free games, which a program could start by the thousand a second, each kept for good.
+TEST_F(Games, APlayerStartsAtMostAHundredAndTwentyGamesAnHour) {
+  for (int n = 0; n < 60; ++n) {
+    Create(ann_, "tutorial");
+    Create(ann_, "pass_and_play");
+  }
+  Wait(kDay / 24 - 1);
+  for (const char* kind : {"pass_and_play", "tutorial"}) {
+    const server::Reply refused =
+        Get(QString("/rest/game/new/") + kind, {{"playerId", ann_.id}, {"locale", "en_US"}});
+    EXPECT_EQ(refused.status, 429) << kind;
+    EXPECT_EQ(refused.retry_after, 1) << "until the first is an hour old";
+  }
+  EXPECT_EQ(Error(bob_, "/game/new/tutorial"), "");
+  Wait(1);
+  EXPECT_EQ(Error(ann_, "/game/new/pass_and_play"), "");
+}
+
 TEST_F(Games, CreationIsRefusedWithoutCharge) {
   for (int games = 0; games < 3; ++games) Create(ann_, "remote_ai");
   const std::tuple<const char*, Parameters, const char*> kRefusals[] = {
