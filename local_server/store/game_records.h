@@ -157,7 +157,7 @@ struct Turn {
 /// A line in the chat room of a game.
 struct ChatMessage {
   static constexpr auto kTable = "chat_messages";
-  static constexpr auto kIndexes = "game";
+  static constexpr auto kIndexes = "game writer";
 
   int64_t id = 0;
   int64_t game = 0;
