@@ -231,6 +231,18 @@ TEST_F(Games, AnInvitationIsPaidByLoadingItAndAResignationPaysTheOther) {
   EXPECT_EQ(Purse(ann_).coinsCount, kStartingCoins + 20);
 }
 
+// Else a player's nudges, sent without end, would push out whatever else is queued for the other.
+TEST_F(Games, ANudgeTellsTheOtherOnceAnHour) {
+  const qint64 game = Meet(ann_, bob_);
+  Play(ann_, game);
+  Pushes(bob_);
+  for (int times = 0; times < 3; ++times) Call(ann_, "/play/nudge", {{"gameId", game}});
+  EXPECT_THAT(PushTypes(bob_), ElementsAre(5));
+  Wait(kDay / 24);
+  Call(ann_, "/play/nudge", {{"gameId", game}});
+  EXPECT_THAT(PushTypes(bob_), ElementsAre(5));
+}
+
 TEST_F(Games, AnInvitationThatComesToNothingIsRefunded) {
   const std::function<void(qint64)> kEndings[] = {
       [&](qint64 game) {
