@@ -295,9 +295,11 @@ TEST_F(Games, GamesThatFellDueTogetherGoOnOverTheNextRequestsTheCallersOwnFirst)
 
 // Free games, which a program could start by the thousand a second, each kept for good.
 TEST_F(Games, APlayerStartsAtMostAHundredAndTwentyGamesAnHour) {
+  // Each given up at once, so that none stays open.
   for (int n = 0; n < 60; ++n) {
-    Create(ann_, "tutorial");
-    Create(ann_, "pass_and_play");
+    for (const char* kind : {"tutorial", "pass_and_play"}) {
+      Call(ann_, "/play/resign", {{"gameId", Create(ann_, kind)}});
+    }
   }
   Wait(kDay / 24 - 1);
   for (const char* kind : {"pass_and_play", "tutorial"}) {
@@ -308,6 +310,16 @@ TEST_F(Games, APlayerStartsAtMostAHundredAndTwentyGamesAnHour) {
   }
   EXPECT_EQ(Error(bob_, "/game/new/tutorial"), "");
   Wait(1);
+  EXPECT_EQ(Error(ann_, "/game/new/pass_and_play"), "");
+}
+
+// Tutorials never end by themselves, and the games list, answered under the lock, shows them all.
+TEST_F(Games, APlayerHasAtMostAHundredGamesOpen) {
+  qint64 game = 0;
+  for (int n = 0; n < 100; ++n) game = Create(ann_, "tutorial");
+  EXPECT_EQ(Error(ann_, "/game/new/tutorial"), "UK0000");
+  EXPECT_EQ(Error(ann_, "/game/new/pass_and_play"), "UK0000");
+  Call(ann_, "/play/resign", {{"gameId", game}});
   EXPECT_EQ(Error(ann_, "/game/new/pass_and_play"), "");
 }
 
