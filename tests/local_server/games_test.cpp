@@ -1,7 +1,9 @@
 #include <QTemporaryDir>
 
+#include "local_server/games/match.h"
 #include "local_server/rules/turns.h"
 #include "local_server/server_fixture.h"
+#include "local_server/store/database.h"
 #include "local_server/words/spelling.h"
 #include "protocol/dto/replay.h"
 
@@ -291,6 +293,26 @@ TEST_F(Games, GamesThatFellDueTogetherGoOnOverTheNextRequestsTheCallersOwnFirst)
   for (int request = 0; request < kGames && List(ann_).yourMoves.size() < kGames; ++request) {
   }
   EXPECT_EQ(List(ann_).yourMoves.size(), kGames);
+}
+
+// A game that cannot go on, whose dictionary has gone, is left for later and holds up no other.
+TEST_F(Games, GamesThatCannotGoOnHoldUpNoneOfTheOthers) {
+  const QTemporaryDir folder;
+  Start({.data_folder = folder.path()});
+  const Account ann = SignUp();
+  const Account bob = SignUp();
+  for (int n = 0; n < 2 * server::kMostCaughtUp; ++n) {
+    Call(ann, "/play/skip2", Turn(ann, Create(ann, "tutorial")));
+  }
+  const qint64 own = Create(bob, "remote_ai");
+  Call(bob, "/play/skip2", Turn(bob, own));
+  server::Database beside(folder.path());
+  beside.Run("UPDATE games SET locale = 'xx' WHERE id != ?", {own});
+  Wait(3);
+  for (int request = 0; request < 3; ++request) SignUp();
+  EXPECT_EQ(
+      std::get<int64_t>(beside.Run("SELECT due_at FROM games WHERE id = ?", {own})[0][0].data), 0)
+      << "the computer has moved";
 }
 
 // Free games, which a program could start by the thousand a second, each kept for good.
