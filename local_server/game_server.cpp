@@ -14,14 +14,21 @@ namespace tavlin::server {
 namespace {
 
 /// Each game in a transaction of its own, so that one that fails (its word list may have been
-/// removed) holds up neither the others nor the request.
-bool CatchUp(World& world) {
-  const std::vector<Game> due = DueGames(world);
+/// removed) holds up neither the others nor the request. The caller's own first, so that a player
+/// sees the computer's move however many others fell due.
+bool CatchUp(World& world, const Prepared& prepared) {
+  const std::optional<Player> caller = FindCaller(world, prepared.parameters);
+  const std::vector<Game> due = DueGames(world, caller ? caller->id : 0);
   for (const Game& game : due) {
     try {
       world.Transact([&] { Match(world, game).CatchUp(); });
     } catch (const std::exception& error) {
-      qWarning() << "[GameServer] Game" << game.id << "cannot go on:" << error.what();
+      qWarning() << "[GameServer] Game" << game.id
+                 << "cannot go on, and is tried again in an hour:" << error.what();
+      // Else it would keep its place among the first that are due, ahead of every other game.
+      world.Transact([&] {
+        world.games.Update(game.id, [&](Game& stuck) { stuck.due_at = world.Now() + kHour; });
+      });
     }
   }
   return !due.empty();
@@ -53,7 +60,7 @@ Reply GameServer::Handle(const Request& request) {
   Reply reply;
   bool caught_up = false;
   try {
-    caught_up = CatchUp(*world_);
+    caught_up = CatchUp(*world_, std::get<Prepared>(prepared));
     world_->Transact(
         [&] { reply = Dispatch(*world_, request, std::get<Prepared>(std::move(prepared))); });
   } catch (const Refusal& refusal) {

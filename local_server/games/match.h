@@ -83,7 +83,14 @@ class Match {
   int64_t now_;
 };
 
-std::vector<Game> DueGames(World& world);
+/// Of the games that have fallen due, those caught up at one request, which every player waits
+/// for: a program may make thousands fall due in the same second. The rest go on at the next
+/// requests, and a poll hears of news until none is left.
+inline constexpr int kMostCaughtUp = 16;
+
+/// The games that have fallen due, the earliest first: at most kMostCaughtUp of the player's own
+/// (0 for nobody), then as many of others'.
+std::vector<Game> DueGames(World& world, int64_t player);
 
 /// When, in milliseconds, the next game falls due if nothing else happens first; 0 when none
 /// will.

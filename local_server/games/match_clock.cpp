@@ -20,8 +20,16 @@ int64_t DueBy(const World& world) { return (world.now_ms + kLeewayMs) / 1000; }
 
 }  // namespace
 
-std::vector<Game> DueGames(World& world) {
-  return world.games.Where("due_at BETWEEN 1 AND ? ORDER BY due_at", {DueBy(world)});
+std::vector<Game> DueGames(World& world, int64_t player) {
+  std::vector<Game> due = world.games.Where(
+      "due_at BETWEEN 1 AND ? AND ? IN (player0, player1) ORDER BY due_at LIMIT ?",
+      {DueBy(world), player, kMostCaughtUp});
+  for (Game& game : world.games.Where(
+           "due_at BETWEEN 1 AND ? AND ? NOT IN (player0, player1) ORDER BY due_at LIMIT ?",
+           {DueBy(world), player, kMostCaughtUp})) {
+    due.push_back(std::move(game));
+  }
+  return due;
 }
 
 int64_t FirstDueTime(World& world) {

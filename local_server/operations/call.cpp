@@ -82,9 +82,17 @@ QByteArray Call::Header(const QByteArray& name) const {
   return {};
 }
 
+std::optional<Player> FindCaller(World& world, const Parameters& parameters) {
+  if (!parameters.contains("playerId")) return std::nullopt;
+  bool ok = false;
+  const int64_t id = TextOf(parameters, "playerId", Call::kLongestText).toLongLong(&ok);
+  if (!ok || id <= 0) return std::nullopt;
+  return world.players.First("secret = ? AND kind = ?", {id, Player::Kind::kHuman});
+}
+
 std::optional<Player> Call::FindCaller() const {
   if (IsAnonymous()) return std::nullopt;
-  return world.players.First("secret = ? AND kind = ?", {Number("playerId"), Player::Kind::kHuman});
+  return server::FindCaller(world, parameters_);
 }
 
 Player Call::Caller() const {

@@ -15,6 +15,10 @@ std::optional<Parameters> DecodeParameters(const Request& request);
 QString TextOf(const Parameters& parameters, const QString& key, int longest);
 int64_t NumberOf(const Parameters& parameters, const QString& key);
 
+/// The human player whom the parameters name, as Call::FindCaller finds them; none for an id that
+/// is missing, malformed or names nobody.
+std::optional<Player> FindCaller(World& world, const Parameters& parameters);
+
 /// One request as an operation sees it. Every accessor refuses what is missing, malformed or too
 /// long.
 class Call {

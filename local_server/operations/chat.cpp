@@ -15,6 +15,9 @@ namespace {
 
 constexpr int kLongestMessage = 1000;
 constexpr int kMessagesPerFetch = 100;
+/// Of one writer in a minute, in all their rooms: more than a person types, and few enough that a
+/// program that sends messages without end does not fill the disk.
+constexpr int kMostMessagesAMinute = 30;
 constexpr int kLongestRoomList = 8192;
 
 /// A room and the caller's place in it.
@@ -78,6 +81,11 @@ dto::ChatSendMessageResponseDto Send(const Call& call) {
   Require(!content.trimmed().isEmpty(), code::kBadRequest, "the message is empty");
   Require(room.Blockers().empty(), code::kBadRequest, "the room is locked");
   const qint64 writer = room.Mine().player;
+  if (const auto earlier = call.world.chat.First("writer = ? ORDER BY id DESC LIMIT 1 OFFSET ?",
+                                                 {writer, kMostMessagesAMinute - 1});
+      earlier && earlier->sent_at > call.world.Now() - kMinute) {
+    throw Busy("too many messages", earlier->sent_at + kMinute - call.world.Now());
+  }
   const qint64 id = call.world.chat.Add({0, room.game.id, writer, content, call.world.Now()}).id;
   Push(call.world, room.game, 1 - room.seat, PushType::kChat,
        {{"r", RoomId(room.game)}, {"us", writer}, {"m", id}});

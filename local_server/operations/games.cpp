@@ -14,6 +14,13 @@ namespace {
 using enum dto::GameTypeDto;
 
 constexpr int kMostComputerGames = 3;
+/// Games that a player starts in an hour: more than a person plays, and few enough that a program
+/// that starts free ones without end, each kept for good, does not fill the disk.
+constexpr int kMostNewGamesAnHour = 120;
+/// Games in a player's list, at most, when they start one: more than a person follows, and few
+/// enough that the list, answered under the lock that every player waits for, stays quick. A
+/// tutorial never ends by itself.
+constexpr int kMostOpenGames = 100;
 /// Whoever has not made the first move by then has probably left.
 constexpr int kFreshGameTime = 5 * kMinute;
 
@@ -34,6 +41,16 @@ Bet ChosenBet(const Call& call, dto::GameTypeDto type) {
 }
 
 Game Offer(const Call& call, dto::GameTypeDto type, const Bet& bet, int64_t opponent) {
+  const Row within_the_hour{call.Caller().id, call.world.Now() - kHour};
+  if (call.world.games.Count("player0 = ? AND created_at > ?", within_the_hour) >=
+      kMostNewGamesAnHour) {
+    // Until the earliest of them is an hour old.
+    const Game earliest = *call.world.games.First(
+        "player0 = ? AND created_at > ? ORDER BY created_at LIMIT 1", within_the_hour);
+    throw Busy("too many new games", earliest.created_at + kHour - call.world.Now());
+  }
+  Require(std::ssize(OpenGames(call.world, call.Caller().id)) < kMostOpenGames, code::kBadRequest,
+          "too many open games");
   return Match::Offer(call.world, type, Locale(call), bet, call.Caller().id, opponent);
 }
 

@@ -9,6 +9,9 @@ namespace tavlin::server {
 namespace {
 
 constexpr int kWrongWordsKept = 10;
+/// Between the nudges of a game that tell the other player: a nudge sent again tells nothing new,
+/// and nudges without end would push out whatever else is queued for them.
+constexpr int kBetweenNudges = kHour;
 
 Match MatchAtCallersTurn(const Call& call) {
   Match match(call.world, call.OwnGame(), call.Caller().id);
@@ -110,7 +113,11 @@ dto::NudgeResponseDto Nudge(const Call& call) {
   const int seat = game.position.active;
   Require(game.phase == Phase::kRunning || game.phase == Phase::kWaitingForAcceptance,
           code::kWrongPlayState, "nobody is to move");
-  if (game.seats[seat].player != call.Caller().id) Push(call.world, game, seat, PushType::kNudge);
+  if (game.seats[seat].player != call.Caller().id &&
+      game.nudged_at <= call.world.Now() - kBetweenNudges) {
+    call.world.games.Update(game.id, [&](Game& nudged) { nudged.nudged_at = call.world.Now(); });
+    Push(call.world, game, seat, PushType::kNudge);
+  }
   return {.type = game.type};
 }
 

@@ -4,12 +4,15 @@
 #include <QImage>
 #include <QImageReader>
 
+#include <string_view>
+
 #include "local_server/world/refusal.h"
 
 namespace tavlin::server {
 namespace {
 
 constexpr char kPngHead[] = "\x89PNG\r\n\x1a\n";
+constexpr char kJpegEnd[] = "\xFF\xD9";
 
 /// By the first bytes: left to itself, Qt would offer them to every image plug-in it has, those
 /// of formats that can hold a script among them.
@@ -45,6 +48,9 @@ void CheckPicture(const QByteArray& bytes) {
   // unread.
   Require(buffer.pos() == bytes.size(), code::kBadRequest,
           "the picture is followed by bytes that are none of it");
+  // Where a JPEG's bytes run out, its decoder makes up an end, and grey for what is missing.
+  Require(format != std::string_view("jpeg") || bytes.endsWith(kJpegEnd), code::kBadRequest,
+          "the picture is cut short");
 }
 
 QByteArray PictureType(const QByteArray& bytes) {

@@ -88,6 +88,8 @@ struct Game {
   int64_t deadline = 0;
   /// When the server next has to act by itself; 0 for never.
   int64_t due_at = 0;
+  /// When a player last nudged the other; 0 for never.
+  int64_t nudged_at = 0;
   int64_t previous_game = 0;
   int64_t rematch = 0;
   /// On offer to the winner, whose new level opened its bet.
@@ -120,6 +122,7 @@ struct Game {
     column("played_at", played_at);
     column("deadline", deadline);
     column("due_at", due_at);
+    column("nudged_at", nudged_at);
     column("previous_game", previous_game);
     column("rematch", rematch);
     column("unlocked_game", unlocked_game);
@@ -157,7 +160,7 @@ struct Turn {
 /// A line in the chat room of a game.
 struct ChatMessage {
   static constexpr auto kTable = "chat_messages";
-  static constexpr auto kIndexes = "game";
+  static constexpr auto kIndexes = "game writer";
 
   int64_t id = 0;
   int64_t game = 0;

@@ -1,7 +1,9 @@
 #include <QTemporaryDir>
 
+#include "local_server/games/match.h"
 #include "local_server/rules/turns.h"
 #include "local_server/server_fixture.h"
+#include "local_server/store/database.h"
 #include "local_server/words/spelling.h"
 #include "protocol/dto/replay.h"
 
@@ -231,6 +233,18 @@ TEST_F(Games, AnInvitationIsPaidByLoadingItAndAResignationPaysTheOther) {
   EXPECT_EQ(Purse(ann_).coinsCount, kStartingCoins + 20);
 }
 
+// Else a player's nudges, sent without end, would push out whatever else is queued for the other.
+TEST_F(Games, ANudgeTellsTheOtherOnceAnHour) {
+  const qint64 game = Meet(ann_, bob_);
+  Play(ann_, game);
+  Pushes(bob_);
+  for (int times = 0; times < 3; ++times) Call(ann_, "/play/nudge", {{"gameId", game}});
+  EXPECT_THAT(PushTypes(bob_), ElementsAre(5));
+  Wait(kDay / 24);
+  Call(ann_, "/play/nudge", {{"gameId", game}});
+  EXPECT_THAT(PushTypes(bob_), ElementsAre(5));
+}
+
 TEST_F(Games, AnInvitationThatComesToNothingIsRefunded) {
   const std::function<void(qint64)> kEndings[] = {
       [&](qint64 game) {
@@ -259,6 +273,76 @@ TEST_F(Games, ASimulatedPlayerStepsInWhenNobodyWantsTheSameGame) {
   Wait(10);
   EXPECT_THAT(PushTypes(ann_), ElementsAre(0));
   EXPECT_FALSE(List(ann_).yourMoves.at(0)->opponentName.isEmpty());
+}
+
+TEST_F(Games, GamesThatFellDueTogetherGoOnOverTheNextRequestsTheCallersOwnFirst) {
+  // Tutorials, of which a program may start any number, each with the computer to move next.
+  constexpr int kGames = 60;
+  for (int n = 0; n < kGames; ++n) {
+    const qint64 game = Create(ann_, "tutorial");
+    Call(ann_, "/play/skip2", Turn(ann_, game));
+  }
+  const qint64 own = Create(bob_, "remote_ai");
+  Call(bob_, "/play/skip2", Turn(bob_, own));
+  Wait(3);
+
+  // Bob's game fell due with the last of them, and he sees the computer's move at once.
+  EXPECT_EQ(List(bob_).yourMoves.size(), 1);
+  // Nobody's request waited for all of them, and none is left behind.
+  EXPECT_LT(List(ann_).yourMoves.size(), kGames);
+  for (int request = 0; request < kGames && List(ann_).yourMoves.size() < kGames; ++request) {
+  }
+  EXPECT_EQ(List(ann_).yourMoves.size(), kGames);
+}
+
+// A game that cannot go on, whose dictionary has gone, is left for later and holds up no other.
+TEST_F(Games, GamesThatCannotGoOnHoldUpNoneOfTheOthers) {
+  const QTemporaryDir folder;
+  Start({.data_folder = folder.path()});
+  const Account ann = SignUp();
+  const Account bob = SignUp();
+  for (int n = 0; n < 2 * server::kMostCaughtUp; ++n) {
+    Call(ann, "/play/skip2", Turn(ann, Create(ann, "tutorial")));
+  }
+  const qint64 own = Create(bob, "remote_ai");
+  Call(bob, "/play/skip2", Turn(bob, own));
+  server::Database beside(folder.path());
+  beside.Run("UPDATE games SET locale = 'xx' WHERE id != ?", {own});
+  Wait(3);
+  for (int request = 0; request < 3; ++request) SignUp();
+  EXPECT_EQ(
+      std::get<int64_t>(beside.Run("SELECT due_at FROM games WHERE id = ?", {own})[0][0].data), 0)
+      << "the computer has moved";
+}
+
+// Free games, which a program could start by the thousand a second, each kept for good.
+TEST_F(Games, APlayerStartsAtMostAHundredAndTwentyGamesAnHour) {
+  // Each given up at once, so that none stays open.
+  for (int n = 0; n < 60; ++n) {
+    for (const char* kind : {"tutorial", "pass_and_play"}) {
+      Call(ann_, "/play/resign", {{"gameId", Create(ann_, kind)}});
+    }
+  }
+  Wait(kDay / 24 - 1);
+  for (const char* kind : {"pass_and_play", "tutorial"}) {
+    const server::Reply refused =
+        Get(QString("/rest/game/new/") + kind, {{"playerId", ann_.id}, {"locale", "en_US"}});
+    EXPECT_EQ(refused.status, 429) << kind;
+    EXPECT_EQ(refused.retry_after, 1) << "until the first is an hour old";
+  }
+  EXPECT_EQ(Error(bob_, "/game/new/tutorial"), "");
+  Wait(1);
+  EXPECT_EQ(Error(ann_, "/game/new/pass_and_play"), "");
+}
+
+// Tutorials never end by themselves, and the games list, answered under the lock, shows them all.
+TEST_F(Games, APlayerHasAtMostAHundredGamesOpen) {
+  qint64 game = 0;
+  for (int n = 0; n < 100; ++n) game = Create(ann_, "tutorial");
+  EXPECT_EQ(Error(ann_, "/game/new/tutorial"), "UK0000");
+  EXPECT_EQ(Error(ann_, "/game/new/pass_and_play"), "UK0000");
+  Call(ann_, "/play/resign", {{"gameId", game}});
+  EXPECT_EQ(Error(ann_, "/game/new/pass_and_play"), "");
 }
 
 TEST_F(Games, CreationIsRefusedWithoutCharge) {

@@ -382,6 +382,22 @@ TEST_F(Players, ChatIsCountedPushedLockedAndHidden) {
   EXPECT_THAT(messages(ann_, -1), SizeIs(2));
 }
 
+// More than a person types, in every room together: a program would fill the disk.
+TEST_F(Players, AWriterSendsAtMostThirtyMessagesAMinute) {
+  const Parameters in_room{{"roomId", Load(ann_, Meet(ann_, bob_)).info->roomId},
+                           {"message", "hello"}};
+  for (int n = 0; n < 30; ++n) Call(ann_, "/chat/send2", in_room);
+  Wait(59);
+  Parameters as_ann = in_room;
+  as_ann.insert({{"playerId", ann_.id}, {"locale", "en_US"}});
+  const server::Reply refused = Get("/rest/chat/send2", as_ann);
+  EXPECT_EQ(refused.status, 429);
+  EXPECT_EQ(refused.retry_after, 1) << "until the first is a minute old";
+  EXPECT_EQ(Error(bob_, "/chat/send2", in_room), "");
+  Wait(1);
+  EXPECT_EQ(Error(ann_, "/chat/send2", in_room), "");
+}
+
 TEST_F(Players, TheShopSellsWhatItsCatalogueSaysWhileRubiesLast) {
   const auto shop = Ask<dto::StoreProductsResponseDto>(ann_, "/settings/shop");
   const dto::ProductDto& pack = *shop.coins.at(2);

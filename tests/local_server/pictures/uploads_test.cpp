@@ -72,6 +72,11 @@ TEST_F(Uploads, KeepsOnlyAWholePictureWithinItsBounds) {
       {"noise with a PNG's head", "\x89PNG\r\n\x1a\n" + Noise(1 << 20), "UK0000",
        "cannot be decoded", ""},
       {"a JPEG cut short", jpeg.first(jpeg.size() / 2), "UK0000", "cannot be decoded", ""},
+      {"a JPEG cut inside its picture data", jpeg.first(jpeg.size() - 4), "UK0000", "cut short",
+       ""},
+      // Up to the head of its one scan, of which the decoder would make a grey picture.
+      {"a JPEG's heads alone", jpeg.first(jpeg.indexOf("\xFF\xDA") + 14), "UK0000", "cut short",
+       ""},
       {"a JPEG with noise behind it", jpeg + Noise(1 << 20), "UK0000", "followed by", ""},
       {"a PNG with noise behind it", png + Noise(1000), "UK0000", "followed by", ""},
       {"a GIF", Picture({40, 30}, "GIF"), "UK0000", "neither a JPEG nor a PNG", ""},

@@ -17,6 +17,7 @@
 #include "local_server/rules/move_search.h"
 #include "local_server/rules/turns.h"
 #include "protocol/dto/accounts.h"
+#include "protocol/dto/game.h"
 #include "protocol/pruvel_helper.h"
 
 namespace tavlin::server {
@@ -175,6 +176,50 @@ void KeyedActBesideAFullPool(benchmark::State& state) {
   state.counters["full_to_fresh"] = state.counters["full_ms"] / state.counters["fresh_ms"];
 }
 
+/// A player's games list just after the computer's moves in `range(0)` tutorials of other players
+/// fell due in the same second.
+void ListBesideGamesFallenDue(benchmark::State& state) {
+  std::atomic<int64_t> seconds_on = 0;
+  GameServer server(
+      {.clock = [&] { return QDateTime::currentMSecsSinceEpoch() + seconds_on * 1000; },
+       .sign_ups_per_minute = 1 << 20});
+  const auto ask = [&](const std::string& path, const QByteArray& player,
+                       std::map<QString, QByteArray> more = {}) {
+    more.insert({{"playerId", player}, {"locale", "en_US"}});
+    return server.Handle({.path = QString::fromStdString(path), .parameters = more}).body;
+  };
+  const auto sign_up = [&] {
+    return QByteArray::number(PruvelHelper::deserialize<dto::FacebookConnectResponseDto>(
+                                  ask("/rest/facebook/connect/fbid", "0"))
+                                  ->id);
+  };
+  const QByteArray reader = sign_up();
+  std::vector<double> milliseconds;
+  for (auto _ : state) {
+    state.PauseTiming();
+    // A hundred each, within what a player may start in an hour.
+    for (int started = 0; started < state.range(0); started += 100) {
+      const QByteArray player = sign_up();
+      for (int n = 0; n < 100; ++n) {
+        const auto game = PruvelHelper::deserialize<dto::GameDataResponseDto>(
+            ask("/rest/game/new/tutorial", player));
+        ask("/rest/play/skip2", player,
+            {{"gameId", QByteArray::number(game->id)},
+             {"gameVer", QByteArray::number(game->version)}});
+      }
+    }
+    seconds_on += 3;
+    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(ask("/rest/game/list", reader));
+    milliseconds.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            .count());
+    seconds_on += 3600;
+  }
+  state.counters["worst_ms"] = std::ranges::max(milliseconds);
+}
+
 void StartAndStopWithIdleConnection(benchmark::State& state) {
   GameServer server({});
   for (auto _ : state) {
@@ -202,6 +247,11 @@ BENCHMARK_CAPTURE(AskBeside, ListBesideZippedBodies,
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(KeyedActBesideAFullPool)->Iterations(2000)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ListBesideGamesFallenDue)
+    ->Arg(1000)
+    ->Iterations(3)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(StartAndStopWithIdleConnection)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
