@@ -4,6 +4,7 @@
 #include "accounts/popups/popup_edit_name_controller.h"
 #include "ads/rewarded_video.h"
 #include "ads/svc_banner.h"
+#include "app/other_act_news.h"
 #include "game_board/chat/chat_room_service.h"
 #include "game_board/screen/gameboard_events.h"
 #include "game_board/screen/turn_news.h"
@@ -52,6 +53,7 @@ void ConnectFeatures() {
   PopupEditNameController::TellNewsOfNames();
   TellNewsOfVideoRewards();
   SvcDailyBonus::Instance().TellNewsOfClaims();
+  TellNewsOfOtherActs();
 
   GameboardEvents& board = GameboardEvents::Instance();
   board.OnNewGame.Add(&board, PreBetChoiceView::LoadView);

@@ -359,7 +359,7 @@ TEST_F(Profile, AnEditBegunOnTheBoardIsResumedUntilItIsCancelledOrSaved) {
 
 // The server blocked the player, and no answer said so: the app does not claim that nothing
 // happened, and its lists follow what the server holds.
-TEST_F(Profile, ABlockThatNoAnswerToldOfIsSaidToBeUnknown) {
+TEST_F(Profile, ABlockThatNoAnswerToldOfIsSaidToBeAwaited) {
   const auto blocked = Favourite();
   OpenFavourite();
   app.http().Handle("/block/player", [this](const SentRequest& request) {

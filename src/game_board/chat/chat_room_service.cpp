@@ -7,6 +7,7 @@
 #include "protocol/dto/game_info.h"
 #include "server_client/network/cc.h"
 #include "server_client/network/error_codes.h"
+#include "server_client/network/error_response_handler.h"
 #include "server_client/network/svc_network.h"
 #include "server_client/operations/svc_network_services.h"
 
@@ -179,12 +180,16 @@ void ChatRoomService::RequestTrashHistoric(Action onSuccess, Action onFail) {
     Invoke(answer->success ? onSuccess : onFail);
   };
   SvcNetworkServices::TrashChatHistoric(PlayerId(), chatRoom_->RoomId(), answered,
-                                        [onFail](const auto&) { Invoke(onFail); });
+                                        [onFail](const auto& error) {
+                                          TellIfAwaited(error);
+                                          Invoke(onFail);
+                                        });
 }
 
 OnServiceError ChatRoomService::ErrorHandler(const Room& room) {
   return Weak(this, [this, room](const std::shared_ptr<dto::ErrorResponseDto>& error) {
     Log::Error("ChatError : errDto={0} msg={1}", error->code, error->message);
+    if (TellIfAwaited(error)) return;
     OnUpdateError(*room, error->code);
   });
 }
