@@ -27,7 +27,7 @@ void Reload(const QString& service) {
     SvcPlayerFriendsStats::Refresh();
     return SvcPlayerStats::Refresh();
   }
-  if (service == CC::CHAT_LOCK || service == CC::CHAT_TRASH_HISTORIC) {
+  if (service == CC::CHAT_LOCK) {
     if (auto* chat = ServiceRepository::TryGetService<ChatRoomService>()) chat->Invalidate();
   }
 }
