@@ -2,6 +2,7 @@
 
 #include "accounts/login/login_view.h"
 #include "accounts/popups/popup_edit_name_controller.h"
+#include "accounts/profile/my_profile_controller.h"
 #include "ads/rewarded_video.h"
 #include "ads/svc_banner.h"
 #include "app/other_act_news.h"
@@ -53,6 +54,7 @@ void ConnectFeatures() {
   PopupEditNameController::TellNewsOfNames();
   TellNewsOfVideoRewards();
   SvcDailyBonus::Instance().TellNewsOfClaims();
+  MyProfileController::TellNewsOfPictures();
   TellNewsOfOtherActs();
 
   GameboardEvents& board = GameboardEvents::Instance();
