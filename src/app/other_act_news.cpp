@@ -4,12 +4,14 @@
 #include "accounts/local_player.h"
 #include "accounts/settings/svc_player_recovery.h"
 #include "game_board/chat/chat_room_service.h"
+#include "home/rewards/svc_reward.h"
 #include "protocol/dto/accounts.h"
 #include "server_client/network/act_texts.h"
 #include "server_client/network/cc.h"
 #include "server_client/network/svc_network.h"
 #include "server_client/player_data/svc_player_friends_stats.h"
 #include "server_client/player_data/svc_player_games.h"
+#include "server_client/player_data/svc_player_inventory.h"
 #include "server_client/player_data/svc_player_stats.h"
 #include "shell/popups/act_news.h"
 
@@ -26,6 +28,11 @@ void Reload(const QString& service) {
     SvcPlayerGames::Refresh();
     SvcPlayerFriendsStats::Refresh();
     return SvcPlayerStats::Refresh();
+  }
+  // A reward is accepted as its popup shows it: the purse tells of it.
+  if (service == CC::ACCEPT_REWARD) {
+    SvcReward::Refresh();
+    return SvcPlayerInventory::Refresh();
   }
   if (service == CC::CHAT_LOCK) {
     if (auto* chat = ServiceRepository::TryGetService<ChatRoomService>()) chat->Invalidate();

@@ -26,10 +26,11 @@ ActTexts ActTexts::Of(const QString& service) {
     if (service == path) return {kind};
   }
   // Acts made for the player without a tap of theirs, and the sign-in, which tells its own outcome.
-  for (const char* path : {CC::CHAT_MARK, CC::PLAYER_START_PATH, CC::DATA_UPDATE_PATH,
-                           CC::UPDATE_PLAYER_DATA_PATH, CC::UPDATE_ANDROID_PUSH_SETTINGS_PATH,
-                           CC::CONNECT_PLAYER_PATH, CC::APPLE_QUICK_CONNECT_PLAYER_PATH,
-                           CC::APPLE_CONNECT_PLAYER_PATH, CC::GOOGLE_CONNECT_PLAYER_PATH}) {
+  for (const char* path :
+       {CC::CHAT_MARK, CC::PLAYER_START_PATH, CC::DATA_UPDATE_PATH, CC::UPDATE_PLAYER_DATA_PATH,
+        CC::UPDATE_ANDROID_PUSH_SETTINGS_PATH, CC::CONNECT_PLAYER_PATH,
+        CC::APPLE_QUICK_CONNECT_PLAYER_PATH, CC::APPLE_CONNECT_PLAYER_PATH,
+        CC::GOOGLE_CONNECT_PLAYER_PATH, CC::ACCEPT_REWARD}) {
     if (service == path) return {};
   }
   return {"Act"};

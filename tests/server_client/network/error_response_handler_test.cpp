@@ -81,7 +81,9 @@ TEST_F(ErrorHandler, TellsOfAnAwaitedActThatItsAnswerWillBeTold) {
       {"/friend/new", "no spinners, awaited Txt.Popup.Message.Awaited.Favourite"},
       {"/block/player", "no spinners, awaited Txt.Popup.Message.Awaited.Block"},
       {"/player/account/recovery", "no spinners, awaited Txt.Popup.Message.Awaited.Recovery"},
-      {"/reward/accept", "no spinners, awaited Txt.Popup.Message.Awaited.Act"},
+      {"/reward/accept", "no spinners"},
+      {"/player/logout/withinfo", "no spinners, awaited Txt.Popup.Message.Awaited.Logout"},
+      {"/gift/other", "no spinners, awaited Txt.Popup.Message.Awaited.Act"},
       {"/chat/mark", "no spinners"},
   };
   for (const auto& [path, calls] : kActs) {
