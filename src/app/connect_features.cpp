@@ -2,8 +2,10 @@
 
 #include "accounts/login/login_view.h"
 #include "accounts/popups/popup_edit_name_controller.h"
+#include "accounts/profile/my_profile_controller.h"
 #include "ads/rewarded_video.h"
 #include "ads/svc_banner.h"
+#include "app/other_act_news.h"
 #include "game_board/chat/chat_room_service.h"
 #include "game_board/screen/gameboard_events.h"
 #include "game_board/screen/turn_news.h"
@@ -52,6 +54,8 @@ void ConnectFeatures() {
   PopupEditNameController::TellNewsOfNames();
   TellNewsOfVideoRewards();
   SvcDailyBonus::Instance().TellNewsOfClaims();
+  MyProfileController::TellNewsOfPictures();
+  TellNewsOfOtherActs();
 
   GameboardEvents& board = GameboardEvents::Instance();
   board.OnNewGame.Add(&board, PreBetChoiceView::LoadView);

@@ -10,6 +10,7 @@
 #include "server_client/player_data/data_service_shell.h"
 #include "shell/app_root/tavlin_app_root.h"
 #include "shell/blocking/svc_spinner.h"
+#include "shell/popups/act_news.h"
 #include "shell/popups/svc_popup.h"
 
 namespace tavlin {
@@ -46,6 +47,7 @@ class ErrorShell final : public IErrorShell {
     Popups().ShowErrorCanvasPopup(title_key, text_key, std::move(on_confirm));
   }
   void SwitchToLevel(const QString& level) override { Root().SwitchToLevel(level); }
+  void ShowAwaitedPopup(const QString& text_key) override { ShowAwaited(text_key); }
 };
 
 class DataServiceShell final : public IDataServiceShell {

@@ -359,7 +359,7 @@ TEST_F(Profile, AnEditBegunOnTheBoardIsResumedUntilItIsCancelledOrSaved) {
 
 // The server blocked the player, and no answer said so: the app does not claim that nothing
 // happened, and its lists follow what the server holds.
-TEST_F(Profile, ABlockThatNoAnswerToldOfIsSaidToBeUnknown) {
+TEST_F(Profile, ABlockThatNoAnswerToldOfIsSaidToBeAwaited) {
   const auto blocked = Favourite();
   OpenFavourite();
   app.http().Handle("/block/player", [this](const SentRequest& request) {
@@ -392,6 +392,30 @@ TEST_F(Profile, AFavouriteChangeThatNoAnswerToldOfEndsAsTheServerHoldsIt) {
   app.Settle();
   EXPECT_FALSE(SvcPlayerFriendsStats::Instance().IsFriend(favourite.publicId));
   EXPECT_FALSE(app.Find("PopupProfileOther/favorite")->property("isFavorite").toBool());
+}
+
+// The server stored the picture, and no answer said so for minutes: the player hears that the
+// answer is awaited, not that it failed, and then sees the picture that the server holds.
+TEST_F(Profile, APictureWhoseAnswerIsAwaitedIsShownOnceTheServerTellsOfIt) {
+  auto lost = std::make_shared<int>(3);
+  app.http().Handle("/player/update/picture", [this, lost](const SentRequest& request) {
+    const HttpResponse reply = app.Serve(request);
+    return --*lost < 0 ? reply : HttpFailure(HttpState::kTimedOut);
+  });
+  OpenOwnProfile(app);
+  app.Click("editProfile");
+  ChoosePicture("beach.png");
+  app.Click("saveProfile");
+  app.Await(
+      "a word", [&] { return app.Text().contains("whether your change was saved"); }, 65);
+  EXPECT_FALSE(app.Text().contains("could not") || app.Text().contains("try again"));
+  AnswerPopup(app, app.PopupKey(), "valid");
+  app.Await(
+      "the news", [&] { return app.Text().contains("your change was saved"); }, 300);
+  AnswerPopup(app, app.PopupKey(), "valid");
+  app.Settle();
+  EXPECT_NE(LocalPlayerOrEmpty()->PictureUrl(), "");
+  EXPECT_EQ(app.http().Count("/player/update/picture"), 4);
 }
 
 TEST_F(Profile, ALoadThatIsCutShortBlocksNothing) {

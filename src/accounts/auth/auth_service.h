@@ -57,6 +57,8 @@ class AuthService : public QObject, public Service, public IAppAccount {
   void LogoutWithClear();
   /// Also wipes every stored preference.
   void LogoutAfterAccountDeletion();
+  /// The server has signed the player out.
+  void OnDisconnectPlayerSuccess(const std::shared_ptr<dto::LogoutInfoResponseDto>& reply);
   void AskForAccountDeletionConfirmation();
   void DeleteAccount();
 
@@ -100,7 +102,6 @@ class AuthService : public QObject, public Service, public IAppAccount {
   static bool IsAssociation();
   void ClearAssociation() const;
 
-  void OnDisconnectPlayerSuccess(const std::shared_ptr<dto::LogoutInfoResponseDto>& reply);
   void OnDisconnectPlayerFailed(const ErrorPtr& error);
   static void MarkLoggedOut();
 

@@ -47,6 +47,8 @@ class MyProfileController : public CommonProfileController {
   void RevertPicture();
 
   /// Gives the open game, if there is one, the local player's new picture.
+  /// A picture whose storing or removal was awaited is shown as the server says it is now.
+  static void TellNewsOfPictures();
   static void UpdateAppContextPictureInfo(const QString& pictureUrl,
                                           const QString& pictureMediumUrl);
 

@@ -10,10 +10,15 @@
 #include "foundation/preferences/user_preference_utils.h"
 #include "foundation/utils/picture_utils.h"
 #include "platform/pictures/picture_picker.h"
+#include "protocol/dto/acknowledgement.h"
 #include "protocol/dto/error.h"
 #include "protocol/dto/game.h"
 #include "protocol/dto/players.h"
+#include "server_client/network/act_texts.h"
+#include "server_client/network/cc.h"
 #include "server_client/network/error_codes.h"
+#include "server_client/network/error_response_handler.h"
+#include "server_client/network/svc_network.h"
 #include "server_client/operations/svc_network_services.h"
 #include "shell/blocking/svc_back_button.h"
 #include "shell/blocking/svc_spinner.h"
@@ -156,6 +161,12 @@ void MyProfileController::SendPicture(const QImage& picture) {
         EndSave(self);
       },
       [self](const std::shared_ptr<dto::ErrorResponseDto>& error) {
+        // Until its news says otherwise, the picture is the one the server last told of.
+        if (TellIfAwaited(error)) {
+          if (self) self->RevertPicture();
+          AnnounceStoredPicture();
+          return EndSave(self);
+        }
         SvcPopup::Instance().ShowErrorCanvasPopup(error->code == kTooMuchCode
                                                       ? POPUP_UPDATE_PLAYER_PICTURE_TOO_MUCH_ERROR
                                                       : POPUP_UPDATE_PLAYER_PICTURE_GENERIC_ERROR);
@@ -174,10 +185,34 @@ void MyProfileController::SendRemoval() {
         AnnounceNoPicture();
         EndSave(self);
       },
-      [self, revert = Weak(this, &MyProfileController::RevertPicture)](const auto&) {
-        SvcPopup::Instance().ShowErrorCanvasPopup(POPUP_REMOVE_PLAYER_PICTURE_ERROR,
-                                                  Action(revert));
+      [self, revert = Weak(this, &MyProfileController::RevertPicture)](const auto& error) {
+        if (TellIfAwaited(error)) {
+          revert();
+        } else {
+          SvcPopup::Instance().ShowErrorCanvasPopup(POPUP_REMOVE_PLAYER_PICTURE_ERROR,
+                                                    Action(revert));
+        }
         EndSave(self);
+      });
+}
+
+void MyProfileController::TellNewsOfPictures() {
+  SvcNetwork& network = SvcNetwork::Instance();
+  network.TellNewsOf<dto::PlayerPictureDto>(
+      CC::UPDATE_PLAYER_PICTURE_PATH, [](const ActNews& news, const dto::PlayerPictureDto* stored) {
+        if (stored) {
+          StorePicture(stored->picture, stored->pictureMedium);
+          AnnounceStoredPicture();
+        }
+        ShowActNews(news, ActTexts::Of(news.service).Done(), ActTexts::NotMade());
+      });
+  network.TellNewsOf<dto::DefaultResponseDto>(
+      CC::REMOVE_PLAYER_PICTURE_PATH, [](const ActNews& news, const dto::DefaultResponseDto* done) {
+        if (done) {
+          StorePicture("", "");
+          AnnounceNoPicture();
+        }
+        ShowActNews(news, ActTexts::Of(news.service).Done(), ActTexts::NotMade());
       });
 }
 

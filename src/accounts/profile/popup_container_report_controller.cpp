@@ -25,12 +25,11 @@ constexpr auto kSpinnerKey = "BlackListCost";
 void CloseConfirmation() { SvcPopup::Instance().ClosePopupImmediatly(kConfirmationKey); }
 
 void ShowFailure(bool mayHaveActed = false) {
-  // A profile that may show the player unblocked while the server has blocked them goes; opened
-  // again, it tells which.
-  if (mayHaveActed) SvcProfile::Instance().HideProfile();
+  // A profile that may show the player unblocked while the server has blocked them goes: the
+  // player has heard that the answer is awaited, and will hear what became of the block.
+  if (mayHaveActed) return SvcProfile::Instance().HideProfile();
   SvcPopup::Instance().ShowErrorMessagePopup(
-      kFailureKey, Get(POPUP_BLOCK_PLAYER_CONFIRME_TITLE),
-      Get(mayHaveActed ? POPUP_BLOCK_PLAYER_UNKNOWN : POPUP_BLOCK_PLAYER_CONFIRME_ERROR),
+      kFailureKey, Get(POPUP_BLOCK_PLAYER_CONFIRME_TITLE), Get(POPUP_BLOCK_PLAYER_CONFIRME_ERROR),
       [] { SvcPopup::Instance().ClosePopupImmediatly(kFailureKey); });
 }
 

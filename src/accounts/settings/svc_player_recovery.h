@@ -17,11 +17,13 @@ class SvcPlayerRecovery : public Svc<SvcPlayerRecovery> {
   /// Asks for confirmation first.
   void OnClickRecovery();
 
+  /// The server has marked the earlier account: the player leaves this one to enter it.
+  void OnRecovered();
+
   Event<bool> OnRecoveryEnableChange;
 
  private:
   void PlayerConfirmRecovery();
-  void OnRecovered();
   void OnLogoutSuccess();
   void StopListening();
   Routine LoginOnLoginScreen();

@@ -5,10 +5,13 @@
 #include "protocol/dto/chat.h"
 #include "protocol/dto/error.h"
 #include "protocol/dto/game_info.h"
+#include "server_client/network/act_texts.h"
 #include "server_client/network/cc.h"
 #include "server_client/network/error_codes.h"
+#include "server_client/network/error_response_handler.h"
 #include "server_client/network/svc_network.h"
 #include "server_client/operations/svc_network_services.h"
+#include "shell/popups/act_news.h"
 
 namespace tavlin {
 namespace {
@@ -171,6 +174,18 @@ void ChatRoomService::TellNewsOfLines() {
   };
   SvcNetwork::Instance().TellNewsOf<dto::ChatSendMessageResponseDto>(CC::CHAT_SEND_UNCRYPTED,
                                                                      Weak(this, told));
+  // Fetching a room again brings only newer lines: the clearing is shown here.
+  const auto cleared = [this](const ActNews& news, const dto::ChatHideMessageResponseDto* answer) {
+    const QString room_id = news.parameters.Text(CC::CHATROOM_ID_PARAMETER_KEY);
+    for (const Room& room : chatRooms_) {
+      if (room->RoomId() != room_id || !answer || !answer->success) continue;
+      room->Clear();
+      if (room == chatRoom_) OnChatMessagesLoaded();
+    }
+    ShowActNews(news, ActTexts::Of(news.service).Done(), ActTexts::NotMade());
+  };
+  SvcNetwork::Instance().TellNewsOf<dto::ChatHideMessageResponseDto>(CC::CHAT_TRASH_HISTORIC,
+                                                                     Weak(this, cleared));
 }
 
 void ChatRoomService::RequestTrashHistoric(Action onSuccess, Action onFail) {
@@ -179,12 +194,16 @@ void ChatRoomService::RequestTrashHistoric(Action onSuccess, Action onFail) {
     Invoke(answer->success ? onSuccess : onFail);
   };
   SvcNetworkServices::TrashChatHistoric(PlayerId(), chatRoom_->RoomId(), answered,
-                                        [onFail](const auto&) { Invoke(onFail); });
+                                        [onFail](const auto& error) {
+                                          TellIfAwaited(error);
+                                          Invoke(onFail);
+                                        });
 }
 
 OnServiceError ChatRoomService::ErrorHandler(const Room& room) {
   return Weak(this, [this, room](const std::shared_ptr<dto::ErrorResponseDto>& error) {
     Log::Error("ChatError : errDto={0} msg={1}", error->code, error->message);
+    if (TellIfAwaited(error)) return;
     OnUpdateError(*room, error->code);
   });
 }

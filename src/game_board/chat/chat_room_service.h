@@ -33,7 +33,8 @@ class ChatRoomService : public QObject, public Service {
   /// The server has told who blocks a room, as it does after a change of account or of a block
   /// between the players: why it is off may have changed even when who blocks it has not.
   void TellBlockers(const QString& roomId, const QList<qint64>& blockerIds);
-  /// A line whose answer was awaited shows what became of it, when its room is still known.
+  /// A line whose answer was awaited shows what became of it, when its room is still known; a
+  /// history whose clearing was awaited is cleared once the server says so.
   void TellNewsOfLines();
 
   /// Forgets the oldest rooms.

@@ -36,6 +36,16 @@ inline bool MayHaveActed(const QString& code) {
   const int status = code.toInt(&number);
   return number && IsUnanswered(status) && status != CONNECTION_TIMEOUT_CODE;
 }
+/// The message of the failure that tells the caller of an act that its answer is awaited and will
+/// be told as news: the act's path follows it.
+inline constexpr auto AWAITED_PREFIX = "Awaited ";
+/// The path of the act that the failure says is awaited; empty for any other failure.
+inline QString AwaitedPath(const QString& code, const QString& message) {
+  if (code != QString::number(REQUEST_TIMEOUT_CODE) || !message.startsWith(AWAITED_PREFIX)) {
+    return {};
+  }
+  return message.mid(QString(AWAITED_PREFIX).size());
+}
 inline bool NeverMade(const QString& code) {
   return code == QString::number(CONNECTION_TIMEOUT_CODE) ||
          code == QString::number(TOO_MANY_REQUESTS_STATUS_CODE);

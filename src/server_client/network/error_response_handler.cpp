@@ -8,6 +8,7 @@
 #include "foundation/localization/locale_utils.h"
 #include "foundation/utils/extension_utils.h"
 #include "protocol/dto/error.h"
+#include "server_client/network/act_texts.h"
 #include "server_client/network/error_codes.h"
 #include "server_client/network/svc_network.h"
 
@@ -37,6 +38,16 @@ void ShowError(const dto::ErrorResponseDto* error, std::function<void()> on_conf
 void ErrorResponseHandler::HandleError(const std::shared_ptr<dto::ErrorResponseDto>& error) {
   LogError(error.get());
   if (!app_) return;
+  if (error) {
+    if (const QString path = ErrorCodes::AwaitedPath(error->code, error->message);
+        !path.isEmpty()) {
+      const ActTexts texts = ActTexts::Of(path);
+      IErrorShell& shell = Wiring::Get<IErrorShell>();
+      shell.RemoveAllSpinners();
+      if (texts.Told()) shell.ShowAwaitedPopup(texts.Awaited());
+      return;
+    }
+  }
   auto* account = Wiring::Find<IErrorAccount>();
   if (account && account->CheckPrivateAccountError(error)) {
     return Log::Info("we deal error with private account");
@@ -70,6 +81,12 @@ ErrorResponseHandler::ErrorMessageCategory ErrorResponseHandler::GetCategory(
   if (is_in(CODES_LOGOUT)) return OK_TO_LOGOUT;
   if (is_in(CODES_GO_TO_MENU)) return OK_REDIRECT_TO_MENU;
   return OK;
+}
+
+bool TellIfAwaited(const std::shared_ptr<dto::ErrorResponseDto>& error) {
+  if (!error || ErrorCodes::AwaitedPath(error->code, error->message).isEmpty()) return false;
+  Wiring::Get<IErrorResponseHandler>().HandleError(error);
+  return true;
 }
 
 void ErrorResponseHandler::LogError(const dto::ErrorResponseDto* error) {

@@ -29,6 +29,8 @@ class IErrorShell {
   virtual void ShowErrorPopup(const QString& title_key, const QString& text_key,
                               std::function<void()> on_confirm) = 0;
   virtual void SwitchToLevel(const QString& level) = 0;
+  /// That the answer of an act is awaited and will be told: no failure.
+  virtual void ShowAwaitedPopup(const QString& text_key) = 0;
 };
 
 /// What the handler asks of the player's account. Found through `Wiring`.
@@ -41,7 +43,8 @@ class IErrorAccount {
   virtual void LogoutWithClear() = 0;
 };
 
-/// Sorts an error by its code into a popup, a popup with a consequence, or a silent logout.
+/// Sorts an error by its code into a popup, a popup with a consequence, or a silent logout. An act
+/// whose answer is awaited is no error: the player hears that its answer will be told.
 class ErrorResponseHandler final : public IErrorResponseHandler {
  public:
   enum class ErrorMessageCategory {
@@ -64,5 +67,9 @@ class ErrorResponseHandler final : public IErrorResponseHandler {
  private:
   WeakRef<const QObject> app_;
 };
+
+/// When the failure says that the answer of an act is awaited, tells the player so through the
+/// handler, and is true: the act did not fail, and its news will follow.
+bool TellIfAwaited(const std::shared_ptr<dto::ErrorResponseDto>& error);
 
 }  // namespace tavlin

@@ -8,6 +8,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/routine.h"
 #include "engine/core/wiring.h"
+#include "foundation/model/app_context.h"
 #include "protocol/dto/error.h"
 #include "server_client/config/svc_config_manager.h"
 #include "server_client/network/cc.h"
@@ -32,6 +33,7 @@ std::function<void()> HideThenRetry(void (INetworkShell::*hide_popup)()) {
 void SvcNetwork::OnStart() {
   ConfigureHTTPManager();
   SvcConfigManager::Instance().OnConfigChanged.Add(this, &SvcNetwork::ConfigureHTTPManager);
+  AppContext::Instance().OnLocalPlayerChanged.Add(this, &SvcNetwork::ForgetActs);
 }
 
 void SvcNetwork::Kill(const RequestPtr& request) {
@@ -41,8 +43,7 @@ void SvcNetwork::Kill(const RequestPtr& request) {
 
 void SvcNetwork::Flush() {
   for (const RequestPtr& request : std::vector(pending_requests_)) Kill(request);
-  // The player leaves: what became of their acts is no news for whoever comes next.
-  acts_.clear();
+  ForgetActs();
 }
 
 void SvcNetwork::FlushAndRetry() {

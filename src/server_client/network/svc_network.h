@@ -87,6 +87,12 @@ class SvcNetwork : public Svc<SvcNetwork> {
     };
   }
 
+  /// Who tells the player what became of an awaited act whose path has no teller of its own.
+  void TellNewsOfOtherActs(NewsTeller tell) { other_acts_teller_ = std::move(tell); }
+  /// The player leaves, or another takes their place: what became of their acts is no news for
+  /// whoever comes next.
+  void ForgetActs() { acts_.clear(); }
+
   /// After every spinner was taken down: the acts still being tried block the screen again, so
   /// that the player cannot ask for one of them a second time.
   void ShowSpinnersOfPendingActs();
@@ -143,6 +149,7 @@ class SvcNetwork : public Svc<SvcNetwork> {
   /// The acts whose fate is not known yet, by path and parameters without the key.
   std::map<QString, ActPtr> acts_;
   std::map<QString, NewsTeller> tellers_;
+  NewsTeller other_acts_teller_;
   int requests_created_ = 0;
 };
 

@@ -85,8 +85,9 @@ Request::Routes SvcNetwork::KeyedRoutes(const QString& act_name, const ActPtr& a
         ActUnanswered(act_name, act);
         if (asker == kNobody) return;
         // The screen is released: the answer is awaited, and will be told as news.
-        return on_error(dto::Ref<dto::ErrorResponseDto>(dto::ErrorResponseDto{
-            .message = "TimedOut", .code = QString::number(ErrorCodes::REQUEST_TIMEOUT_CODE)}));
+        return on_error(dto::Ref<dto::ErrorResponseDto>(
+            dto::ErrorResponseDto{.message = ErrorCodes::AWAITED_PREFIX + service,
+                                  .code = QString::number(ErrorCodes::REQUEST_TIMEOUT_CODE)}));
     }
   };
   return {.sent = Weak(this, sent),
@@ -133,6 +134,8 @@ void SvcNetwork::Settle(const QString& act_name, const ActPtr& act,
   if (news) {
     if (const auto teller = tellers_.find(act->Service()); teller != tellers_.end()) {
       teller->second(*news);
+    } else if (other_acts_teller_) {
+      other_acts_teller_(*news);
     }
   }
   // A later answer on the same thing may have changed what an awaited act would do now: it is not

@@ -167,6 +167,8 @@ void SvcPlayerFriendsStats::BlackListFriend(const QString& publicId, Action onBl
       SvcPlayerGames::Refresh();
       SvcPlayerFriendsStats::Refresh();
       SvcPlayerStats::Refresh();
+      // The player hears that its answer is awaited, and then what became of it.
+      TellIfAwaited(error);
     }
     if (onFail) onFail(mayHaveActed);
   };

@@ -1,5 +1,7 @@
 #include "engine/core/wiring.h"
 #include "foundation/localization/locale_utils.h"
+#include "protocol/dto/error.h"
+#include "server_client/network/error_response_handler.h"
 #include "server_client/operations/svc_network_services.h"
 #include "server_client/player_data/data_service_shell.h"
 #include "server_client/player_data/list_game_extensions.h"
@@ -91,8 +93,11 @@ void SvcPlayerGames::ResignGame(qint64 gameId, Action onSuccess, bool withSpinne
     if (onSuccess) onSuccess();
     if (onProcessFinished) onProcessFinished();
   };
-  const auto onError = [this, onProcessFinished = std::move(onProcessFinished)] {
+  const auto onError = [this, onProcessFinished = std::move(onProcessFinished)](
+                           const std::shared_ptr<dto::ErrorResponseDto>& error) {
     EndResignation();
+    // The lists then show whether the game was resigned, and its news follows.
+    if (TellIfAwaited(error)) Refresh();
     if (onProcessFinished) onProcessFinished();
   };
   SvcNetworkServices::ResignGame(gameId, Weak(this, onResigned), Weak(this, onError));

@@ -129,6 +129,8 @@ void TavlinAppRoot::HandleLoginFailed(LoginErrorType type,
 
 void TavlinAppRoot::OnLogoutSuccess() {
   Log::Info("[TavlinAppRoot] OnLogoutSuccess");
+  // As after a forced logout, what became of the player's acts is no news for whoever comes next.
+  SvcNetwork::Instance().ForgetActs();
   FeatureEvents::Instance().OnPlayerLeft();
   SvcAdjust::Instance().Logout();
   SwitchToLevel(AppGlobals::LEVEL_LOGIN, {ViewConstants::ForceReload});

@@ -62,7 +62,6 @@ inline constexpr auto PROFILE_PLAYER_BLOCKED_BY_OPPONENT = "Txt.Profile.Player.B
 inline constexpr auto POPUP_BLOCK_PLAYER_CONFIRME_TITLE = "Txt.Popup.BlackList.Block.Title";
 inline constexpr auto POPUP_BLOCK_PLAYER_CONFIRME_MESSAGE = "Txt.Popup.BlackList.Block.Message";
 inline constexpr auto POPUP_BLOCK_PLAYER_CONFIRME_ERROR = "Txt.Popup.BlackList.Block.MessageError";
-inline constexpr auto POPUP_BLOCK_PLAYER_UNKNOWN = "Txt.Popup.BlackList.Block.Unknown";
 inline constexpr auto POPUP_RECOVERY_ACCOUNT_TITLE = "Txt.Popup.Recovery.Account.Title";
 inline constexpr auto POPUP_RECOVERY_ACCOUNT_CONTENT = "Txt.Popup.Recovery.Account.Content";
 inline constexpr auto POPUP_RECOVERY_ACCOUNT_NOT_NOW = "Txt.Popup.Recovery.Account.NotNow";

@@ -26,6 +26,7 @@ struct Recorder final : IErrorShell, IErrorAccount {
     on_confirm();
   }
   void SwitchToLevel(const QString& level) override { calls << level; }
+  void ShowAwaitedPopup(const QString& text_key) override { calls << "awaited " + text_key; }
   bool CheckPrivateAccountError(const std::shared_ptr<dto::ErrorResponseDto>& error) override {
     return error && error->code == "PA0000";
   }
@@ -71,6 +72,26 @@ TEST_F(ErrorHandler, ActsByTheCode) {
     SvcNetworkServices::GetStoreVersion({}, {});
     EXPECT_EQ(Handle(dto::ErrorResponseDto{.code = code}), calls) << code;
   }
+}
+
+// An act whose answer is awaited did not fail: the player hears that the answer will be told, in
+// the words of its kind, and nothing of one that they did not ask for.
+TEST_F(ErrorHandler, TellsOfAnAwaitedActThatItsAnswerWillBeTold) {
+  const std::pair<QString, QString> kActs[] = {
+      {"/friend/new", "no spinners, awaited Txt.Popup.Message.Awaited.Favourite"},
+      {"/block/player", "no spinners, awaited Txt.Popup.Message.Awaited.Block"},
+      {"/player/account/recovery", "no spinners, awaited Txt.Popup.Message.Awaited.Recovery"},
+      {"/reward/accept", "no spinners"},
+      {"/player/logout/withinfo", "no spinners, awaited Txt.Popup.Message.Awaited.Logout"},
+      {"/gift/other", "no spinners, awaited Txt.Popup.Message.Awaited.Act"},
+      {"/chat/mark", "no spinners"},
+  };
+  for (const auto& [path, calls] : kActs) {
+    EXPECT_EQ(Handle(dto::ErrorResponseDto{.message = "Awaited " + path, .code = "-408"}), calls)
+        << path.toStdString();
+  }
+  EXPECT_EQ(Handle(dto::ErrorResponseDto{.message = "TimedOut", .code = "-408"}),
+            "no spinners, Error_NET_-408");
 }
 
 // A text key without a text opens the popup that shows it as a code, for the support.

@@ -158,7 +158,7 @@ TEST_F(Network, AKeyedActOfWhichNoTryConnectedWasNeverMade) {
   AwaitArrivals(static_cast<int>(server.requests().size()) + 1);
   ConfigManager::Override("GAME_SERVER_URL", unreachable);
   server.RunUntil([&] { return outcomes.size() == 3; });
-  EXPECT_EQ(outcomes[2], "-408:TimedOut") << "the first try may have reached the server";
+  EXPECT_EQ(outcomes[2], "-408:Awaited /buy") << "the first try may have reached the server";
 }
 
 // A request with a key changes something, and the server may have acted on it although no answer
@@ -175,7 +175,7 @@ TEST_F(Network, AKeyedActThatGotNoAnswerIsAwaitedAndItsAnswerIsToldAsNews) {
   server.Reply(Coins(3));
   Send("/buy", {{"productId", 5}, {"requestKey", "k1"}});
   server.RunUntil([&] { return !outcomes.isEmpty(); });
-  EXPECT_THAT(outcomes, ElementsAre("-408:TimedOut"));
+  EXPECT_THAT(outcomes, ElementsAre("-408:Awaited /buy"));
   EXPECT_THAT(shell->spinners, IsEmpty()) << "the screen is released after one time-out";
   EXPECT_EQ(Pending(), 0);
   EXPECT_EQ(server.requests().size(), 1);
@@ -183,7 +183,7 @@ TEST_F(Network, AKeyedActThatGotNoAnswerIsAwaitedAndItsAnswerIsToldAsNews) {
   Advance(SvcConfigManager::Instance().KeyedResendPause());
   server.RunUntil([&] { return !news.isEmpty(); });
   EXPECT_THAT(news, ElementsAre("k1 3"));
-  EXPECT_THAT(outcomes, ElementsAre("-408:TimedOut")) << "the caller hears nothing more";
+  EXPECT_THAT(outcomes, ElementsAre("-408:Awaited /buy")) << "the caller hears nothing more";
   ASSERT_EQ(server.requests().size(), 2);
   EXPECT_EQ(server.requests()[1], server.requests()[0]);
   EXPECT_FALSE(shell->used.show && shell->HasSpinner("/buy"));
@@ -229,7 +229,7 @@ TEST_F(Network, TheSameActAskedForWhileItIsAwaitedSettlesTheEarlierOne) {
   EXPECT_TRUE(shell->used.show);
   EXPECT_EQ(key_sent(), "k1");
   EXPECT_THAT(news, ElementsAre("k1"));
-  EXPECT_THAT(outcomes, ElementsAre("-408:TimedOut", "1 coins")) << "the new tap hears nothing";
+  EXPECT_THAT(outcomes, ElementsAre("-408:Awaited /buy", "1 coins")) << "the new tap hears nothing";
   EXPECT_THAT(shell->spinners, IsEmpty());
   server.Reply(Coins(1));
   Send("/buy", {{"productId", 5}, {"requestKey", "k4"}});
@@ -281,7 +281,7 @@ TEST_F(Network, AnAwaitedActIsAskedForAtAModestPaceAndGivenUpAfterTheKeepTime) {
       "/buy", [&](const ActNews& told, const Inventory*) { given_up.push_back(told.given_up); });
   Send("/buy", {{"productId", 5}, {"requestKey", "k1"}});
   Step();
-  EXPECT_THAT(outcomes, ElementsAre("-408:TimedOut"));
+  EXPECT_THAT(outcomes, ElementsAre("-408:Awaited /buy"));
   Advance(config.KeyedSettlePace() - 1);
   EXPECT_EQ(fake->Count("/buy"), 1) << "not before a minute";
   Advance(2);
@@ -300,7 +300,7 @@ TEST_F(Network, AnAwaitedActIsAskedForAtAModestPaceAndGivenUpAfterTheKeepTime) {
   Send("/buy", {{"productId", 5}, {"requestKey", "k2"}});
   Step();
   EXPECT_EQ(fake->Last("/buy").Param("requestKey"), "k2");
-  EXPECT_THAT(outcomes, ElementsAre("-408:TimedOut", "1 coins"));
+  EXPECT_THAT(outcomes, ElementsAre("-408:Awaited /buy", "1 coins"));
 }
 
 // An answer on the same thing may have changed what an awaited act would do now, such as a setting
@@ -377,8 +377,9 @@ TEST_F(Network, AGatewaysFailureLeavesAnActAwaitedAndTooManyRequestsRefusesIt) {
     int status;
     QString outcome;
     QString next_key;
-  } kCases[] = {
-      {502, "-408:TimedOut", "k"}, {504, "-408:TimedOut", "k"}, {429, "429:slow down", "other"}};
+  } kCases[] = {{502, "-408:Awaited /buy", "k"},
+                {504, "-408:Awaited /buy", "k"},
+                {429, "429:slow down", "other"}};
   for (const auto& [status, outcome, next_key] : kCases) {
     outcomes.clear();
     server.Reply(status == 429 ? "slow down" : "", status, "Retry-After: 5\r\n");
