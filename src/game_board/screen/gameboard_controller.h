@@ -8,6 +8,7 @@
 
 namespace tavlin {
 
+struct ActNews;
 class BetBuilder;
 class BoardLettersBuilder;
 class DeltaAnimator;
@@ -160,6 +161,7 @@ class GameboardController : public Component {
   Routine WaiterUseAutoPlay(qint64 gameId, int version);
   void OnUseAutoplayServiceSuccess(const std::shared_ptr<dto::UseAutoPlayResponseDto>& reply);
   void DisplayGameAutoplay(const GameData& game);
+  void OnHelpGiven(const ActNews& news);
   bool CanLay(const dto::List<dto::LetterDto>& letters) const;
   void DropAutoplayLetters(const dto::List<dto::LetterDto>& letters);
 

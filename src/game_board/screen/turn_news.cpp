@@ -33,6 +33,7 @@ void TellNewsOfTurns() {
       // The open game is loaded again once the list tells that it moved on.
       SvcPlayerInventory::Refresh();
       SvcPlayerGames::Refresh();
+      if (news.result) TurnNews::Instance().OnHelpGiven(news);
       if (!shown || news.refusal) ShowActNews(news, done, "Txt.Popup.Message.ActNotMade");
     });
   }
