@@ -22,7 +22,6 @@ namespace {
 using LocaleUtils::Get;
 
 constexpr auto kTitle = "Txt.Popup.Shop.VideoRewarded.Title";
-constexpr auto kAwaitedPopupKey = "RewardAwaited";
 /// Of a reward whose answer had been awaited.
 constexpr auto kNewsPopupKey = "RewardNews";
 
@@ -79,17 +78,14 @@ void Claim(const RewardedVideo& video) {
 
 }  // namespace
 
-void ShowRewardAwaited() {
-  SvcPopup::Instance().ShowConfirmationMessagePopup(
-      kAwaitedPopupKey, Get(kTitle), Get("Txt.Popup.Shop.VideoRewarded.ContentAwaited"),
-      CloseAtOnce(kAwaitedPopupKey));
-}
+void ShowRewardAwaited() { ShowAwaited("Txt.Popup.Shop.VideoRewarded.ContentAwaited", {}, kTitle); }
 
 void TellNewsOfVideoRewards() {
   SvcNetwork::Instance().TellNewsOf<dto::RewardAdsResponseDto>(
       CC::REWARDED_ADS_GIVE, [](const ActNews& news, const dto::RewardAdsResponseDto* reward) {
         SvcPlayerInventory::Refresh();
         SvcIncentive::Refresh();
+        CloseAwaited();
         if (news.given_up) return ShowActNews(news, {}, {});
         if (!reward || (reward->coinsAmount > 0) == (reward->jokersAmount > 0)) {
           return ShowError(kNewsPopupKey);

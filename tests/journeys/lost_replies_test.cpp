@@ -612,6 +612,37 @@ INSTANTIATE_TEST_SUITE_P(
                                      Fate::kArrivesLate, Fate::kNothingReachedAtFirst)),
     [](const auto& info) { return NameOf(info); });
 
+// A player who leaves the word that the answer is awaited on screen finds the news in its place,
+// with nothing stale below it.
+class AwaitedWordLeftOpen : public testing::TestWithParam<KeyedAct> {};
+
+TEST_P(AwaitedWordLeftOpen, GivesWayToTheNews) {
+  const KeyedAct& keyed = GetParam();
+  Journey journey(keyed.action.scenario);
+  App& app = journey.app;
+  Prepare(journey, keyed.action, /*acts=*/false);
+  auto lost = std::make_shared<bool>(true);
+  app.http().Handle(keyed.action.path, [&app, lost](const SentRequest& request) {
+    const HttpResponse reply = app.Serve(request);
+    if (!request.Params().contains("requestKey")) return reply;
+    return std::exchange(*lost, false) ? HttpFailure(HttpState::kTimedOut) : reply;
+  });
+  keyed.action.act(journey);
+  app.Await(
+      "a word",
+      [&] { return app.Text().contains(keyed.awaited) || app.Text().contains(keyed.news); },
+      kTimeOut + 5);
+  app.Await(
+      "the news", [&] { return app.Text().contains(keyed.news); }, kSettling);
+  if (const QString popup = app.PopupKey(); !popup.isEmpty()) AnswerPopup(app, popup);
+  app.Settle();
+  EXPECT_EQ(app.PopupKey(), "");
+  EXPECT_FALSE(app.Text().contains(keyed.awaited)) << app.Text().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKeyedAct, AwaitedWordLeftOpen, testing::ValuesIn(kKeyedActs),
+                         [](const auto& info) { return std::string(info.param.action.name); });
+
 // Once an answer is known, the same act again is another one: the second pack is paid for.
 TEST(TimedOutThenAnswered, TheNextTapIsANewPurchase) {
   Journey journey("returning");

@@ -34,7 +34,8 @@ void TellNewsOfTurns() {
       SvcPlayerInventory::Refresh();
       SvcPlayerGames::Refresh();
       if (news.result) TurnNews::Instance().OnHelpGiven(news);
-      if (!shown || news.refusal) ShowActNews(news, done, "Txt.Popup.Message.ActNotMade");
+      if (!shown || news.refusal) return ShowActNews(news, done, "Txt.Popup.Message.ActNotMade");
+      CloseAwaited();
     });
   }
 }
