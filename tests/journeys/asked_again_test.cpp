@@ -154,5 +154,36 @@ TEST(GameLater, IsCountedAsTheFirstGame) {
   }
 }
 
+// Left behind while its answer is awaited, and over a long pause, a purchase is told of once,
+// wherever the player is then, and the purse shown is the server's.
+TEST(PurchaseLeftBehind, IsToldOnceWhereverThePlayerIs) {
+  App app({.scenario = "returning"});
+  ArriveHomeUndisturbed(app);
+  TavlinAppRoot::Root()->SwitchToLevel("Shop");
+  app.WaitForLevel("Shop");
+  app.Settle();
+  const int rubies = RubiesOnServer(app);
+  auto lost = std::make_shared<bool>(true);
+  app.http().Handle(kPurchase, [&app, lost](const SentRequest& request) {
+    const HttpResponse reply = app.Serve(request);
+    return std::exchange(*lost, false) ? HttpFailure(HttpState::kTimedOut) : reply;
+  });
+  BuyThePack(app);
+  app.Await("the word", [&] { return app.Text().contains("waiting to hear whether"); });
+  AnswerPopup(app, app.PopupKey());
+  app.Back();
+  app.WaitForLevel("Home");
+  app.Pause();
+  app.Resume(120);
+  app.Await("the news", [&] { return app.Text().contains("purchase we were waiting to hear"); });
+  AnswerPopup(app, app.PopupKey());
+  EXPECT_FALSE(app.AdvanceUntil([&] { return !app.PopupKey().isEmpty(); }, 300))
+      << app.PopupKey().toStdString();
+  app.Settle();
+  EXPECT_EQ(app.Level(), "Home");
+  EXPECT_EQ(RubiesOnServer(app), rubies - 5);
+  EXPECT_EQ(app.http().Count(kPurchase), 2);
+}
+
 }  // namespace
 }  // namespace tavlin::test
