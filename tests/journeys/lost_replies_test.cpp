@@ -340,6 +340,30 @@ TEST(MaybeSentChatLine, StaysSoWhenATryAgainIsRefused) {
   EXPECT_FALSE(app.Text("chat").contains("Not sent.")) << app.Text("chat").toStdString();
 }
 
+// A line that no answer told of, and that the room fetched again does not hold, was not sent: the
+// player may send it again.
+TEST(UntoldChatLine, ThatTheRoomDoesNotHoldIsNotSent) {
+  Journey journey("returning");
+  App& app = journey.app;
+  journey.OpenChat();
+  auto down = std::make_shared<bool>(true);
+  app.http().Handle("/chat/send2", [&app, down](const SentRequest& request) {
+    return *down ? HttpFailure(HttpState::kTimedOut) : app.Serve(request);
+  });
+  app.Click("chatInput");
+  app.Type("Thinking");
+  app.Click("sendChat");
+  EXPECT_TRUE(app.AdvanceUntil([&] { return app.Text("chat").contains("Not sent."); },
+                               kSettling + kTimeOut * 2));
+  EXPECT_FALSE(app.Text("chat").contains("Perhaps")) << app.Text("chat").toStdString();
+  *down = false;
+  app.Click("ownMessage");
+  EXPECT_TRUE(app.AdvanceUntil([&] { return app.Text("chat").contains("Sent"); }));
+  app.Settle();
+  EXPECT_EQ(OnServer(app, journey.room).messages, 1);
+  EXPECT_EQ(app.Text("chatMessages").count("Thinking"), 1);
+}
+
 // Of an act that changes something, the player hears after one time-out at most that its answer
 // is awaited. The app then settles it by asking again with its key as soon as the server answers,
 // and tells what became of it as news of that act, without the player acting. Only then is the key
@@ -641,6 +665,51 @@ TEST_P(AwaitedWordLeftOpen, GivesWayToTheNews) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachKeyedAct, AwaitedWordLeftOpen, testing::ValuesIn(kKeyedActs),
+                         [](const auto& info) { return std::string(info.param.action.name); });
+
+// An act that no answer settles within the keep time is let go: the player is told that only what
+// the screen shows now can tell, and the screen shows what the server holds.
+class NeverAnswered : public testing::TestWithParam<KeyedAct> {};
+
+TEST_P(NeverAnswered, IsLetGoWithTheScreenAsTheServerHoldsIt) {
+  const KeyedAct& keyed = GetParam();
+  Journey journey(keyed.action.scenario);
+  App& app = journey.app;
+  const Account expected = Prepare(journey, keyed.action);
+  app.http().Handle(keyed.action.path, [&app](const SentRequest& request) {
+    const HttpResponse reply = app.Serve(request);
+    if (!request.Params().contains("requestKey")) return reply;
+    return HttpFailure(HttpState::kTimedOut);
+  });
+  keyed.action.act(journey);
+  const auto told = [&] {
+    if (const QString popup = app.PopupKey(); !popup.isEmpty()) AnswerPopup(app, popup);
+  };
+  app.Await(
+      "a word",
+      [&] { return app.Text().contains(keyed.awaited) || app.Text().contains(keyed.news); },
+      kTimeOut + 5);
+  told();
+  // What the screen told already stands: a board that shows the move played, a line in its room.
+  app.AdvanceUntil([&] { return app.Text().contains("What you see now is what the game holds"); },
+                   kSettling + kTimeOut * 2);
+  told();
+  app.Settle();
+  EXPECT_FALSE(app.AdvanceUntil([&] { return !app.PopupKey().isEmpty(); }, kSettling))
+      << app.PopupKey().toStdString();
+  const int tries = app.http().Count(keyed.action.path);
+  EXPECT_EQ(OnServer(app, journey.room), expected);
+  if (keyed.action.path == QString("/chat/send2")) {
+    EXPECT_FALSE(app.Text("chat").contains("Perhaps not sent")) << app.Text("chat").toStdString();
+    EXPECT_EQ(app.Text("chatMessages").count("Thinking"), 1) << "shown once, as the room holds it";
+  }
+  if (keyed.action.path == QString("/shop/virtual/purchase")) {
+    EXPECT_EQ(app.Text("rubies").toInt(), expected.rubies);
+  }
+  EXPECT_EQ(app.http().Count(keyed.action.path), tries) << "let go";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKeyedAct, NeverAnswered, testing::ValuesIn(kKeyedActs),
                          [](const auto& info) { return std::string(info.param.action.name); });
 
 // Once an answer is known, the same act again is another one: the second pack is paid for.
