@@ -78,7 +78,9 @@ void Claim(const RewardedVideo& video) {
 
 }  // namespace
 
-void ShowRewardAwaited() { ShowAwaited("Txt.Popup.Shop.VideoRewarded.ContentAwaited", {}, kTitle); }
+void ShowRewardAwaited(Action onOk) {
+  ShowAwaited("Txt.Popup.Shop.VideoRewarded.ContentAwaited", std::move(onOk), kTitle);
+}
 
 void TellNewsOfVideoRewards() {
   SvcNetwork::Instance().TellNewsOf<dto::RewardAdsResponseDto>(
@@ -90,8 +92,18 @@ void TellNewsOfVideoRewards() {
         if (!reward || (reward->coinsAmount > 0) == (reward->jokersAmount > 0)) {
           return ShowError(kNewsPopupKey);
         }
+        // Once read, the news lets the screen that waited for the reward go on with it.
+        const QString category = news.parameters.Text(CC::REWARD_CATEGORY_PARAMETER_KEY);
+        const int jokers = reward->jokersAmount;
+        const auto given = [category, jokers] {
+          for (const auto watched :
+               {RewardAdsCategory::GIFT_COINS, RewardAdsCategory::GIFT_JOKERS,
+                RewardAdsCategory::WRONG_WORD_JOKERS, RewardAdsCategory::HELP_COINS_OR_JOKERS}) {
+            if (ToString(watched) == category) VideoRewardNews::Instance().OnGiven(watched, jokers);
+          }
+        };
         SvcPopup::Instance().ShowConfirmationMessagePopup(
-            kNewsPopupKey, Get(kTitle), RewardText(*reward), CloseAtOnce(kNewsPopupKey));
+            kNewsPopupKey, Get(kTitle), RewardText(*reward), CloseAtOnce(kNewsPopupKey, given));
       });
 }
 

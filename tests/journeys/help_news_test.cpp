@@ -95,5 +95,43 @@ INSTANTIATE_TEST_SUITE_P(
                  }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The jokers of a video watched for a refused word, handed over by a quiet try: the player goes on
+// with the refused word as if they had come at once.
+TEST(WrongWordVideoNews, LetsThePlayerGoOn) {
+  constexpr auto kWrongWord = "PopupWrongWordUseJokersController";
+  App app({.scenario = "empty-purse"});
+  app.SignInAsGuest();
+  StartGame(app, GameType::PASS_AND_PLAY);
+  PlayBestMove(app);
+  WaitForTurn(app);
+  LayWord(app, Gibberish());
+  app.Click("playWord");
+  app.WaitForPopup(kWrongWord);
+  auto lost = std::make_shared<bool>(true);
+  app.http().Handle("/rewardads/give", [&app, lost](const SentRequest& request) {
+    const HttpResponse reply = app.Serve(request);
+    return std::exchange(*lost, false) ? HttpFailure(HttpState::kTimedOut) : reply;
+  });
+  app.Click("watchVideo");
+  app.Await(
+      "the word", [&] { return app.Text().contains("still waiting to hear"); }, 90);
+  AnswerPopup(app, app.PopupKey(), "wrong_word_video_awaited");
+  app.WaitForPopup(kWrongWord);
+  EXPECT_FALSE(app.Shows("useJoker")) << "no joker yet";
+  app.Await(
+      "the news", [&] { return app.Text().contains("Thanks for watching"); }, 300);
+  AnswerPopup(app, app.PopupKey(), "wrong_word_video_news");
+  app.Settle();
+  app.WaitForPopup(kWrongWord);
+  Inspect(app, "wrong_word_after_video_news");
+  ASSERT_TRUE(app.Shows("useJoker"));
+  app.Click("useJoker");
+  WaitForTurn(app);
+  const int version = OnServer(app).newState->version;
+  PlayBestMove(app);
+  app.Settle();
+  EXPECT_GT(OnServer(app).newState->version, version);
+}
+
 }  // namespace
 }  // namespace tavlin::test

@@ -1,5 +1,6 @@
 #include "game_board/screen/gameboard_controller.h"
 
+#include "ads/rewarded_video.h"
 #include "ads/svc_interstitial_ads.h"
 #include "engine/core/log.h"
 #include "foundation/colors/color_util.h"
@@ -93,6 +94,7 @@ void GameboardController::Start() {
   SvcInterstitialAds::Instance().OnInterstitialClosed.Add(this, &GameboardController::OnAdClosed);
   SvcPlayerGames::Instance().OnPlayerDataUpdated.Add(this, &GameboardController::GamesUpdated);
   TurnNews::Instance().OnHelpGiven.Add(this, &GameboardController::OnHelpGiven);
+  VideoRewardNews::Instance().OnGiven.Add(this, &GameboardController::OnVideoRewardNews);
   RefreshFriendsIfNew();
   ScheduleGameRefreshIfNecessary();
   lookedAt_ = Time::RealTime();
