@@ -22,7 +22,6 @@ namespace {
 using LocaleUtils::Get;
 
 constexpr auto kTitle = "Txt.Popup.Shop.VideoRewarded.Title";
-constexpr auto kAwaitedPopupKey = "RewardAwaited";
 /// Of a reward whose answer had been awaited.
 constexpr auto kNewsPopupKey = "RewardNews";
 
@@ -79,10 +78,8 @@ void Claim(const RewardedVideo& video) {
 
 }  // namespace
 
-void ShowRewardAwaited() {
-  SvcPopup::Instance().ShowConfirmationMessagePopup(
-      kAwaitedPopupKey, Get(kTitle), Get("Txt.Popup.Shop.VideoRewarded.ContentAwaited"),
-      CloseAtOnce(kAwaitedPopupKey));
+void ShowRewardAwaited(Action onOk) {
+  ShowAwaited("Txt.Popup.Shop.VideoRewarded.ContentAwaited", std::move(onOk), kTitle);
 }
 
 void TellNewsOfVideoRewards() {
@@ -90,12 +87,23 @@ void TellNewsOfVideoRewards() {
       CC::REWARDED_ADS_GIVE, [](const ActNews& news, const dto::RewardAdsResponseDto* reward) {
         SvcPlayerInventory::Refresh();
         SvcIncentive::Refresh();
+        CloseAwaited();
         if (news.given_up) return ShowActNews(news, {}, {});
         if (!reward || (reward->coinsAmount > 0) == (reward->jokersAmount > 0)) {
           return ShowError(kNewsPopupKey);
         }
+        // Once read, the news lets the screen that waited for the reward go on with it.
+        const QString category = news.parameters.Text(CC::REWARD_CATEGORY_PARAMETER_KEY);
+        const int jokers = reward->jokersAmount;
+        const auto given = [category, jokers] {
+          for (const auto watched :
+               {RewardAdsCategory::GIFT_COINS, RewardAdsCategory::GIFT_JOKERS,
+                RewardAdsCategory::WRONG_WORD_JOKERS, RewardAdsCategory::HELP_COINS_OR_JOKERS}) {
+            if (ToString(watched) == category) VideoRewardNews::Instance().OnGiven(watched, jokers);
+          }
+        };
         SvcPopup::Instance().ShowConfirmationMessagePopup(
-            kNewsPopupKey, Get(kTitle), RewardText(*reward), CloseAtOnce(kNewsPopupKey));
+            kNewsPopupKey, Get(kTitle), RewardText(*reward), CloseAtOnce(kNewsPopupKey, given));
       });
 }
 

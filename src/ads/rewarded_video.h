@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/event.h"
+#include "engine/core/global.h"
 #include "server_client/operations/reward_ads_category.h"
 #include "shell/popups/action.h"
 
@@ -25,8 +27,16 @@ struct RewardedVideo {
 };
 
 /// The claim of a reward got no answer yet: the player hears that it is awaited and will be told.
-void ShowRewardAwaited();
+void ShowRewardAwaited(Action onOk = {});
 /// Tells the player what became of a reward whose answer had been awaited, wherever they are.
 void TellNewsOfVideoRewards();
+
+/// Where a screen that waited for a reward hears that it was handed over after all.
+struct VideoRewardNews : QObject {
+  static VideoRewardNews& Instance() { return Global<VideoRewardNews>(); }
+
+  /// With the category that the video was watched for, and the jokers handed over.
+  Event<RewardAdsCategory, int> OnGiven;
+};
 
 }  // namespace tavlin

@@ -340,6 +340,30 @@ TEST(MaybeSentChatLine, StaysSoWhenATryAgainIsRefused) {
   EXPECT_FALSE(app.Text("chat").contains("Not sent.")) << app.Text("chat").toStdString();
 }
 
+// A line that no answer told of, and that the room fetched again does not hold, was not sent: the
+// player may send it again.
+TEST(UntoldChatLine, ThatTheRoomDoesNotHoldIsNotSent) {
+  Journey journey("returning");
+  App& app = journey.app;
+  journey.OpenChat();
+  auto down = std::make_shared<bool>(true);
+  app.http().Handle("/chat/send2", [&app, down](const SentRequest& request) {
+    return *down ? HttpFailure(HttpState::kTimedOut) : app.Serve(request);
+  });
+  app.Click("chatInput");
+  app.Type("Thinking");
+  app.Click("sendChat");
+  EXPECT_TRUE(app.AdvanceUntil([&] { return app.Text("chat").contains("Not sent."); },
+                               kSettling + kTimeOut * 2));
+  EXPECT_FALSE(app.Text("chat").contains("Perhaps")) << app.Text("chat").toStdString();
+  *down = false;
+  app.Click("ownMessage");
+  EXPECT_TRUE(app.AdvanceUntil([&] { return app.Text("chat").contains("Sent"); }));
+  app.Settle();
+  EXPECT_EQ(OnServer(app, journey.room).messages, 1);
+  EXPECT_EQ(app.Text("chatMessages").count("Thinking"), 1);
+}
+
 // Of an act that changes something, the player hears after one time-out at most that its answer
 // is awaited. The app then settles it by asking again with its key as soon as the server answers,
 // and tells what became of it as news of that act, without the player acting. Only then is the key
@@ -612,6 +636,82 @@ INSTANTIATE_TEST_SUITE_P(
                                      Fate::kArrivesLate, Fate::kNothingReachedAtFirst)),
     [](const auto& info) { return NameOf(info); });
 
+// A player who leaves the word that the answer is awaited on screen finds the news in its place,
+// with nothing stale below it.
+class AwaitedWordLeftOpen : public testing::TestWithParam<KeyedAct> {};
+
+TEST_P(AwaitedWordLeftOpen, GivesWayToTheNews) {
+  const KeyedAct& keyed = GetParam();
+  Journey journey(keyed.action.scenario);
+  App& app = journey.app;
+  Prepare(journey, keyed.action, /*acts=*/false);
+  auto lost = std::make_shared<bool>(true);
+  app.http().Handle(keyed.action.path, [&app, lost](const SentRequest& request) {
+    const HttpResponse reply = app.Serve(request);
+    if (!request.Params().contains("requestKey")) return reply;
+    return std::exchange(*lost, false) ? HttpFailure(HttpState::kTimedOut) : reply;
+  });
+  keyed.action.act(journey);
+  app.Await(
+      "a word",
+      [&] { return app.Text().contains(keyed.awaited) || app.Text().contains(keyed.news); },
+      kTimeOut + 5);
+  app.Await(
+      "the news", [&] { return app.Text().contains(keyed.news); }, kSettling);
+  if (const QString popup = app.PopupKey(); !popup.isEmpty()) AnswerPopup(app, popup);
+  app.Settle();
+  EXPECT_EQ(app.PopupKey(), "");
+  EXPECT_FALSE(app.Text().contains(keyed.awaited)) << app.Text().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKeyedAct, AwaitedWordLeftOpen, testing::ValuesIn(kKeyedActs),
+                         [](const auto& info) { return std::string(info.param.action.name); });
+
+// An act that no answer settles within the keep time is let go: the player is told that only what
+// the screen shows now can tell, and the screen shows what the server holds.
+class NeverAnswered : public testing::TestWithParam<KeyedAct> {};
+
+TEST_P(NeverAnswered, IsLetGoWithTheScreenAsTheServerHoldsIt) {
+  const KeyedAct& keyed = GetParam();
+  Journey journey(keyed.action.scenario);
+  App& app = journey.app;
+  const Account expected = Prepare(journey, keyed.action);
+  app.http().Handle(keyed.action.path, [&app](const SentRequest& request) {
+    const HttpResponse reply = app.Serve(request);
+    if (!request.Params().contains("requestKey")) return reply;
+    return HttpFailure(HttpState::kTimedOut);
+  });
+  keyed.action.act(journey);
+  const auto told = [&] {
+    if (const QString popup = app.PopupKey(); !popup.isEmpty()) AnswerPopup(app, popup);
+  };
+  app.Await(
+      "a word",
+      [&] { return app.Text().contains(keyed.awaited) || app.Text().contains(keyed.news); },
+      kTimeOut + 5);
+  told();
+  // What the screen told already stands: a board that shows the move played, a line in its room.
+  app.AdvanceUntil([&] { return app.Text().contains("What you see now is what the game holds"); },
+                   kSettling + kTimeOut * 2);
+  told();
+  app.Settle();
+  EXPECT_FALSE(app.AdvanceUntil([&] { return !app.PopupKey().isEmpty(); }, kSettling))
+      << app.PopupKey().toStdString();
+  const int tries = app.http().Count(keyed.action.path);
+  EXPECT_EQ(OnServer(app, journey.room), expected);
+  if (keyed.action.path == QString("/chat/send2")) {
+    EXPECT_FALSE(app.Text("chat").contains("Perhaps not sent")) << app.Text("chat").toStdString();
+    EXPECT_EQ(app.Text("chatMessages").count("Thinking"), 1) << "shown once, as the room holds it";
+  }
+  if (keyed.action.path == QString("/shop/virtual/purchase")) {
+    EXPECT_EQ(app.Text("rubies").toInt(), expected.rubies);
+  }
+  EXPECT_EQ(app.http().Count(keyed.action.path), tries) << "let go";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKeyedAct, NeverAnswered, testing::ValuesIn(kKeyedActs),
+                         [](const auto& info) { return std::string(info.param.action.name); });
+
 // Once an answer is known, the same act again is another one: the second pack is paid for.
 TEST(TimedOutThenAnswered, TheNextTapIsANewPurchase) {
   Journey journey("returning");
@@ -708,7 +808,11 @@ TEST(NotMade, AnActThatReachedNothingOrWasOneTooManyIsToldNotMade) {
       {kActions[1], "was not created", HttpFailure(HttpState::kConnectionTimedOut)},
       {kActions[0], "did not go through", HttpReply("Too Many Requests", 429)},
       {kActions[1], "was not created", HttpReply("Too Many Requests", 429)},
-      {kKeyedActs[9].action, "was not made", HttpReply("Too Many Requests", 429)}};
+      {kKeyedActs[9].action, "was not made", HttpReply("Too Many Requests", 429)},
+      {kKeyedActs[10].action, "could not be saved", HttpReply("Too Many Requests", 429)},
+      {kActions[3], "could not hand over", HttpReply("Too Many Requests", 429)},
+      {kActions[4], "was not made", HttpReply("Too Many Requests", 429)},
+      {kActions[4], "Connecting took too long", HttpFailure(HttpState::kConnectionTimedOut)}};
   for (const auto& [action, told, refusal] : kActs) {
     Journey journey(action.scenario);
     App& app = journey.app;

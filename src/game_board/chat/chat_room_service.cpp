@@ -97,8 +97,30 @@ void ChatRoomService::OnFetched(const Room& room, const dto::ChatMessageListResp
   for (const auto& message : answer.messages.NonNull()) {
     messages.push_back(std::make_shared<ChatMessage>(*message));
   }
+  FollowFetched(room, messages);
   room->AddMessages(std::move(messages), /*purgeBefore=*/false);
   if (room == chatRoom_) OnChatMessagesLoaded();
+}
+
+// A line of the player's that the room now holds was sent, and stands in the room once; one that it
+// does not hold was not, and may be sent again.
+void ChatRoomService::FollowFetched(const Room& room, const ChatMessages& fetched) {
+  std::erase_if(untold_, [&](const std::weak_ptr<ChatMessage>& untold) {
+    const ChatMessagePtr line = untold.lock();
+    if (!line || !line->IsUnsent()) return true;
+    if (std::ranges::find(room->Messages(), line) == room->Messages().end()) return false;
+    const auto held = std::ranges::find_if(fetched, [&](const ChatMessagePtr& message) {
+      return message->UserId == line->UserId && message->Content == line->Content;
+    });
+    line->MaybeSent = false;
+    if (held == fetched.end()) {
+      line->SetStatus(ChatMessageStatus::ERROR);
+    } else {
+      room->Accept(*line, (*held)->Id);
+      line->SetStatus(ChatMessageStatus::SENT);
+    }
+    return true;
+  });
 }
 
 void ChatRoomService::TellBlockers(const QString& roomId, const QList<qint64>& blockerIds) {
@@ -162,6 +184,7 @@ void ChatRoomService::TellNewsOfLines() {
         if (message->RequestKey != key || message->Id != -1) continue;
         if (news.given_up) {
           // Only the room, fetched again, can tell.
+          untold_.push_back(message);
           if (room == chatRoom_) Invalidate();
           return;
         }

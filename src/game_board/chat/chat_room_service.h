@@ -56,6 +56,7 @@ class ChatRoomService : public QObject, public Service {
 
   void CreateRoom(const dto::GameInfo& gameInfo);
   void OnFetched(const Room& room, const dto::ChatMessageListResponseDto& answer);
+  void FollowFetched(const Room& room, const ChatMessages& fetched);
   void MarkAsRead(const Room& room);
   void RequestLock(bool lock);
   OnServiceError ErrorHandler(const Room& room);
@@ -64,6 +65,9 @@ class ChatRoomService : public QObject, public Service {
   Room chatRoom_;
   bool invalidated_ = false;
   qint64 idLastRequestedAsRead_ = 0;
+  /// Lines that no answer told of: the next fetch of their room tells whether the server holds
+  /// them.
+  std::vector<std::weak_ptr<ChatMessage>> untold_;
 };
 
 }  // namespace tavlin

@@ -1,5 +1,6 @@
 #include "game_board/screen/gameboard_controller.h"
 
+#include "ads/rewarded_video.h"
 #include "ads/svc_interstitial_ads.h"
 #include "engine/core/log.h"
 #include "foundation/colors/color_util.h"
@@ -18,6 +19,7 @@
 #include "game_board/scores/bet_builder.h"
 #include "game_board/scores/player_score_builder.h"
 #include "game_board/screen/gameboard_view.h"
+#include "game_board/screen/turn_news.h"
 #include "game_board/skins/gameboard_skin_controller.h"
 #include "server_client/player_data/svc_player_friends_stats.h"
 #include "server_client/player_data/svc_player_games.h"
@@ -91,6 +93,8 @@ void GameboardController::Awake() {
 void GameboardController::Start() {
   SvcInterstitialAds::Instance().OnInterstitialClosed.Add(this, &GameboardController::OnAdClosed);
   SvcPlayerGames::Instance().OnPlayerDataUpdated.Add(this, &GameboardController::GamesUpdated);
+  TurnNews::Instance().OnHelpGiven.Add(this, &GameboardController::OnHelpGiven);
+  VideoRewardNews::Instance().OnGiven.Add(this, &GameboardController::OnVideoRewardNews);
   RefreshFriendsIfNew();
   ScheduleGameRefreshIfNecessary();
   lookedAt_ = Time::RealTime();

@@ -4,10 +4,12 @@
 
 #include "engine/scene/component.h"
 #include "game_board/game_data/game_data_queries.h"
+#include "server_client/operations/reward_ads_category.h"
 #include "shell/popups/action.h"
 
 namespace tavlin {
 
+struct ActNews;
 class BetBuilder;
 class BoardLettersBuilder;
 class DeltaAnimator;
@@ -160,6 +162,8 @@ class GameboardController : public Component {
   Routine WaiterUseAutoPlay(qint64 gameId, int version);
   void OnUseAutoplayServiceSuccess(const std::shared_ptr<dto::UseAutoPlayResponseDto>& reply);
   void DisplayGameAutoplay(const GameData& game);
+  void OnHelpGiven(const ActNews& news);
+  void OnVideoRewardNews(RewardAdsCategory category, int jokers);
   bool CanLay(const dto::List<dto::LetterDto>& letters) const;
   void DropAutoplayLetters(const dto::List<dto::LetterDto>& letters);
 

@@ -14,9 +14,11 @@
 #include "game_board/rack/rack_letters_builder.h"
 #include "game_board/screen/gameboard_controller.h"
 #include "game_board/screen/gameboard_view.h"
+#include "game_board/screen/turn_news.h"
 #include "game_board/tutorial/svc_tutorial.h"
 #include "protocol/board_layout.h"
 #include "server_client/config/svc_config_manager.h"
+#include "server_client/network/cc.h"
 #include "server_client/operations/svc_network_services.h"
 #include "server_client/player_data/svc_player_inventory.h"
 #include "shell/popups/svc_popup.h"
@@ -184,6 +186,21 @@ void GameboardController::DropAutoplayLetters(const dto::List<dto::LetterDto>& l
   boardLettersBuilder_->ComputeScore();
   boardLettersBuilder_->MoveIcon(/*isUser=*/true);
   rackLettersBuilder_->AlignLetterOnLeft();
+}
+
+// Given on a quiet try, after the tap was told that its answer is awaited: shown as the tap's
+// answer would have been, on the board it was asked for.
+void GameboardController::OnHelpGiven(const ActNews& news) {
+  if (news.parameters.Text(CC::GAME_ID_PARAMETER_KEY) != QString::number(GameId()) ||
+      news.parameters.Text(CC::GAME_VERSION_PARAMETER_KEY).toInt() != Version()) {
+    return;
+  }
+  if (&news.reply_type == &dto::UseHintResponseDto::kSchema) {
+    return OnUseHintServiceSuccess(std::static_pointer_cast<dto::UseHintResponseDto>(news.result));
+  }
+  if (&news.reply_type == &dto::UseAutoPlayResponseDto::kSchema) {
+    OnUseAutoplayServiceSuccess(std::static_pointer_cast<dto::UseAutoPlayResponseDto>(news.result));
+  }
 }
 
 }  // namespace tavlin

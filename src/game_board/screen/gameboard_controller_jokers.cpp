@@ -143,10 +143,11 @@ void GameboardController::GetReward() {
   };
   const auto failed = [this](const std::shared_ptr<dto::ErrorResponseDto>& error) {
     if (!ErrorCodes::MayHaveActed(error->code)) return OnVideoRewardFailed();
-    // The jokers may have been handed over; the news will tell.
+    // The jokers may have been handed over; the news will tell. Meanwhile the refused word waits
+    // for the player's choice.
     HideVideoSpinner();
     SvcPlayerInventory::Refresh();
-    ShowRewardAwaited();
+    ShowRewardAwaited(AskAgainForJoker());
   };
   SvcNetworkServices::GetRewardedAdsRewards(RewardAdsCategory::WRONG_WORD_JOKERS,
                                             Weak(this, granted), Weak(this, failed));
@@ -157,6 +158,16 @@ void GameboardController::OnVideoRewardFailed() {
   SvcPopup::Instance().ShowErrorMessagePopup(
       PopupNoVideoAds, Localization::Localize("Txt.Popup.Title.GenericError"),
       Localization::Localize(LabelKeyConstants::ADS_VIDEO_ERROR), CloseVideoPopupAndAskAgain());
+}
+
+// Handed over after all, the jokers of a video watched for the refused word are offered for it.
+void GameboardController::OnVideoRewardNews(RewardAdsCategory category, int jokers) {
+  if (category != RewardAdsCategory::WRONG_WORD_JOKERS || jokers <= 0) return;
+  const auto waiting = PlayState(Game()).As<dto::WaitingForJokerOrSkipStateDto>();
+  if (!waiting) return;
+  Game().newState->playState =
+      dto::WaitingForJokerOrSkipStateDto{waiting->availJokerCount + jokers};
+  OfferJokerChoice(Game());
 }
 
 // A video that brought no joker changed nothing on the board, which therefore is not drawn again.

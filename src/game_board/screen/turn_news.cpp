@@ -33,7 +33,9 @@ void TellNewsOfTurns() {
       // The open game is loaded again once the list tells that it moved on.
       SvcPlayerInventory::Refresh();
       SvcPlayerGames::Refresh();
-      if (!shown || news.refusal) ShowActNews(news, done, "Txt.Popup.Message.ActNotMade");
+      if (news.result) TurnNews::Instance().OnHelpGiven(news);
+      if (!shown || news.refusal) return ShowActNews(news, done, "Txt.Popup.Message.ActNotMade");
+      CloseAwaited();
     });
   }
 }

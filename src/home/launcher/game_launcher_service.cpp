@@ -158,6 +158,7 @@ void GameLauncherService::TellNewsOfGames() {
     if (game && news.service == CC::CREATE_GAME_TUTORIAL) {
       SvcTutorial::Instance().SetPendingTutorialGame(game->id);
     }
+    if (game) TavlinEvents::GameCreated();
     SvcPlayerInventory::Refresh();
     SvcPlayerGames::Refresh();
     ShowActNews(news, "Txt.Popup.Message.GameCreatedLater", kNotCreated);
@@ -181,6 +182,7 @@ void GameLauncherService::TellNewsOfGames() {
         if (news.asked_again && news.result && number && launcher) {
           return Instance().LoadGameAndStartNoConfirmation(game, 0);
         }
+        if (news.result) TavlinEvents::GameJoined();
         ShowActNews(news, "Txt.Popup.Message.GameEnteredLater", "Txt.Popup.Message.ActNotMade");
       });
 }

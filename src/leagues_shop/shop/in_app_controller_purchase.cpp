@@ -85,7 +85,7 @@ void InAppController::ShowPurchaseOutcome(const QString& textKey, const ProductP
   const auto dismissed =
       Weak(this, [this, item, error] { OnInAppPurchaseFailed(item, {}, error, OK_DISMISSED); });
   if (ErrorCodes::MayHaveActed(error->code)) {
-    SvcPopup::Instance().ShowInformationCanvasPopup(Get(textKey), dismissed);
+    ShowAwaited(textKey, dismissed);
   } else {
     SvcPopup::Instance().ShowErrorCanvasPopup(textKey, dismissed);
   }
