@@ -809,7 +809,7 @@ TEST(NotMade, AnActThatReachedNothingOrWasOneTooManyIsToldNotMade) {
       {kActions[0], "did not go through", HttpReply("Too Many Requests", 429)},
       {kActions[1], "was not created", HttpReply("Too Many Requests", 429)},
       {kKeyedActs[9].action, "was not made", HttpReply("Too Many Requests", 429)},
-      {kKeyedActs[10].action, "could not be saved", HttpReply("Too Many Requests", 429)},
+      {kKeyedActs[10].action, "was not made", HttpReply("Too Many Requests", 429)},
       {kActions[3], "could not hand over", HttpReply("Too Many Requests", 429)},
       {kActions[4], "was not made", HttpReply("Too Many Requests", 429)},
       {kActions[4], "Connecting took too long", HttpFailure(HttpState::kConnectionTimedOut)}};

@@ -2,12 +2,14 @@
 
 #include "accounts/local_player.h"
 #include "analytics/tavlin_events.h"
+#include "engine/core/wiring.h"
 #include "engine/scene/qml_type.h"
 #include "engine/scene/rect_transform.h"
 #include "foundation/preferences/user_preference_utils.h"
 #include "protocol/dto/error.h"
 #include "server_client/network/cc.h"
 #include "server_client/network/error_codes.h"
+#include "server_client/network/error_response_handler.h"
 #include "server_client/network/svc_network.h"
 #include "server_client/operations/svc_network_services.h"
 #include "shell/labels/label_key_constants.h"
@@ -51,6 +53,10 @@ void PopupEditNameController::SendName() {
         Close();
         if (ErrorCodes::MayHaveActed(error->code)) {
           return ShowAwaited(LabelKeyConstants::POPUP_UPDATE_PLAYER_NAME_UNKNOWN);
+        }
+        // Refused before it was made, it says nothing of the name itself.
+        if (ErrorCodes::NeverMade(error->code)) {
+          return Wiring::Get<IErrorResponseHandler>().HandleError(error);
         }
         SvcPopup::Instance().ShowErrorCanvasPopup(
             LabelKeyConstants::POPUP_UPDATE_PLAYER_NAME_ERROR);

@@ -134,6 +134,10 @@ void MyProfileController::SaveEditingProfile() {
         if (ErrorCodes::MayHaveActed(error->code)) {
           return ShowAwaited(POPUP_UPDATE_PLAYER_NAME_UNKNOWN);
         }
+        // Refused before it was made, it says nothing of the name itself.
+        if (ErrorCodes::NeverMade(error->code)) {
+          return Wiring::Get<IErrorResponseHandler>().HandleError(error);
+        }
         SvcPopup::Instance().ShowErrorCanvasPopup(POPUP_UPDATE_PLAYER_NAME_ERROR);
       });
 }
