@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                    app.Click("PopupAutoplayNotFreeKey/valid");
                  },
                  "The wand laid a word for you.",
-                 [](App& app) {
+                 [](App&) {
                    EXPECT_NE(ShownPosition().board, ServerPosition().board) << "a word laid";
                  }}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -691,8 +691,10 @@ TEST_P(NeverAnswered, IsLetGoWithTheScreenAsTheServerHoldsIt) {
       kTimeOut + 5);
   told();
   // What the screen told already stands: a board that shows the move played, a line in its room.
-  app.AdvanceUntil([&] { return app.Text().contains("What you see now is what the game holds"); },
-                   kSettling + kTimeOut * 2);
+  // Where it told nothing yet, the last word says so; either way the screen is checked below.
+  static_cast<void>(app.AdvanceUntil(
+      [&] { return app.Text().contains("What you see now is what the game holds"); },
+      kSettling + kTimeOut * 2));
   told();
   app.Settle();
   EXPECT_FALSE(app.AdvanceUntil([&] { return !app.PopupKey().isEmpty(); }, kSettling))
