@@ -31,6 +31,15 @@ int RubiesOnServer(App& app) {
       ->rubyCount;
 }
 
+/// The rubies that the server holds when the shop is open.
+int OpenTheShop(App& app) {
+  ArriveHomeUndisturbed(app);
+  TavlinAppRoot::Root()->SwitchToLevel("Shop");
+  app.WaitForLevel("Shop");
+  app.Settle();
+  return RubiesOnServer(app);
+}
+
 void BuyThePack(App& app) {
   app.Click("coins.250/buy");
   app.Click("valid");
@@ -40,11 +49,7 @@ void BuyThePack(App& app) {
 // app's quiet try is most of a minute away when the player buys the same pack again.
 TEST(PurchaseAskedAgain, IsToldAsTheEarlierPurchaseAndTheNextTapBuysAnother) {
   App app({.scenario = "returning"});
-  ArriveHomeUndisturbed(app);
-  TavlinAppRoot::Root()->SwitchToLevel("Shop");
-  app.WaitForLevel("Shop");
-  app.Settle();
-  const int rubies = RubiesOnServer(app);
+  const int rubies = OpenTheShop(app);
   auto lost = std::make_shared<int>(1);
   app.http().Handle(kPurchase, [&app, lost](const SentRequest& request) {
     const HttpResponse reply = app.Serve(request);
@@ -158,11 +163,7 @@ TEST(GameLater, IsCountedAsTheFirstGame) {
 // wherever the player is then, and the purse shown is the server's.
 TEST(PurchaseLeftBehind, IsToldOnceWhereverThePlayerIs) {
   App app({.scenario = "returning"});
-  ArriveHomeUndisturbed(app);
-  TavlinAppRoot::Root()->SwitchToLevel("Shop");
-  app.WaitForLevel("Shop");
-  app.Settle();
-  const int rubies = RubiesOnServer(app);
+  const int rubies = OpenTheShop(app);
   auto lost = std::make_shared<bool>(true);
   app.http().Handle(kPurchase, [&app, lost](const SentRequest& request) {
     const HttpResponse reply = app.Serve(request);
